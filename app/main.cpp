@@ -1,0 +1,11 @@
+#include <QApplication>
+
+#include "app/main_window.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("VelmoraV5.1");
+    velmora::TForm1 window;
+    window.show();
+    return app.exec();
+}

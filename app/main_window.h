@@ -1,0 +1,12 @@
+#pragma once
+#include <QMainWindow>
+
+namespace velmora {
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+};
+
+}  // namespace velmora

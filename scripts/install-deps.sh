@@ -1,0 +1,13 @@
+#!/bin/sh
+# Installs what Velmora needs to build, test and run on Debian 12 (as root).
+set -e
+packages="g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libgmock-dev
+  libbenchmark-dev fonts-noto-cjk xvfb xauth"
+missing=""
+for p in $packages; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  apt-get update
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+fi
