@@ -1,0 +1,57 @@
+#pragma once
+// An input page: a widget whose named controls are the inputs of one or more
+// engine actions. The main window gathers the texts, runs the action named by
+// the page, and writes the outcome back; a page adds only what is its own
+// (layout, key moves between its edits, what a sub-analysis shows).
+#include <QString>
+#include <QWidget>
+#include <map>
+#include <string>
+
+namespace velmora {
+
+struct Outcome;
+
+class Page : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+    // Show the labels, edits and button captions of the group's sub-analysis.
+    virtual void applySub(int sub);
+    // The control that receives the focus after navigation and calculation.
+    virtual QWidget* firstInput() const = 0;
+    // The page's control texts by objectName: edits their text, check boxes
+    // and radio buttons "1"/"0", combo boxes their index, spin boxes their value.
+    virtual std::map<std::string, std::string> controlTexts() const;
+    // Write back edit texts by objectName.
+    virtual void applyEdits(const std::map<std::string, std::string>& edits);
+    // Empty every edit of the page (the "清除" buttons).
+    void clearEdits();
+
+signals:
+    // The page asks the window to run an engine action: a calculate button
+    // was pressed, or Enter on the page's last input.
+    void calculateRequested(const QString& action);
+    // A "清除" button: the window clears the result view.
+    void clearRequested();
+};
+
+// Calculate buttons carry the action they run in this dynamic property, so the
+// window can enable exactly the actions the engine has and paint the rest silver.
+inline constexpr const char* kActionProperty = "velmoraAction";
+
+// Fixed-form pages of the chi-square family: kfNotebook1 pages 0..5
+// (four-fold with kfPageControl1, R×C with SGrid1, paired, R×R with SGrid2,
+// Fisher, chi-square P value).
+Page* createKfPage(int index, QWidget* parent = nullptr);
+// t tests from summary values: tjyNotebook1 pages 0..2 (two independent
+// samples, one sample, t to P).
+Page* createTjyPage(int index, QWidget* parent = nullptr);
+// z tests from summary values (jsNotebook1 page 3).
+Page* createZjyPage(QWidget* parent = nullptr);
+// Raw-data title pages (gridtitleNotebook1) of the t-test and z-test groups.
+Page* createTjyGridTitlePage(QWidget* parent = nullptr);
+Page* createZjyGridTitlePage(QWidget* parent = nullptr);
+
+}  // namespace velmora
