@@ -3,6 +3,7 @@
 // column 0 are the fixed headers; in the raw-data grid row 1 holds the
 // variable names and rows 2.. the values. Storage is per column and compact,
 // so a million pasted cells stay small.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,25 +19,51 @@ public:
     int columnCount() const;
     void resize(int rows, int cols);
 
-    // Out-of-range reads give an empty text.
+    // Out-of-range reads give an empty text. The view stays valid until
+    // the cell or its column is written or resized.
     std::string_view cell(int row, int col) const;
+    // Out-of-range writes are ignored.
     void setCell(int row, int col, std::string_view text);
+    // Empties rows [first, last] of a column.
+    void clearColumn(int col, int first, int last);
+    // Rows below this one are empty in the column (0 when it is all empty).
+    int lastFilledRow(int col) const;
+
+    // Bytes held by the cells, for the memory budget of large pastes.
+    std::size_t storageBytes() const;
 
     bool operator==(const GridModel&) const;
 
 private:
-    struct Column;
+    // Texts up to 15 bytes live inside the slot; longer ones in the
+    // column's pool, with the pool index in the slot.
+    struct Slot {
+        char bytes[15] = {};
+        std::uint8_t size = 0;  // kPooled marks a pooled text
+    };
+    static constexpr std::uint8_t kPooled = 0xFF;
+    struct Column {
+        std::vector<Slot> slots;  // only up to the last written row
+        std::vector<std::string> pool;
+        std::vector<std::uint32_t> free_pool;
+    };
+    static void release(Column& column, Slot& slot);
+    static std::string_view text(const Column& column, const Slot& slot);
+
     int rows_ = 0;
-    std::vector<std::vector<std::string>> columns_;  // replaced by compact storage
+    std::vector<Column> columns_;
 };
 
-// The column chooser beside the raw-data grid: entries "C<column>" in order.
+// The column chooser beside the raw-data grid: entries "C<column>", kept
+// sorted by column and never naming a column twice (data/chooser.h).
 struct ColumnChooser {
     struct Entry {
         int column = 0;
         bool checked = false;
+        bool operator==(const Entry&) const = default;
     };
     std::vector<Entry> entries{{1, true}, {2, true}, {3, false}, {4, false}};
+    bool operator==(const ColumnChooser&) const = default;
 };
 
 }  // namespace velmora
