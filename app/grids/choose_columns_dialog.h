@@ -1,0 +1,26 @@
+#pragma once
+// "选择计算列": ticks the grid's data columns to analyse.
+#include <QDialog>
+
+#include "data/grid_model.h"
+
+class QListWidget;
+
+namespace velmora {
+
+class Txzjslform1 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Txzjslform1(QWidget* parent = nullptr);
+
+    // Fills the list from the grid and ticks the chooser's checked columns.
+    void load(const GridModel& grid, const ColumnChooser& chooser);
+    // The chooser "确定" builds: the ticked columns, in column order.
+    ColumnChooser chosen() const;
+
+private:
+    QListWidget* list_;
+    std::vector<int> columns_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,93 @@
+#pragma once
+// The editable string grids: SGrid3 (raw data), SGrid1 (R×C counts) and
+// SGrid2 (R×R counts). A QTableView over an adapter of the engine's
+// GridModel; the model's row 0 and column 0 are shown as the headers.
+#include <QTableView>
+
+#include "data/grid_model.h"
+#include "data/grid_text.h"
+
+class QMenu;
+
+namespace velmora {
+
+enum class GridKind { RawData, Table, SquareTable };
+
+class GridTableModel;
+
+class GridView : public QTableView {
+    Q_OBJECT
+public:
+    explicit GridView(GridKind kind, QWidget* parent = nullptr);
+
+    GridKind kind() const { return kind_; }
+    GridModel& gridModel();
+    const GridModel& gridModel() const;
+    // Replaces the contents (e.g. with an outcome's grid) and redraws.
+    void setGrid(const GridModel& grid);
+    // After writing into gridModel() directly: redraw, and in the raw grid
+    // mark the gaps of every column.
+    void reloadGrid();
+    // The raw grid gets rows + 2 rows; it never shrinks below its data.
+    void setDataRowCount(int rows);
+
+    // The raw grid's column chooser (the chooser strip shows it).
+    const ColumnChooser& chooser() const { return chooser_; }
+    void setChooser(const ColumnChooser& chooser);
+    void setColumnChecked(int column, bool checked);
+
+    // The current cell and selection in grid coordinates.
+    int currentGridRow() const;
+    int currentGridColumn() const;
+    void setCurrentCell(int row, int col);
+    GridRect selectionRect() const;
+
+    // grid3Pop1, hclPopupMenu1 or rrPopupMenu1 by kind.
+    QMenu* popupMenu() const { return popup_; }
+
+public slots:
+    void selectAllCells();   // "全选"
+    void cutSelection();     // "剪切"
+    void copySelection();    // "复制"
+    void pasteClipboard();   // "粘贴": block form, whole table in the count grids
+    void deleteSelection();  // "删除" / "清除"
+    void cleanAll();         // "清空" of the count grids; in the raw grid clearGrid()
+    void clearGrid();        // aclear_grid3: widths back, all cells emptied, chooser restored
+    void chooseFont();
+    void increaseFont();
+    void decreaseFont();
+    void resetChooser();     // ahyjsl "还原"
+
+signals:
+    void gridChanged();
+    void chooserChanged();
+    // Enter in the bottom-right cell of a count grid.
+    void calculateRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    friend class GridTableModel;
+    void buildPopupMenu();
+    void keyForRawGrid(QKeyEvent* event);
+    void keyForTableGrid(QKeyEvent* event);
+    void pasteKeyForm();
+    void enterInTableGrid(bool ctrl);
+    void addRows(int count);
+    void addColumns(int count);
+    void afterEdit(const GridRect& changed);
+    void setGridFont(const QFont& font);
+    QString clipboardText() const;
+
+    GridKind kind_;
+    GridTableModel* model_;
+    ColumnChooser chooser_;
+    QMenu* popup_ = nullptr;
+    int default_column_width_;
+};
+
+}  // namespace velmora
