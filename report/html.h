@@ -1,6 +1,11 @@
 #pragma once
 // The pieces every report is assembled from. All markup of the reports lives
 // in report/; an analysis only chooses rows and fills in numbers.
+//
+// Text that is not markup never carries a raw "<": the program's own remarks
+// write "&lt;" (for example "1≤min(T)&lt;5") and user-typed text goes through
+// escape(). The text copy turns these back, so every HTML view shows the sign
+// and the copied text reads as printed.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,23 +21,43 @@ struct Style {
 std::string htmlbody(const Style& style);
 std::string htmlhead(const Style& style);
 
-// "<table style=\"width:99%\" cellpadding=... align=\"center\">" and siblings.
-extern const std::string table_open_99;
-extern const std::string table_open_50;
-extern const std::string table_open_60;
-extern const std::string table_open_70;
-extern const std::string table_open_80;
-extern const std::string table_open_90;
+// The table openings. Inline so that an example note built from them at
+// namespace scope in another file never sees them before they are set.
+inline const std::string table_open_99 =
+    "<table style=\"width:99%\" cellpadding=\"4\" cellspacing=\"0\" class=\"table_style\" align=\"center\">";
+inline const std::string table_open_50 =
+    "<table style=\"width:50%\" cellpadding=\"4\" cellspacing=\"0\" class=\"table_style\" align=\"center\">";
+inline const std::string table_open_60 =
+    "<table style=\"width:60%\" cellpadding=\"4\" cellspacing=\"0\" class=\"table_style\" align=\"center\">";
+inline const std::string table_open_70 =
+    "<table style=\"width:70%\" cellpadding=\"4\" cellspacing=\"0\" class=\"table_style\" align=\"center\">";
+inline const std::string table_open_80 =
+    "<table style=\"width:80%\" cellpadding=\"4\" cellspacing=\"0\" class=\"table_style\" align=\"center\">";
+inline const std::string table_open_90 =
+    "<table style=\"width:90%\" cellpadding=\"4\" cellspacing=\"0\" class=\"table_style\" align=\"center\">";
 
 // <tr><td colspan="N">title</td></tr>
 std::string title_row(std::string_view title, int columns = 2);
 // <tr><td>label</td><td>value</td></tr>
 std::string row(std::string_view label, std::string_view value);
-// <tr><td>c1</td><td>c2</td>...</td></tr> for any number of cells
+// <tr><td>c1</td><td>c2</td>...<td>cN</td></tr> for any number of cells: each
+// cell is "<td>" value "</td>", the last "</td>" joined with the "</tr>".
 std::string row(const std::vector<std::string>& cells);
 
-// "P>0.05", "P=0.05" or "P<0.05" for alpha "0.05" (and the other levels).
+// Separators inside a notes cell; the text copy turns both into "，".
+inline constexpr std::string_view note_gap = "&nbsp; ";
+inline constexpr std::string_view note_break = "<br> ";
+// A notes row: a title-row-shaped cell holding remarks joined by note_gap and
+// note_break.
+std::string note_row(std::string_view remarks, int columns = 2);
+
+// Plain text "P>0.05", "P=0.05" or "P<0.05" for alpha "0.05" (and the other
+// levels). P equals alpha only when it is the very value the alpha text reads
+// as, so a P rounded with RoundFloat to 0.05 is worded "P=0.05".
 std::string significance_word(long double p, std::string_view alpha);
+// The same wording ready for a cell: "P&lt;0.05" for the "<" form, the
+// others as they are.
+std::string significance_html(long double p, std::string_view alpha);
 // The two rows "α=0.05"/"α=0.01"; in a table of `columns` columns the value
 // cell spans the remaining columns.
 std::string significance_rows(long double p, int columns = 2);
@@ -41,7 +66,8 @@ std::string significance_rows_10(long double p, int columns = 2);
 
 // <font style="color:red;">text</font>
 std::string red(std::string_view text);
-// Text typed by the user, made safe for the report ("<" -> "&lt;" ...).
+// Text typed by the user, made safe for the report: & < > " become
+// "&amp;" "&lt;" "&gt;" "&quot;".
 std::string escape(std::string_view text);
 
 // The document frame: htmlhead, the tables, "</tr></table>" and the <br>s,
@@ -59,7 +85,16 @@ private:
 };
 
 // Mode 1 of the copy command: the CF_HTML fragment of a selection (or a
-// whole report) turned into tab-separated text.
+// whole report) turned into tab-separated text. Only the text between
+// "<!--StartFragment-->" and "<!--EndFragment-->" is used when the markers
+// are present, else the whole input.
 std::string htmlcopy(std::string_view html);
+
+// What a whole-report selection's fragment holds: the content of the body
+// element (everything between the body tag and "</body>"), without the head
+// and its style sheet. The whole input when it has no body tag.
+std::string_view body_content(std::string_view document);
+// The text "复制全部文本" puts on the clipboard for a report document.
+std::string report_text(std::string_view document);
 
 }  // namespace velmora::report

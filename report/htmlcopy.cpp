@@ -1,0 +1,143 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "report/html.h"
+
+namespace velmora::report {
+
+namespace {
+
+using Replacement = std::pair<std::string, std::string>;
+
+constexpr std::string_view start_marker = "<!--StartFragment-->";
+constexpr std::string_view end_marker = "<!--EndFragment-->";
+
+// "&lt;" stands for a "<" that is text. While the markup is being taken apart
+// it becomes this byte, which never occurs in UTF-8, so that a decoded sign
+// is never mistaken for the start of a tag; it turns into "<" at the end.
+constexpr std::string_view text_less_than = "\xFF";
+
+// The copy's replacements, applied everywhere and in this order: earlier ones
+// change what later ones see ("&nbsp; " before "&nbsp;", "<br> " before
+// "<br>", "</td></tr>" before "</td><td>").
+std::vector<Replacement> copy_replacements() {
+    std::vector<Replacement> table = {
+        {"&nbsp; ", "，"},
+        {"<br> ", "，"},
+        {"<table cellpadding=\"4\" cellspacing=\"0\" class=\"table_style\">", ""},
+        {"</table>", ""},
+        {"</td></tr>", "\r\n"},
+        {"&nbsp;", ""},
+        {"&lt;", std::string(text_less_than)},
+        {"<br>", ""},
+        {"<tr><td>", ""},
+        {"<tr><td width=\"150\">", ""},
+        {"<tr><td width=\"105\">", ""},
+        {"</td><td>", "\t"},
+        {"</td><td width=\"150\">", "\t"},
+        {"</td><td width=\"105\">", "\t"},
+        {"<td width=\"150\">", ""},
+        {"<tr><td colspan=\"2\" rowspan=\"2\">", ""},
+        {"<tr><td rowspan=\"4\">", ""},
+        {"<tr><td rowspan=\"5\">", ""},
+        {"</td><td rowspan=\"2\">", ""},
+    };
+    for (int k = 1; k <= 26; ++k)
+        table.emplace_back("<tr><td colspan=\"" + std::to_string(k) + "\">", "\t");
+    for (int k = 1; k <= 26; ++k)
+        table.emplace_back("</td><td colspan=\"" + std::to_string(k) + "\">", "\t");
+    const std::vector<Replacement> tail = {
+        {"<font color=\"blue\">", ""},
+        {"<font color=\"red\">", ""},
+        {"</font>", ""},
+        {"<b>", ""},
+        {"</b>", ""},
+        {"<sup>", "^"},
+        {"</sup>", ""},
+        {"<sub>", ""},
+        {"</sub>", ""},
+    };
+    table.insert(table.end(), tail.begin(), tail.end());
+    return table;
+}
+
+// The entities escape() writes for user text, other than "&lt;". Reports of
+// the program itself never hold them, so turning them back changes nothing
+// there; "&amp;" goes last so that "&amp;gt;" stays "&gt;".
+const std::vector<Replacement> entity_replacements = {
+    {"&gt;", ">"},
+    {"&quot;", "\""},
+    {"&amp;", "&"},
+    {std::string(text_less_than), "<"},
+};
+
+// One linear pass: a report of many tables is copied at once.
+std::string replace_all(std::string_view text, std::string_view find, std::string_view with) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t from = 0;
+    for (std::size_t at = text.find(find); at != std::string_view::npos;
+         at = text.find(find, from)) {
+        out.append(text, from, at - from);
+        out += with;
+        from = at + find.size();
+    }
+    out.append(text, from);
+    return out;
+}
+
+bool starts_tag(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '/' || c == '!';
+}
+
+// Markup the table does not name (the table openings with a width style,
+// "<font style=\"color:red;\">", the closing "</tr>" of a report) would
+// otherwise land in the user's text as written.
+std::string without_remaining_tags(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '<' && i + 1 < text.size() && starts_tag(text[i + 1])) {
+            const std::size_t close = text.find('>', i);
+            if (close != std::string_view::npos) {
+                i = close + 1;
+                continue;
+            }
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
+std::string_view fragment(std::string_view html) {
+    const std::size_t start = html.find(start_marker);
+    if (start == std::string_view::npos) return html;
+    html.remove_prefix(start + start_marker.size());
+    return html.substr(0, html.find(end_marker));
+}
+
+}  // namespace
+
+std::string htmlcopy(std::string_view html) {
+    static const std::vector<Replacement> table = copy_replacements();
+    std::string text(fragment(html));
+    for (const auto& [find, with] : table) text = replace_all(text, find, with);
+    text = without_remaining_tags(text);
+    for (const auto& [find, with] : entity_replacements) text = replace_all(text, find, with);
+    return text;
+}
+
+std::string_view body_content(std::string_view document) {
+    const std::size_t body = document.find("<body");
+    if (body == std::string_view::npos) return document;
+    const std::size_t open_end = document.find('>', body);
+    if (open_end == std::string_view::npos) return document;
+    document.remove_prefix(open_end + 1);
+    return document.substr(0, document.find("</body>"));
+}
+
+std::string report_text(std::string_view document) { return htmlcopy(body_content(document)); }
+
+}  // namespace velmora::report

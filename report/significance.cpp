@@ -1,0 +1,55 @@
+#include <cstdlib>
+#include <string>
+
+#include "report/html.h"
+
+namespace velmora::report {
+
+namespace {
+
+// The level as the value its text reads as, the same way a P rounded to
+// p_dec decimals is read back from its text.
+long double level_value(std::string_view alpha) {
+    return std::strtold(std::string(alpha).c_str(), nullptr);
+}
+
+char comparison(long double p, std::string_view alpha) {
+    const long double level = level_value(alpha);
+    if (p > level) return '>';
+    if (p < level) return '<';
+    return '=';
+}
+
+std::string significance_row(long double p, std::string_view alpha, int columns) {
+    std::string tr = "<tr><td>α=";
+    tr += alpha;
+    tr += columns > 2 ? "</td><td colspan=\"" + std::to_string(columns - 1) + "\">" : "</td><td>";
+    tr += significance_html(p, alpha);
+    tr += "</td></tr>";
+    return tr;
+}
+
+}  // namespace
+
+std::string significance_word(long double p, std::string_view alpha) {
+    std::string word = "P";
+    word += comparison(p, alpha);
+    word += alpha;
+    return word;
+}
+
+std::string significance_html(long double p, std::string_view alpha) {
+    std::string word = significance_word(p, alpha);
+    if (word[1] == '<') word.replace(1, 1, "&lt;");
+    return word;
+}
+
+std::string significance_rows(long double p, int columns) {
+    return significance_row(p, "0.05", columns) + significance_row(p, "0.01", columns);
+}
+
+std::string significance_rows_10(long double p, int columns) {
+    return significance_row(p, "0.10", columns) + significance_row(p, "0.05", columns);
+}
+
+}  // namespace velmora::report
