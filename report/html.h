@@ -44,6 +44,13 @@ std::string row(std::string_view label, std::string_view value);
 // cell is "<td>" value "</td>", the last "</td>" joined with the "</tr>".
 std::string row(const std::vector<std::string>& cells);
 
+// <tr><td>label</td><td colspan="N-1">value</td></tr>: a label and one value
+// cell spanning the rest of a table of `columns` columns (the plain two-cell
+// row when columns is 2).
+std::string span_row(std::string_view label, std::string_view value, int columns);
+// A line break inside a cell; the text copy drops it.
+inline constexpr std::string_view line_break = "<br>";
+
 // Separators inside a notes cell; the text copy turns both into "，".
 inline constexpr std::string_view note_gap = "&nbsp; ";
 inline constexpr std::string_view note_break = "<br> ";
@@ -61,11 +68,17 @@ std::string significance_html(long double p, std::string_view alpha);
 // The two rows "α=0.05"/"α=0.01"; in a table of `columns` columns the value
 // cell spans the remaining columns.
 std::string significance_rows(long double p, int columns = 2);
+// "α=0.05": the label of a significance row, for tables that word the
+// significance of each column in a cell of its own.
+std::string alpha_label(std::string_view alpha);
 // The variance-homogeneity levels "α=0.10"/"α=0.05".
 std::string significance_rows_10(long double p, int columns = 2);
 
 // <font style="color:red;">text</font>
 std::string red(std::string_view text);
+// <font color="red"><b>text</b></font>: a warning set in a table row; the
+// text copy keeps only the text.
+std::string bold_red(std::string_view text);
 // Text typed by the user, made safe for the report: & < > " become
 // "&amp;" "&lt;" "&gt;" "&quot;".
 std::string escape(std::string_view text);

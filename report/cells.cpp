@@ -1,0 +1,30 @@
+#include <string>
+
+#include "report/html.h"
+
+namespace velmora::report {
+
+std::string span_row(std::string_view label, std::string_view value, int columns) {
+    if (columns <= 2) return row(label, value);
+    std::string tr = "<tr><td>";
+    tr += label;
+    tr += "</td><td colspan=\"" + std::to_string(columns - 1) + "\">";
+    tr += value;
+    tr += "</td></tr>";
+    return tr;
+}
+
+std::string alpha_label(std::string_view alpha) {
+    std::string label = "α=";
+    label += alpha;
+    return label;
+}
+
+std::string bold_red(std::string_view text) {
+    std::string font = "<font color=\"red\"><b>";
+    font += text;
+    font += "</b></font>";
+    return font;
+}
+
+}  // namespace velmora::report
