@@ -1,0 +1,138 @@
+#include "data/columns.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/chooser.h"
+#include "numeric/rounding.h"
+
+namespace velmora {
+namespace {
+
+std::vector<int> columnsToRead(const ColumnChooser& chooser, int skip1, int skip2) {
+    std::vector<int> columns = checkedColumns(chooser);
+    std::erase_if(columns, [&](int c) { return (skip1 != 0 && c == skip1) || (skip2 != 0 && c == skip2); });
+    return columns;
+}
+
+std::optional<double> number(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    const auto value = TryStrToFloat(text);
+    if (!value) return std::nullopt;
+    return static_cast<double>(*value);
+}
+
+bool isBlank(char ch) { return static_cast<unsigned char>(ch) <= ' '; }
+
+std::optional<std::string> trimmedText(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    if (text.empty()) return std::nullopt;
+    return std::string(text);
+}
+
+int nonEmptyDataCells(const GridModel& grid, int col) {
+    const int last = grid.lastFilledRow(col);
+    int count = 0;
+    for (int r = 2; r <= last; ++r)
+        if (!grid.cell(r, col).empty()) ++count;
+    return count;
+}
+
+// One reading of cells, as numbers or as trimmed texts; `minimum` is the
+// fewest values a column needs to be kept when read column by column.
+template <typename Table, typename Read>
+Table readColumns(const GridModel& grid, const std::vector<int>& columns, ReadMode mode,
+                  std::size_t minimum, Read read) {
+    Table table;
+    if (mode == ReadMode::PerColumn) {
+        for (int c : columns) {
+            typename decltype(table.columns)::value_type column;
+            column.column = c;
+            const int last = grid.lastFilledRow(c);
+            for (int r = 2; r <= last; ++r) {
+                const std::string_view text = grid.cell(r, c);
+                if (text.empty()) continue;
+                ++column.nonempty;
+                if (auto value = read(text)) column.values.push_back(std::move(*value));
+            }
+            if (column.values.size() < minimum) continue;
+            table.n = std::max(table.n, static_cast<int>(column.values.size()));
+            table.columns.push_back(std::move(column));
+        }
+        return table;
+    }
+    table.columns.resize(columns.size());
+    int last = 0;
+    for (std::size_t e = 0; e < columns.size(); ++e) {
+        table.columns[e].column = columns[e];
+        table.columns[e].nonempty = nonEmptyDataCells(grid, columns[e]);
+        last = e == 0 ? grid.lastFilledRow(columns[e]) : std::min(last, grid.lastFilledRow(columns[e]));
+    }
+    std::vector<decltype(read(std::string_view{}))> row;
+    for (int r = 2; r <= last; ++r) {
+        row.clear();
+        for (int c : columns) {
+            row.push_back(read(grid.cell(r, c)));
+            if (!row.back()) break;
+        }
+        if (!row.back()) continue;
+        ++table.n;
+        for (std::size_t e = 0; e < columns.size(); ++e) table.columns[e].values.push_back(std::move(*row[e]));
+    }
+    return table;
+}
+
+}  // namespace
+
+NumericColumns grid3toarr(const GridModel& grid, const ColumnChooser& chooser, ReadMode mode,
+                          int skip1, int skip2) {
+    return readColumns<NumericColumns>(grid, columnsToRead(chooser, skip1, skip2), mode, 2, number);
+}
+
+TextColumns grid3toarrs(const GridModel& grid, const ColumnChooser& chooser, ReadMode mode,
+                        int skip1, int skip2) {
+    return readColumns<TextColumns>(grid, columnsToRead(chooser, skip1, skip2), mode, 1, trimmedText);
+}
+
+Tcalcarr calcarr1(const GridModel& grid, const NumericColumns& table) {
+    Tcalcarr result;
+    for (const NumericColumn& column : table.columns) {
+        ColumnSummary s;
+        s.column = column.column;
+        const std::string_view name = grid.cell(1, column.column);
+        s.name = name.empty() ? "C" + std::to_string(column.column) : std::string(name);
+        s.n = static_cast<int>(column.values.size());
+        if (s.n > 0) {
+            for (double x : column.values) s.sum += x;
+            s.mean = s.sum / s.n;
+            long double sum_d = 0, sum_d2 = 0;
+            for (double x : column.values) {
+                const long double d = x - s.mean;
+                sum_d += d;
+                sum_d2 += d * d;
+            }
+            if (s.n >= 2) s.sd = std::sqrt(std::max(0.0L, (sum_d2 - sum_d * sum_d / s.n) / (s.n - 1)));
+            s.variance = s.sd * s.sd;
+            s.ss = (s.n - 1) * s.variance;
+            const auto [lo, hi] = std::minmax_element(column.values.begin(), column.values.end());
+            s.min = *lo;
+            s.max = *hi;
+        }
+        result.total_n += s.n;
+        result.grand_sum += s.sum;
+        result.columns.push_back(std::move(s));
+    }
+    return result;
+}
+
+std::optional<std::string> checkcheck(const GridModel& grid, const ColumnChooser& chooser) {
+    const auto checked = static_cast<int>(checkedColumns(chooser).size());
+    int with_data = 0;
+    for (int c = 1; c < grid.columnCount(); ++c)
+        if (number(grid.cell(2, c))) ++with_data;
+    if (checked < with_data) return "提示：表中数据列多于选择列，将对选择列进行分析。";
+    return std::nullopt;
+}
+
+}  // namespace velmora

@@ -1,0 +1,129 @@
+#include "data/grid_model.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace velmora {
+
+GridModel::GridModel(int rows, int cols) { resize(rows, cols); }
+
+int GridModel::rowCount() const { return rows_; }
+
+int GridModel::columnCount() const { return static_cast<int>(columns_.size()); }
+
+void GridModel::resize(int rows, int cols) {
+    rows_ = std::max(rows, 0);
+    columns_.resize(static_cast<std::size_t>(std::max(cols, 0)));
+    for (Column& column : columns_) {
+        if (static_cast<int>(column.slots.size()) <= rows_) continue;
+        for (std::size_t r = rows_; r < column.slots.size(); ++r) release(column, column.slots[r]);
+        column.slots.resize(static_cast<std::size_t>(rows_));
+        column.slots.shrink_to_fit();
+    }
+}
+
+std::string_view GridModel::text(const Column& column, const Slot& slot) {
+    if (slot.size == kPooled) {
+        std::uint32_t index;
+        std::memcpy(&index, slot.bytes, sizeof index);
+        return column.pool[index];
+    }
+    return {slot.bytes, slot.size};
+}
+
+void GridModel::release(Column& column, Slot& slot) {
+    if (slot.size == kPooled) {
+        std::uint32_t index;
+        std::memcpy(&index, slot.bytes, sizeof index);
+        column.pool[index] = std::string();
+        column.free_pool.push_back(index);
+    }
+    slot.size = 0;
+}
+
+std::string_view GridModel::cell(int row, int col) const {
+    if (row < 0 || col < 0 || col >= columnCount()) return {};
+    const Column& column = columns_[static_cast<std::size_t>(col)];
+    if (row >= static_cast<int>(column.slots.size())) return {};
+    return text(column, column.slots[static_cast<std::size_t>(row)]);
+}
+
+void GridModel::setCell(int row, int col, std::string_view value) {
+    if (row < 0 || row >= rows_ || col < 0 || col >= columnCount()) return;
+    Column& column = columns_[static_cast<std::size_t>(col)];
+    if (row >= static_cast<int>(column.slots.size())) {
+        if (value.empty()) return;
+        column.slots.resize(static_cast<std::size_t>(row) + 1);
+    }
+    Slot& slot = column.slots[static_cast<std::size_t>(row)];
+    if (slot.size == kPooled && value.size() > sizeof slot.bytes) {
+        std::uint32_t index;
+        std::memcpy(&index, slot.bytes, sizeof index);
+        column.pool[index].assign(value);
+        return;
+    }
+    release(column, slot);
+    if (value.size() <= sizeof slot.bytes) {
+        std::memcpy(slot.bytes, value.data(), value.size());
+        slot.size = static_cast<std::uint8_t>(value.size());
+        return;
+    }
+    std::uint32_t index;
+    if (column.free_pool.empty()) {
+        index = static_cast<std::uint32_t>(column.pool.size());
+        column.pool.emplace_back(value);
+    } else {
+        index = column.free_pool.back();
+        column.free_pool.pop_back();
+        column.pool[index].assign(value);
+    }
+    std::memcpy(slot.bytes, &index, sizeof index);
+    slot.size = kPooled;
+}
+
+void GridModel::clearColumn(int col, int first, int last) {
+    if (col < 0 || col >= columnCount()) return;
+    Column& column = columns_[static_cast<std::size_t>(col)];
+    const int stored = static_cast<int>(column.slots.size());
+    first = std::max(first, 0);
+    last = std::min(last, stored - 1);
+    for (int r = first; r <= last; ++r) release(column, column.slots[static_cast<std::size_t>(r)]);
+    if (last == stored - 1 && first <= last) {
+        column.slots.resize(static_cast<std::size_t>(first));
+        if (first == 0) {
+            column.slots.shrink_to_fit();
+            column.pool.clear();
+            column.free_pool.clear();
+        }
+    }
+}
+
+int GridModel::lastFilledRow(int col) const {
+    if (col < 0 || col >= columnCount()) return 0;
+    const Column& column = columns_[static_cast<std::size_t>(col)];
+    for (int r = static_cast<int>(column.slots.size()) - 1; r > 0; --r)
+        if (column.slots[static_cast<std::size_t>(r)].size != 0) return r;
+    return 0;
+}
+
+std::size_t GridModel::storageBytes() const {
+    std::size_t bytes = columns_.capacity() * sizeof(Column);
+    for (const Column& column : columns_) {
+        bytes += column.slots.capacity() * sizeof(Slot);
+        bytes += column.pool.capacity() * sizeof(std::string);
+        bytes += column.free_pool.capacity() * sizeof(std::uint32_t);
+        for (const std::string& s : column.pool)
+            if (s.capacity() > 15) bytes += s.capacity() + 1;
+    }
+    return bytes;
+}
+
+bool GridModel::operator==(const GridModel& other) const {
+    if (rows_ != other.rows_ || columnCount() != other.columnCount()) return false;
+    for (int c = 0; c < columnCount(); ++c)
+        for (int r = 0; r < rows_; ++r)
+            if (cell(r, c) != other.cell(r, c)) return false;
+    return true;
+}
+
+}  // namespace velmora

@@ -1,0 +1,146 @@
+#include "data/columns.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <string>
+#include <vector>
+
+#include "data/chooser.h"
+
+namespace velmora {
+namespace {
+
+// A raw-data grid from columns of data texts (row 2 down) and names (row 1).
+GridModel gridOf(const std::vector<std::vector<std::string>>& columns,
+                 const std::vector<std::string>& names = {}) {
+    GridModel grid(12, 8);
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        for (std::size_t r = 0; r < columns[c].size(); ++r)
+            grid.setCell(static_cast<int>(r) + 2, static_cast<int>(c) + 1, columns[c][r]);
+    for (std::size_t c = 0; c < names.size(); ++c) grid.setCell(1, static_cast<int>(c) + 1, names[c]);
+    return grid;
+}
+
+ColumnChooser checking(std::vector<int> columns) {
+    ColumnChooser chooser;
+    chooser.entries.clear();
+    for (int c : columns) setColumnChecked(chooser, c, true);
+    return chooser;
+}
+
+TEST(Grid3toarr, PerColumnSkipsMarkersAndTextsAndDropsShortColumns) {
+    const GridModel grid = gridOf({{"1", "*", "3", "abc", "5"}, {"7"}, {"", " 2 ", "", "4"}});
+    const NumericColumns table = grid3toarr(grid, checking({1, 2, 3}), ReadMode::PerColumn);
+    ASSERT_EQ(table.columns.size(), 2u);
+    EXPECT_EQ(table.columns[0].column, 1);
+    EXPECT_EQ(table.columns[0].values, (std::vector<double>{1, 3, 5}));
+    EXPECT_EQ(table.columns[0].nonempty, 5);
+    EXPECT_EQ(table.columns[1].column, 3) << "the one-value C2 is dropped";
+    EXPECT_EQ(table.columns[1].values, (std::vector<double>{2, 4}));
+    EXPECT_EQ(table.columns[1].nonempty, 2);
+    EXPECT_EQ(table.n, 3);
+}
+
+TEST(Grid3toarr, CompleteRowsKeepOnlyRowsNumericInEveryColumn) {
+    const GridModel grid = gridOf({{"1", "2", "*", "4", "9"}, {"5", "6", "7", "8"}});
+    const NumericColumns table = grid3toarr(grid, ColumnChooser{}, ReadMode::CompleteRows);
+    ASSERT_EQ(table.columns.size(), 2u);
+    EXPECT_EQ(table.n, 3);
+    EXPECT_EQ(table.columns[0].values, (std::vector<double>{1, 2, 4}));
+    EXPECT_EQ(table.columns[1].values, (std::vector<double>{5, 6, 8}));
+    EXPECT_EQ(table.columns[0].nonempty, 5);
+    EXPECT_EQ(table.columns[1].nonempty, 4);
+}
+
+TEST(Grid3toarr, ExcludedColumnsAreNeitherCountedNorRead) {
+    const GridModel grid = gridOf({{"1", "2"}, {"3", "4"}, {"5", "6"}, {"7", "8"}});
+    const ColumnChooser chooser = checking({1, 2, 3, 4});
+    for (ReadMode mode : {ReadMode::PerColumn, ReadMode::CompleteRows}) {
+        const NumericColumns table = grid3toarr(grid, chooser, mode, 1, 3);
+        ASSERT_EQ(table.columns.size(), 2u);
+        EXPECT_EQ(table.columns[0].column, 2);
+        EXPECT_EQ(table.columns[1].column, 4);
+        EXPECT_EQ(table.columns[1].values, (std::vector<double>{7, 8}));
+        EXPECT_EQ(table.n, 2);
+    }
+    EXPECT_EQ(grid3toarrs(grid, chooser, ReadMode::PerColumn, 4, 0).columns.size(), 3u);
+}
+
+TEST(Grid3toarr, CompleteRowsWithAnEmptyColumnGiveNoRows) {
+    const GridModel grid = gridOf({{"1", "2"}, {}});
+    const NumericColumns table = grid3toarr(grid, ColumnChooser{}, ReadMode::CompleteRows);
+    EXPECT_EQ(table.columns.size(), 2u);
+    EXPECT_EQ(table.n, 0);
+    EXPECT_EQ(grid3toarr(grid, checking({}), ReadMode::CompleteRows).n, 0);
+}
+
+TEST(Grid3toarrs, TrimmedTextsCountIncludingMarkers) {
+    const GridModel grid = gridOf({{" a ", "*", "", "男"}, {"x"}, {"1", "  ", "2"}});
+    const TextColumns per_column = grid3toarrs(grid, checking({1, 2, 3}), ReadMode::PerColumn);
+    ASSERT_EQ(per_column.columns.size(), 3u) << "one text is enough to keep a column";
+    EXPECT_EQ(per_column.columns[0].values, (std::vector<std::string>{"a", "*", "男"}));
+    EXPECT_EQ(per_column.columns[2].values, (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(per_column.columns[2].nonempty, 3);
+    EXPECT_EQ(per_column.n, 3);
+
+    const TextColumns rows = grid3toarrs(grid, checking({1, 3}), ReadMode::CompleteRows);
+    EXPECT_EQ(rows.n, 1);
+    EXPECT_EQ(rows.columns[0].values, (std::vector<std::string>{"a"}));
+    EXPECT_EQ(rows.columns[1].values, (std::vector<std::string>{"1"}));
+}
+
+TEST(Calcarr1, SummarisesEachColumnWithItsName) {
+    const GridModel grid = gridOf({{"2", "4", "4", "4", "5", "5", "7", "9"}, {"3"}, {"-1", "1"}},
+                                  {"", "", "体重"});
+    NumericColumns table = grid3toarr(grid, checking({1, 3}), ReadMode::PerColumn);
+    table.columns.push_back({2, 1, {3.0}});
+    const Tcalcarr summary = calcarr1(grid, table);
+    ASSERT_EQ(summary.columns.size(), 3u);
+
+    const ColumnSummary& c1 = summary.columns[0];
+    EXPECT_EQ(c1.name, "C1");
+    EXPECT_EQ(c1.n, 8);
+    EXPECT_DOUBLE_EQ(static_cast<double>(c1.sum), 40);
+    EXPECT_DOUBLE_EQ(static_cast<double>(c1.mean), 5);
+    EXPECT_DOUBLE_EQ(static_cast<double>(c1.ss), 32);
+    EXPECT_DOUBLE_EQ(static_cast<double>(c1.variance), 32.0 / 7);
+    EXPECT_DOUBLE_EQ(static_cast<double>(c1.sd), std::sqrt(32.0 / 7));
+    EXPECT_DOUBLE_EQ(static_cast<double>(c1.min), 2);
+    EXPECT_DOUBLE_EQ(static_cast<double>(c1.max), 9);
+
+    EXPECT_EQ(summary.columns[1].name, "体重");
+    EXPECT_DOUBLE_EQ(static_cast<double>(summary.columns[1].min), -1);
+
+    const ColumnSummary& one = summary.columns[2];
+    EXPECT_EQ(one.name, "C2");
+    EXPECT_EQ(one.sd, 0);
+    EXPECT_EQ(one.variance, 0);
+    EXPECT_EQ(one.ss, 0);
+
+    EXPECT_EQ(summary.total_n, 11);
+    EXPECT_DOUBLE_EQ(static_cast<double>(summary.grand_sum), 43);
+}
+
+TEST(Calcarr1, EmptyColumnGivesZerosNotNan) {
+    const GridModel grid = gridOf({{"1"}, {}});
+    const Tcalcarr summary = calcarr1(grid, grid3toarr(grid, ColumnChooser{}, ReadMode::CompleteRows));
+    ASSERT_EQ(summary.columns.size(), 2u);
+    for (const ColumnSummary& s : summary.columns) {
+        EXPECT_EQ(s.n, 0);
+        EXPECT_EQ(s.mean, 0);
+        EXPECT_EQ(s.sd, 0);
+    }
+}
+
+TEST(Checkcheck, WarnsOnlyWhenMoreColumnsStartWithANumberThanAreChecked) {
+    const GridModel grid = gridOf({{"1"}, {"2"}, {"3"}, {"abc"}, {"", "5"}});
+    EXPECT_EQ(checkcheck(grid, ColumnChooser{}),
+              std::optional<std::string>("提示：表中数据列多于选择列，将对选择列进行分析。"));
+    EXPECT_EQ(checkcheck(grid, checking({1, 2, 3})), std::nullopt);
+    EXPECT_EQ(checkcheck(grid, checking({1, 2, 6})), std::nullopt) << "it counts, it does not match";
+}
+
+}  // namespace
+}  // namespace velmora
