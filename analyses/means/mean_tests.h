@@ -1,0 +1,32 @@
+#pragma once
+// The calculate actions of the t-test and z-test pages.
+#include "analyses/action.h"
+
+namespace velmora {
+
+// t tests: two independent samples and one sample from summary values, the
+// raw-data button (independent, paired or one sample by tjy_sub 2, 3, 5),
+// and the t-to-P calculator.
+Outcome jsdlybtjy(const ActionInput& input);
+Outcome jsdybtjy(const ActionInput& input);
+Outcome jstjy(const ActionInput& input);
+Outcome jstjypz(const ActionInput& input);
+
+// z tests: the same shapes; the raw-data button serves zjy_sub 2 and 4.
+Outcome jsdlybzjy(const ActionInput& input);
+Outcome jsdybzjy(const ActionInput& input);
+Outcome jszjy(const ActionInput& input);
+Outcome jszjypz(const ActionInput& input);
+
+namespace means {
+
+// The raw-data procedures behind jstjy and jszjy.
+Outcome independent_t_raw(const ActionInput& input);
+Outcome paired_t_raw(const ActionInput& input);
+Outcome one_sample_t_raw(const ActionInput& input);
+Outcome independent_z_raw(const ActionInput& input);
+Outcome one_sample_z_raw(const ActionInput& input);
+
+}  // namespace means
+
+}  // namespace velmora

@@ -1,0 +1,52 @@
+// Two independent samples from two selected columns: Student's t with the
+// pooled variance, and always beside it the separate-variance t' with
+// Satterthwaite's degrees of freedom; the reader chooses between them.
+#include "analyses/means/common.h"
+#include "analyses/means/mean_tests.h"
+#include "analyses/means/statistics.h"
+#include "numeric/rounding.h"
+#include "report/html.h"
+
+namespace velmora::means {
+
+namespace {
+
+// df' is printed as a whole number and the P is computed with the very
+// number printed.
+int whole_df(long double df) { return static_cast<int>(TryStrToInt(RoundFloatStr(0, df)).value_or(0)); }
+
+long double sd_of(const ColumnSummary& column) { return constant(column) ? 0 : column.sd; }
+
+}  // namespace
+
+Outcome independent_t_raw(const ActionInput& input) {
+    const auto data = raw_columns(input, ReadMode::PerColumn);
+    if (!data) return {};
+    const auto& columns = data->summary.columns;
+    if (columns.size() != 2) return stop("请选择两个计算列");
+    if (constant(columns[0]) && constant(columns[1])) return stop("标准差=0,不能计算t检验。");
+
+    const Decimals& dec = input.dec;
+    const ColumnSummary& a = columns[0];
+    const ColumnSummary& b = columns[1];
+    const int df = a.n + b.n - 2;
+    const long double t = pooled_t(a.n, a.mean, sd_of(a), b.n, b.mean, sd_of(b));
+    const long double p = rounded_p(dec, t_p(df, t));
+    const int df2 = whole_df(satterthwaite_df(a.n, sd_of(a), b.n, sd_of(b)));
+    const long double t2 = separate_variance_t(a.n, a.mean, sd_of(a), b.n, b.mean, sd_of(b));
+    const long double p2 = rounded_p(dec, t_p(df2, t2));
+
+    report::Document doc(input.style);
+    doc << report::table_open_99 << descriptive_block(data->summary, dec)
+        << report::title_row("独立样本t检验", 3) << report::span_row("自由度", count_text(df), 3)
+        << report::span_row("t", test_text(dec, t), 3)
+        << report::span_row("P(双侧)", p_text(dec, p), 3) << significance(p, 3)
+        << report::title_row("t'检验(Satterthwaite近似法)", 3)
+        << report::span_row("自由度", count_text(df2), 3)
+        << report::span_row("t'", test_text(dec, t2), 3)
+        << report::span_row("P(双侧)", p_text(dec, p2), 3) << significance(p2, 3);
+    std::string note = input.example_note;
+    return show(doc.finish(2, note), input);
+}
+
+}  // namespace velmora::means

@@ -1,0 +1,63 @@
+// One-sample t test of each selected column against a typed population mean.
+// A column's P comes from its t already rounded to test_dec, so the P agrees
+// with the t the report prints.
+#include <limits>
+
+#include "analyses/means/common.h"
+#include "analyses/means/mean_tests.h"
+#include "analyses/means/statistics.h"
+#include "numeric/rounding.h"
+#include "report/html.h"
+
+namespace velmora::means {
+
+namespace {
+
+constexpr long double none = std::numeric_limits<long double>::quiet_NaN();
+
+struct ColumnTest {
+    long double t = none;  // rounded to test_dec; NaN for a constant column
+    long double p = none;  // rounded to p_dec
+};
+
+ColumnTest column_test(const ColumnSummary& column, long double mu0, const Decimals& dec) {
+    if (constant(column)) return {};
+    ColumnTest test;
+    test.t = RoundFloat(dec.test_dec, one_sample_t(column.mean, mu0, column.sd, column.n));
+    test.p = rounded_p(dec, t_p(column.n - 1, test.t));
+    return test;
+}
+
+}  // namespace
+
+Outcome one_sample_t_raw(const ActionInput& input) {
+    const auto data = raw_columns(input, ReadMode::PerColumn);
+    if (!data) return {};
+    if (input.text("tjyEdit1").empty()) return stop("请输入检验值");
+    const auto mu0 = read_real(input, "tjyEdit1");
+    if (!mu0) return stop("请输入有效检验值");
+
+    const Decimals& dec = input.dec;
+    const Tcalcarr& summary = data->summary;
+    const int columns = static_cast<int>(summary.columns.size()) + 1;
+    std::vector<std::string> df{"自由度"}, mu{"总体均数μ"}, t{"t"}, p{"P(双侧)"};
+    std::vector<long double> rounded;
+    for (const auto& column : summary.columns) {
+        const ColumnTest test = column_test(column, *mu0, dec);
+        df.push_back(count_text(column.n - 1));
+        mu.push_back(typed_text(*mu0));
+        t.push_back(test_text(dec, test.t));
+        p.push_back(p_text(dec, test.p));
+        rounded.push_back(test.p);
+    }
+
+    report::Document doc(input.style);
+    doc << report::table_open_99 << descriptive_block(summary, dec)
+        << report::title_row("单样本t检验", columns) << report::row(names_cells(summary))
+        << report::row(df) << report::row(mu) << report::row(t) << report::row(p)
+        << significance_per_column(rounded);
+    std::string note = input.example_note;
+    return show(doc.finish(2, note), input);
+}
+
+}  // namespace velmora::means

@@ -1,0 +1,66 @@
+// Paired t test on two selected columns, read by complete rows: the
+// differences first column minus second.
+#include <algorithm>
+#include <cmath>
+
+#include "analyses/means/common.h"
+#include "analyses/means/mean_tests.h"
+#include "analyses/means/statistics.h"
+#include "report/html.h"
+
+namespace velmora::means {
+
+namespace {
+
+struct Differences {
+    long double n = 0, mean = 0, sd = 0;
+    bool all_equal = true;
+};
+
+// Deviations are taken about the mean (two passes), so equal differences
+// give a standard deviation of exactly 0 and never a negative variance.
+Differences differences(const NumericColumn& first, const NumericColumn& second) {
+    const std::size_t n = std::min(first.values.size(), second.values.size());
+    Differences d;
+    d.n = static_cast<long double>(n);
+    const auto diff = [&](std::size_t r) {
+        return static_cast<long double>(first.values[r]) - second.values[r];
+    };
+    long double sum = 0;
+    for (std::size_t r = 0; r < n; ++r) {
+        sum += diff(r);
+        if (diff(r) != diff(0)) d.all_equal = false;
+    }
+    d.mean = sum / d.n;
+    long double squares = 0;
+    for (std::size_t r = 0; r < n; ++r) squares += (diff(r) - d.mean) * (diff(r) - d.mean);
+    d.sd = d.all_equal ? 0 : std::sqrt(squares / (d.n - 1));
+    return d;
+}
+
+}  // namespace
+
+Outcome paired_t_raw(const ActionInput& input) {
+    const auto data = raw_columns(input, ReadMode::CompleteRows);
+    if (!data) return {};
+    const auto& columns = data->summary.columns;
+    if (columns.size() != 2) return stop("请选择两个计算列");
+    if (constant(columns[0]) && constant(columns[1])) return stop("标准差=0,不能计算t检验。");
+    const Differences d = differences(data->table.columns[0], data->table.columns[1]);
+    if (d.all_equal) return stop("两列不能完全相同。");
+
+    const Decimals& dec = input.dec;
+    const int df = static_cast<int>(d.n) - 1;
+    const long double t = one_sample_t(d.mean, 0, d.sd, d.n);
+    const long double p = rounded_p(dec, t_p(df, t));
+
+    report::Document doc(input.style);
+    doc << report::table_open_99 << descriptive_block(data->summary, dec)
+        << report::title_row("配对样本t检验", 3) << report::span_row("自由度", count_text(df), 3)
+        << report::span_row("t", test_text(dec, t), 3)
+        << report::span_row("P(双侧)", p_text(dec, p), 3) << significance(p, 3);
+    std::string note = input.example_note;
+    return show(doc.finish(2, note), input);
+}
+
+}  // namespace velmora::means

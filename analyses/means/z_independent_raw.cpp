@@ -1,0 +1,46 @@
+// Large-sample z test of two independent samples from two selected columns,
+// each with its own sample variance. Below 30 observations in all the report
+// points the reader to the t test.
+#include "analyses/means/common.h"
+#include "analyses/means/mean_tests.h"
+#include "analyses/means/statistics.h"
+#include "report/html.h"
+
+namespace velmora::means {
+
+namespace {
+
+constexpr int large_sample = 30;
+
+std::string small_sample_warning(const ColumnSummary& a, const ColumnSummary& b) {
+    if (a.n + b.n >= large_sample) return {};
+    return report::title_row(report::bold_red("样本数较少请参考t检验"), 3);
+}
+
+long double sd_of(const ColumnSummary& column) { return constant(column) ? 0 : column.sd; }
+
+}  // namespace
+
+Outcome independent_z_raw(const ActionInput& input) {
+    const auto data = raw_columns(input, ReadMode::PerColumn);
+    if (!data) return {};
+    const auto& columns = data->summary.columns;
+    if (columns.size() != 2) return stop("请选择两个计算列");
+    if (constant(columns[0]) && constant(columns[1])) return stop("标准差=0,不能计算Z检验。");
+
+    const Decimals& dec = input.dec;
+    const ColumnSummary& a = columns[0];
+    const ColumnSummary& b = columns[1];
+    const long double z = separate_variance_t(a.n, a.mean, sd_of(a), b.n, b.mean, sd_of(b));
+    const long double p = rounded_p(dec, z_p(z));
+
+    report::Document doc(input.style);
+    doc << report::table_open_99 << descriptive_block(data->summary, dec)
+        << report::title_row("独立样本Z检验", 3) << small_sample_warning(a, b)
+        << report::span_row("z", test_text(dec, z), 3)
+        << report::span_row("P(双侧)", p_text(dec, p), 3) << significance(p, 3);
+    std::string note = input.example_note;
+    return show(doc.finish(2, note), input);
+}
+
+}  // namespace velmora::means
