@@ -60,7 +60,8 @@ std::string note_row(std::string_view remarks, int columns = 2);
 
 // Plain text "P>0.05", "P=0.05" or "P<0.05" for alpha "0.05" (and the other
 // levels). P equals alpha only when it is the very value the alpha text reads
-// as, so a P rounded with RoundFloat to 0.05 is worded "P=0.05".
+// as, so a P rounded with RoundFloat to 0.05 is worded "P=0.05". A P that
+// is not a number (a degenerate table) is worded "-", never "P=".
 std::string significance_word(long double p, std::string_view alpha);
 // The same wording ready for a cell: "P&lt;0.05" for the "<" form, the
 // others as they are.

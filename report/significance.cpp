@@ -1,4 +1,5 @@
-#include <cstdlib>
+#include <charconv>
+#include <cmath>
 #include <string>
 
 #include "report/html.h"
@@ -8,9 +9,12 @@ namespace velmora::report {
 namespace {
 
 // The level as the value its text reads as, the same way a P rounded to
-// p_dec decimals is read back from its text.
+// p_dec decimals is read back from its text. from_chars, unlike strtold, does
+// not follow the locale the window may have set.
 long double level_value(std::string_view alpha) {
-    return std::strtold(std::string(alpha).c_str(), nullptr);
+    long double level = 0;
+    std::from_chars(alpha.data(), alpha.data() + alpha.size(), level);
+    return level;
 }
 
 char comparison(long double p, std::string_view alpha) {
@@ -21,17 +25,13 @@ char comparison(long double p, std::string_view alpha) {
 }
 
 std::string significance_row(long double p, std::string_view alpha, int columns) {
-    std::string tr = "<tr><td>α=";
-    tr += alpha;
-    tr += columns > 2 ? "</td><td colspan=\"" + std::to_string(columns - 1) + "\">" : "</td><td>";
-    tr += significance_html(p, alpha);
-    tr += "</td></tr>";
-    return tr;
+    return span_row(alpha_label(alpha), significance_html(p, alpha), columns);
 }
 
 }  // namespace
 
 std::string significance_word(long double p, std::string_view alpha) {
+    if (std::isnan(p)) return "-";
     std::string word = "P";
     word += comparison(p, alpha);
     word += alpha;
@@ -40,7 +40,7 @@ std::string significance_word(long double p, std::string_view alpha) {
 
 std::string significance_html(long double p, std::string_view alpha) {
     std::string word = significance_word(p, alpha);
-    if (word[1] == '<') word.replace(1, 1, "&lt;");
+    if (word.size() > 1 && word[1] == '<') word.replace(1, 1, "&lt;");
     return word;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,7 @@ TEST(Significance, WordsCompareWithTheLevel) {
         {0.06L, "0.05", "P>0.05"}, {0.05L, "0.05", "P=0.05"}, {0.0499999L, "0.05", "P<0.05"},
         {0.02L, "0.01", "P>0.01"}, {0.01L, "0.01", "P=0.01"}, {0.0L, "0.01", "P<0.01"},
         {0.10L, "0.10", "P=0.10"}, {0.11L, "0.10", "P>0.10"}, {0.07L, "0.10", "P<0.10"},
+        {std::nanl(""), "0.05", "-"},
     };
     for (const Case& c : cases) EXPECT_EQ(significance_word(c.p, c.alpha), c.word) << c.word;
 }
