@@ -72,19 +72,21 @@ const std::vector<Replacement> entity_replacements = {
     {std::string(text_less_than), "<"},
 };
 
-// One linear pass: a report of many tables is copied at once.
-std::string replace_all(std::string_view text, std::string_view find, std::string_view with) {
+// One linear pass, and none at all when the pattern does not occur: a report
+// of many tables is copied at once.
+void replace_all(std::string& text, std::string_view find, std::string_view with) {
+    std::size_t at = text.find(find);
+    if (at == std::string::npos) return;
     std::string out;
     out.reserve(text.size());
     std::size_t from = 0;
-    for (std::size_t at = text.find(find); at != std::string_view::npos;
-         at = text.find(find, from)) {
+    for (; at != std::string::npos; at = text.find(find, from)) {
         out.append(text, from, at - from);
         out += with;
         from = at + find.size();
     }
     out.append(text, from);
-    return out;
+    text = std::move(out);
 }
 
 bool starts_tag(char c) {
@@ -123,9 +125,9 @@ std::string_view fragment(std::string_view html) {
 std::string htmlcopy(std::string_view html) {
     static const std::vector<Replacement> table = copy_replacements();
     std::string text(fragment(html));
-    for (const auto& [find, with] : table) text = replace_all(text, find, with);
+    for (const auto& [find, with] : table) replace_all(text, find, with);
     text = without_remaining_tags(text);
-    for (const auto& [find, with] : entity_replacements) text = replace_all(text, find, with);
+    for (const auto& [find, with] : entity_replacements) replace_all(text, find, with);
     return text;
 }
 
