@@ -1,0 +1,159 @@
+// Regularized incomplete beta function I_x(a, b).
+//
+// Cephes Math Library, incbet.c (S. L. Moshier): a power series where
+// b·x ≤ 1 and x ≤ 0.95; otherwise, after reflecting x past the mean
+// a/(a+b) to the near tail, one of two continued fractions (Abramowitz and
+// Stegun 26.5.8 and 26.5.9) times x^a (1−x)^b / (a·B(a, b)).
+// Computed in extended precision with 1 − x supplied by the caller, so the
+// reflected tail keeps its relative precision.
+#include <cmath>
+
+#include "numeric/constants.h"
+#include "numeric/math_err_internal.h"
+#include "numeric/special.h"
+
+namespace velmora {
+
+namespace {
+
+using namespace numeric_constants;
+
+// Cephes stops after 300 passes; large degrees of freedom near the mean need
+// more, and converged fractions stop long before this.
+constexpr int kMaxPasses = 5000;
+
+// x^a (1−x)^b / B(a, b), in logarithms so large a and b cannot overflow.
+long double beta_prefactor(long double a, long double b, long double x, long double xc) {
+    return std::exp(a * std::log(x) + b * std::log(xc) - special::log_beta(a, b));
+}
+
+long double beta_series(long double a, long double b, long double x) {
+    long double u = (1.0L - b) * x;
+    long double v = u / (a + 1.0L);
+    const long double t1 = v;
+    long double t = u;
+    long double n = 2.0L;
+    long double s = 0.0L;
+    const long double z = kTolerance / a;
+    while (std::fabs(v) > z) {
+        u = (n - b) * x / n;
+        t *= u;
+        v = t / (a + n);
+        s += v;
+        n += 1;
+    }
+    s += t1 + 1.0L / a;
+    return std::exp(a * std::log(x) + std::log(s) - special::log_beta(a, b));
+}
+
+// The recurrence of both fractions: two partial numerators per pass, the
+// convergent p/q compared with the previous one, rescaled to stay in range.
+struct Convergents {
+    long double pkm2 = 0.0L, qkm2 = 1.0L, pkm1 = 1.0L, qkm1 = 1.0L;
+
+    void step(long double xk) {
+        const long double pk = pkm1 + pkm2 * xk;
+        const long double qk = qkm1 + qkm2 * xk;
+        pkm2 = pkm1;
+        pkm1 = pk;
+        qkm2 = qkm1;
+        qkm1 = qk;
+    }
+
+    void rescale() {
+        if (std::fabs(qkm1) + std::fabs(pkm1) > kBig) scale(kBigInv);
+        if (std::fabs(qkm1) < kBigInv || std::fabs(pkm1) < kBigInv) scale(kBig);
+    }
+
+    void scale(long double f) {
+        pkm2 *= f;
+        pkm1 *= f;
+        qkm2 *= f;
+        qkm1 *= f;
+    }
+};
+
+// Runs a fraction whose two partial numerators per pass are given by
+// `numerators(pass, &even, &odd)`, until the convergents settle.
+template <typename Numerators>
+long double run_fraction(Numerators numerators) {
+    Convergents c;
+    long double ans = 1.0L;
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        long double even = 0.0L;
+        long double odd = 0.0L;
+        numerators(pass, even, odd);
+        c.step(even);
+        c.step(odd);
+        long double change = 1.0L;
+        if (c.qkm1 != 0) {
+            const long double r = c.pkm1 / c.qkm1;
+            if (r != 0) {
+                change = std::fabs((ans - r) / r);
+                ans = r;
+            }
+        }
+        if (change < kTolerance) return ans;
+        c.rescale();
+    }
+    set_math_err(kPrecisionLoss);
+    return ans;
+}
+
+// A&S 26.5.8, for x below (a−1)/(a+b−2).
+long double fraction_lower(long double a, long double b, long double x) {
+    return run_fraction([=](int pass, long double& even, long double& odd) {
+        const long double k = pass;
+        even = -(x * (a + k) * (a + b + k)) / ((a + 2 * k) * (a + 2 * k + 1));
+        odd = (x * (k + 1) * (b - 1 - k)) / ((a + 2 * k + 1) * (a + 2 * k + 2));
+    });
+}
+
+// A&S 26.5.9 in z = x/(1−x), for the rest of the near tail.
+long double fraction_upper(long double a, long double b, long double x, long double xc) {
+    const long double z = x / xc;
+    return run_fraction([=](int pass, long double& even, long double& odd) {
+        const long double k = pass;
+        even = -(z * (a + k) * (b - 1 - k)) / ((a + 2 * k) * (a + 2 * k + 1));
+        odd = (z * (k + 1) * (a + b + k)) / ((a + 2 * k + 1) * (a + 2 * k + 2));
+    });
+}
+
+// I_x(a, b) where x lies on the near side of the mean.
+long double near_tail(long double a, long double b, long double x, long double xc) {
+    if (b * x <= 1 && x <= 0.95L) return beta_series(a, b, x);
+    const long double w = x * (a + b - 2) - (a - 1) < 0 ? fraction_lower(a, b, x)
+                                                         : fraction_upper(a, b, x, xc) / xc;
+    return beta_prefactor(a, b, x, xc) * w / a;
+}
+
+}  // namespace
+
+namespace special {
+
+Tails incomplete_beta(long double a, long double b, long double x, long double xc) {
+    if (b * x <= 1 && x <= 0.95L) {
+        const long double p = beta_series(a, b, x);
+        return {p, 1.0L - p};
+    }
+    if (x > a / (a + b)) {
+        const long double q = near_tail(b, a, xc, x);
+        return {1.0L - q, q};
+    }
+    const long double p = near_tail(a, b, x, xc);
+    return {p, 1.0L - p};
+}
+
+}  // namespace special
+
+double regbeta(double a, double b, double x) {
+    reset_math_err();
+    if (std::isnan(a) || std::isnan(b) || std::isnan(x)) return math_fail(kDomainError, kNaN);
+    if (a <= 0 || b <= 0 || x < 0) return math_fail(kDomainError, 0.0);
+    if (x > 1) return math_fail(kDomainError, 1.0);
+    if (x == 0 || x == 1) return x;
+    const long double xl = x;
+    return static_cast<double>(special::incomplete_beta(a, b, xl, 1.0L - xl).lower);
+}
+
+}  // namespace velmora

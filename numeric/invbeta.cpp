@@ -1,0 +1,123 @@
+// Inverse of the regularized incomplete beta function: x with I_x(a, b) = y.
+//
+// The starting point is Cephes' incbi (S. L. Moshier): for a, b > 1 the
+// normal approximation of Abramowitz and Stegun 26.5.22; otherwise the
+// leading term of the power series, I_x(a, b) ≈ x^a / (a·B(a, b)), on the
+// side of the smaller tail. Cephes then refines in double with interval
+// halving and a few Newton steps, which leaves errors near 1e-10 in the
+// tails. Here the refinement is Newton's method on the logarithm of the
+// smaller tail as a function of s = ln(x/(1−x)), kept inside a bracket that
+// falls back to bisection: in these coordinates the power-law tails are
+// nearly straight lines, and x and 1 − x both keep full relative precision.
+#include <algorithm>
+#include <cmath>
+
+#include "numeric/constants.h"
+#include "numeric/math_err_internal.h"
+#include "numeric/special.h"
+
+namespace velmora {
+
+namespace {
+
+using namespace numeric_constants;
+using special::UnitPoint;
+
+// exp(±kLogitLimit) stays inside the extended range.
+constexpr long double kLogitLimit = 11300.0L;
+constexpr long double kStepTolerance = 1e-17L;
+constexpr int kMaxSteps = 400;
+
+UnitPoint from_logit(long double s) {
+    return {1.0L / (1.0L + std::exp(-s)), 1.0L / (1.0L + std::exp(s))};
+}
+
+long double clamp_logit(long double s) {
+    if (std::isnan(s)) return 0.0L;
+    return std::clamp(s, -kLogitLimit / 2, kLogitLimit / 2);
+}
+
+// A&S 26.5.22 for a, b > 1, as in Cephes: the logit of the root for the
+// lower tail y ≤ ½.
+long double normal_start(long double a, long double b, long double y) {
+    const long double yp = -special::normal_quantile_estimate(y);
+    const long double lgm = (yp * yp - 3.0L) / 6.0L;
+    const long double x = 2.0L / (1.0L / (2 * a - 1) + 1.0L / (2 * b - 1));
+    const long double d =
+        2 * (yp * std::sqrt(x + lgm) / x -
+             (1.0L / (2 * b - 1) - 1.0L / (2 * a - 1)) * (lgm + 5.0L / 6.0L - 2.0L / (3 * x)));
+    return std::log(a) - std::log(b) - d;
+}
+
+// The series' leading term x^a / (a·B(a, b)) = y, solved for the logit.
+long double power_start(long double a, long double b, long double y) {
+    const long double log_x = (std::log(y) + std::log(a) + special::log_beta(a, b)) / a;
+    if (log_x > -0.1L) return std::log(a / b);
+    return log_x - std::log1p(-std::exp(log_x));
+}
+
+// Starting logit for the lower tail y ≤ ½ of I(a, b).
+long double lower_tail_start(long double a, long double b, long double y) {
+    return a > 1 && b > 1 ? normal_start(a, b, y) : power_start(a, b, y);
+}
+
+}  // namespace
+
+namespace special {
+
+UnitPoint beta_quantile(long double a, long double b, long double lower, long double upper) {
+    // The root as a lower-tail problem: I_x(a, b) = lower, or equivalently
+    // I_{1−x}(b, a) = upper; solve whichever tail is smaller.
+    const bool mirrored = upper < lower;
+    const long double pa = mirrored ? b : a;
+    const long double pb = mirrored ? a : b;
+    const long double target = mirrored ? upper : lower;
+    const long double log_target = std::log(target);
+    const long double log_b = log_beta(pa, pb);
+
+    long double s = clamp_logit(lower_tail_start(pa, pb, target));
+    long double lo = -kLogitLimit;
+    long double hi = kLogitLimit;
+    bool converged = false;
+    for (int step = 0; step < kMaxSteps && !converged; ++step) {
+        const UnitPoint p = from_logit(s);
+        const long double tail = incomplete_beta(pa, pb, p.x, p.xc).lower;
+        if (!(tail > 0)) {
+            lo = s;
+            s = (lo + hi) / 2;
+            continue;
+        }
+        const long double log_tail = std::log(tail);
+        const long double f = log_tail - log_target;
+        if (f == 0) {
+            converged = true;
+            break;
+        }
+        (f > 0 ? hi : lo) = s;
+        const long double log_x = -std::log1p(std::exp(-s));
+        const long double log_xc = -std::log1p(std::exp(s));
+        const long double slope = std::exp(pa * log_x + pb * log_xc - log_b - log_tail);
+        long double next = s - f / slope;
+        if (!(next > lo && next < hi)) next = (lo + hi) / 2;
+        converged = std::fabs(next - s) <= kStepTolerance * std::max(1.0L, std::fabs(s)) ||
+                    hi - lo <= kStepTolerance * std::max(1.0L, std::fabs(s));
+        s = next;
+    }
+    if (!converged) set_math_err(kPrecisionLoss);
+    const UnitPoint root = from_logit(s);
+    return mirrored ? UnitPoint{root.xc, root.x} : root;
+}
+
+}  // namespace special
+
+double invbeta(double a, double b, double y) {
+    reset_math_err();
+    if (std::isnan(a) || std::isnan(b) || std::isnan(y)) return math_fail(kDomainError, kNaN);
+    if (y <= 0) return 0.0;
+    if (y >= 1) return 1.0;
+    if (a <= 0 || b <= 0) return math_fail(kDomainError, 0.0);
+    const long double yl = y;
+    return static_cast<double>(special::beta_quantile(a, b, yl, 1.0L - yl).x);
+}
+
+}  // namespace velmora

@@ -1,0 +1,48 @@
+#pragma once
+// Dense linear algebra for the regression and repeated-measures analyses.
+// Matrices are row-major vectors of rows, indexed from 0.
+#include <vector>
+
+namespace velmora {
+
+using Vector = std::vector<double>;
+using Matrix = std::vector<Vector>;
+
+// The message callers show when gaussj reports a singular matrix.
+inline constexpr const char* kSingularMatrixMessage = "Singular matrix.";
+
+// Solves A·x = b for square A by Gauss-Jordan elimination with full
+// pivoting. On success A holds A⁻¹ and b holds x. Returns false, leaving A
+// and b unusable, when A is singular to working precision.
+[[nodiscard]] bool gaussj(Matrix& a, Vector& b);
+
+// The k × k sample covariance matrix of k variables, one row of `data` per
+// variable, each row holding the same observations; divisor count − 1.
+// With fewer than two observations every element is NaN.
+Matrix covariance_matrix(const Matrix& data);
+
+// Element-wise sum of two matrices of equal shape.
+Matrix matrix_sum(const Matrix& a, const Matrix& b);
+
+// Divides every element by s in place; nothing happens when s is 0.
+void matrix_quotient(Matrix& a, double s);
+
+// The message callers show when jacobi_eigen does not converge.
+inline constexpr const char* kJacobiNoConvergenceMessage = " 50 iterations should never happen";
+
+struct EigenDecomposition {
+    Vector values;
+    Matrix vectors;   // column j is the eigenvector of values[j]
+    int rotations = 0;
+    bool converged = true;
+};
+
+// Eigenvalues and eigenvectors of a real symmetric matrix by the cyclic
+// Jacobi method (at most 50 sweeps). A matrix holding NaN or infinity gives
+// NaN eigenvalues without iterating.
+EigenDecomposition jacobi_eigen(Matrix a);
+
+// Orders the eigenvalues descending, moving the eigenvector columns along.
+void eigen_sort(EigenDecomposition& e);
+
+}  // namespace velmora

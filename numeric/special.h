@@ -1,0 +1,43 @@
+#pragma once
+// Extended-precision kernels beneath the public distribution functions.
+// Arguments are assumed valid; the public wrappers check domains, set
+// math_err and round to double.
+//
+// Tail probabilities come in pairs: whichever tail is small is computed
+// directly, the other as its complement, so a P value near 1e-300 keeps its
+// relative precision and so does one near 1 − 1e-17.
+
+namespace velmora::special {
+
+struct Tails {
+    long double lower;
+    long double upper;
+};
+
+// A point of (0, 1) together with its distance from 1, both to full
+// relative precision.
+struct UnitPoint {
+    long double x;
+    long double xc;
+};
+
+long double gamma(long double x);       // sets kSingularity / kOverflow
+long double log_gamma(long double x);   // ln|Γ(x)|; sets kSingularity / kOverflow
+long double log_beta(long double a, long double b);  // a, b > 0
+
+// P(a, x) and Q(a, x) for a > 0, x ≥ 0 (x may be infinite).
+Tails incomplete_gamma(long double a, long double x);
+
+// I_x(a, b) and 1 − I_x(a, b) for a, b > 0, 0 < x < 1, with xc = 1 − x
+// given separately so callers can supply it without cancellation.
+Tails incomplete_beta(long double a, long double b, long double x, long double xc);
+
+// x with I_x(a, b) = lower, where upper = 1 − lower; both in (0, 1).
+UnitPoint beta_quantile(long double a, long double b, long double lower, long double upper);
+
+// Rational approximation of the normal quantile for a lower tail p in
+// (0, 1), good to about 1e-16; normal_quantile polishes it further.
+long double normal_quantile_estimate(long double p);
+long double normal_quantile(long double p);
+
+}  // namespace velmora::special

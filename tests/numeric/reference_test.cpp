@@ -1,0 +1,108 @@
+// Every distribution routine the command line exposes, checked against the
+// reference values of tests/reference/distributions.tsv (R 4.2).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "numeric/distributions.h"
+
+namespace velmora {
+namespace {
+
+struct Row {
+    int line = 0;
+    std::string routine;
+    std::vector<double> args;
+    double expected = 0;
+};
+
+std::vector<Row> read_reference() {
+    std::ifstream in(VELMORA_SOURCE_DIR "/tests/reference/distributions.tsv");
+    std::vector<Row> rows;
+    std::string text;
+    int line = 0;
+    while (std::getline(in, text)) {
+        ++line;
+        if (text.empty() || text[0] == '#') continue;
+        std::istringstream fields(text);
+        Row row;
+        row.line = line;
+        std::getline(fields, row.routine, '\t');
+        std::vector<double> values;
+        for (std::string field; std::getline(fields, field, '\t');) values.push_back(std::stod(field));
+        row.expected = values.back();
+        values.pop_back();
+        row.args = values;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+using Routine = std::function<double(const std::vector<double>&)>;
+
+const std::map<std::string, std::pair<std::size_t, Routine>>& routines() {
+    static const std::map<std::string, std::pair<std::size_t, Routine>> table = {
+        {"kf2p", {2, [](auto& a) { return static_cast<double>(kf2p(static_cast<int>(a[0]), a[1])); }}},
+        {"z2p", {1, [](auto& a) { return z2p(a[0]); }}},
+        {"t2p", {2, [](auto& a) { return t2p(static_cast<int>(a[0]), a[1]); }}},
+        {"f2p", {3, [](auto& a) { return f2p(a[0], a[1], a[2]); }}},
+        {"invnorm", {1, [](auto& a) { return invnorm(a[0]); }}},
+        {"invt", {2, [](auto& a) { return invt(static_cast<int>(a[0]), a[1]); }}},
+        {"invf", {3, [](auto& a) { return invf(a[0], a[1], a[2]); }}},
+        {"regbeta", {3, [](auto& a) { return regbeta(a[0], a[1], a[2]); }}},
+        {"invbeta", {3, [](auto& a) { return invbeta(a[0], a[1], a[2]); }}},
+        {"reggamma", {2, [](auto& a) { return reggamma(a[0], a[1]); }}},
+        {"reggammac", {2, [](auto& a) { return reggammac(a[0], a[1]); }}},
+        {"erf", {1, [](auto& a) { return erf(a[0]); }}},
+        {"erfc", {1, [](auto& a) { return erfc(a[0]); }}},
+        {"gammafn", {1, [](auto& a) { return gammafn(a[0]); }}},
+        {"lngam", {1, [](auto& a) { return lngam(a[0]); }}},
+        {"fac", {1, [](auto& a) { return static_cast<double>(fac(static_cast<int>(a[0]))); }}},
+    };
+    return table;
+}
+
+// Degrees of freedom beyond 1000 are held to a looser bound.
+bool large_degrees_of_freedom(const Row& row) {
+    static const std::map<std::string, std::size_t> df_count = {
+        {"kf2p", 1}, {"t2p", 1}, {"invt", 1}, {"f2p", 2}, {"invf", 2}};
+    const auto it = df_count.find(row.routine);
+    if (it == df_count.end()) return false;
+    for (std::size_t i = 0; i < it->second; ++i) {
+        if (row.args[i] > 1000) return true;
+    }
+    return false;
+}
+
+TEST(ReferenceValues, EveryRowAgreesWithR) {
+    const std::vector<Row> rows = read_reference();
+    ASSERT_GT(rows.size(), 1000u) << "reference file missing or truncated";
+    std::map<std::string, double> worst;
+    for (const Row& row : rows) {
+        const auto it = routines().find(row.routine);
+        ASSERT_NE(it, routines().end()) << "unknown routine " << row.routine << " on line " << row.line;
+        ASSERT_EQ(row.args.size(), it->second.first) << "line " << row.line;
+        const double got = it->second.second(row.args);
+        const double expected = row.expected;
+        if (std::fabs(expected) > 1e-300) {
+            const double tolerance = large_degrees_of_freedom(row) ? 1e-9 : 1e-12;
+            const double rel = std::fabs(got - expected) / std::fabs(expected);
+            worst[row.routine] = std::max(worst[row.routine], rel);
+            EXPECT_LE(rel, tolerance) << "line " << row.line << ": " << row.routine << " gave "
+                                      << testing::PrintToString(got) << ", R gives " << expected;
+        } else {
+            EXPECT_LE(std::fabs(got), 1e-300) << "line " << row.line << ": " << row.routine;
+        }
+    }
+    for (const auto& [name, rel] : worst) RecordProperty(name, testing::PrintToString(rel));
+    for (const auto& [name, rel] : worst) std::printf("worst relative error %-10s %.3g\n", name.c_str(), rel);
+}
+
+}  // namespace
+}  // namespace velmora
