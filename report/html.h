@@ -101,7 +101,9 @@ private:
 // Mode 1 of the copy command: the CF_HTML fragment of a selection (or a
 // whole report) turned into tab-separated text. Only the text between
 // "<!--StartFragment-->" and "<!--EndFragment-->" is used when the markers
-// are present, else the whole input.
+// are present, else the whole input. After the copy's own replacements, any
+// tag left over is dropped and the entities of escape() are turned back, so
+// the text holds no markup.
 std::string htmlcopy(std::string_view html);
 
 // What a whole-report selection's fragment holds: the content of the body
