@@ -24,17 +24,23 @@ std::string htmlhead(const Style& style);
 // The table openings. Inline so that an example note built from them at
 // namespace scope in another file never sees them before they are set.
 inline const std::string table_open_99 =
-    "<table style=\"width:99%\" cellpadding=\"4\" cellspacing=\"0\" class=\"table_style\" align=\"center\">";
+    "<table style=\"width:99%\" cellpadding=\"4\" cellspacing=\"0\" class=\"table_style\" "
+    "align=\"center\">";
 inline const std::string table_open_50 =
-    "<table style=\"width:50%\" cellpadding=\"4\" cellspacing=\"0\" class=\"table_style\" align=\"center\">";
+    "<table style=\"width:50%\" cellpadding=\"4\" cellspacing=\"0\" class=\"table_style\" "
+    "align=\"center\">";
 inline const std::string table_open_60 =
-    "<table style=\"width:60%\" cellpadding=\"4\" cellspacing=\"0\" class=\"table_style\" align=\"center\">";
+    "<table style=\"width:60%\" cellpadding=\"4\" cellspacing=\"0\" class=\"table_style\" "
+    "align=\"center\">";
 inline const std::string table_open_70 =
-    "<table style=\"width:70%\" cellpadding=\"4\" cellspacing=\"0\" class=\"table_style\" align=\"center\">";
+    "<table style=\"width:70%\" cellpadding=\"4\" cellspacing=\"0\" class=\"table_style\" "
+    "align=\"center\">";
 inline const std::string table_open_80 =
-    "<table style=\"width:80%\" cellpadding=\"4\" cellspacing=\"0\" class=\"table_style\" align=\"center\">";
+    "<table style=\"width:80%\" cellpadding=\"4\" cellspacing=\"0\" class=\"table_style\" "
+    "align=\"center\">";
 inline const std::string table_open_90 =
-    "<table style=\"width:90%\" cellpadding=\"4\" cellspacing=\"0\" class=\"table_style\" align=\"center\">";
+    "<table style=\"width:90%\" cellpadding=\"4\" cellspacing=\"0\" class=\"table_style\" "
+    "align=\"center\">";
 
 // <tr><td colspan="N">title</td></tr>
 std::string title_row(std::string_view title, int columns = 2);

@@ -31,13 +31,17 @@ std::optional<std::string> key_of(std::string_view trimmed) {
     return std::string(trim(trimmed.substr(0, equals)));
 }
 
-std::string_view value_of(std::string_view line) {
-    return trim(line.substr(line.find('=') + 1));
-}
+constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
+
+std::string_view value_of(std::string_view line) { return trim(line.substr(line.find('=') + 1)); }
 
 }  // namespace
 
 IniFile::IniFile(std::string_view text) {
+    if (text.starts_with(utf8_byte_order_mark)) {
+        byte_order_mark_ = utf8_byte_order_mark;
+        text.remove_prefix(utf8_byte_order_mark.size());
+    }
     std::string section;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
@@ -50,8 +54,8 @@ IniFile::IniFile(std::string_view text) {
         const std::string_view trimmed = trim(body);
         const bool header = is_section(trimmed);
         if (header) section = section_name(trimmed);
-        lines_.push_back({std::string(body), ending, section, header ? std::nullopt : key_of(trimmed),
-                          header});
+        lines_.push_back(
+            {std::string(body), ending, section, header ? std::nullopt : key_of(trimmed), header});
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     }
 }
@@ -133,7 +137,7 @@ void IniFile::remove(std::string_view section, std::string_view key) {
 }
 
 std::string IniFile::text() const {
-    std::string text;
+    std::string text = byte_order_mark_;
     for (const Line& line : lines_) text += line.text + line.ending;
     return text;
 }

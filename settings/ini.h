@@ -49,6 +49,7 @@ private:
                 std::optional<std::string> key, bool is_header);
     std::string newline() const;
 
+    std::string byte_order_mark_;  // kept as read; Notepad writes one
     std::vector<Line> lines_;
 };
 

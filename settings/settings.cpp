@@ -48,7 +48,9 @@ int fun_num(const Reader& read) {
 
 std::optional<int> int_value(const Reader& read, std::string_view key) {
     const auto value = read.integer(key);
-    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) return std::nullopt;
+    if (!value || *value < std::numeric_limits<int>::min() ||
+        *value > std::numeric_limits<int>::max())
+        return std::nullopt;
     return static_cast<int>(*value);
 }
 
@@ -106,6 +108,15 @@ Settings read_settings(const IniFile& ini) {
     return s;
 }
 
+std::string font_style_text(const FontStyle& style) {
+    std::string text;
+    if (style.bold) text += "fsBold,";
+    if (style.italic) text += "fsItalic,";
+    if (style.underline) text += "fsUnderline,";
+    if (style.strike_out) text += "fsStrikeOut";
+    return text;
+}
+
 std::filesystem::path settings_path(const std::filesystem::path& program_dir) {
     return program_dir / settings_file_name;
 }
@@ -113,9 +124,9 @@ std::filesystem::path settings_path(const std::filesystem::path& program_dir) {
 IniFile default_settings_file() {
     IniFile ini;
     const std::pair<std::string_view, std::string_view> defaults[] = {
-        {"test_dec", "4"}, {"p_dec", "4"},     {"proc_dec", "2"}, {"row_num", "150"},
-        {"save_fun", "0"}, {"fun_num", "1"},   {"win_max", "0"},  {"toolbar", "1"},
-        {"pos", "0"},      {"menu_pos", "0"},  {"font_name", "微软雅黑"}, {"font_size_jg", "85"},
+        {"test_dec", "4"}, {"p_dec", "4"},    {"proc_dec", "2"},         {"row_num", "150"},
+        {"save_fun", "0"}, {"fun_num", "1"},  {"win_max", "0"},          {"toolbar", "1"},
+        {"pos", "0"},      {"menu_pos", "0"}, {"font_name", "微软雅黑"}, {"font_size_jg", "85"},
     };
     for (const auto& [key, value] : defaults) ini.set(settings_section, key, value);
     return ini;

@@ -45,9 +45,11 @@ struct Settings {
     int fun_num = 1;
     bool win_max = false;
     bool toolbar = true;
-    // On when no kf.ini could be read; a file without the key reads "0".
+    // Keep the window placement: save it on exit. On when no kf.ini could be
+    // read; a file without the key reads "0".
     bool pos = true;
-    // pos_Left, pos_Top, pos_Width, pos_Height when all four are usable.
+    // pos_Left, pos_Top, pos_Width, pos_Height when pos is "1" and all four
+    // are usable. The window opens there, else at default_placement().
     std::optional<Placement> saved_placement;
     int menu_pos = 0;  // 0: the remembered analysis of each group is not used
     MenuPosList menu_pos_list = filled_menu_pos_list();
@@ -66,6 +68,10 @@ struct Settings {
         return list;
     }
 };
+
+// The font_style value for the chosen styles: "fsBold,fsItalic,fsUnderline,"
+// then "fsStrikeOut", each present only when chosen.
+std::string font_style_text(const FontStyle& style);
 
 // The settings a kf.ini gives, each key read as start-up reads it:
 // - test_dec, p_dec, proc_dec: a whole number ≥ 0 replaces the default; above

@@ -1,18 +1,20 @@
+#include "report/html.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "report/html.h"
-
 namespace velmora::report {
 namespace {
 
 const std::string default_head =
-    "<html><head><meta charset=\"UTF-8\"><style> .table_style{border-collapse:collapse;border:#C0C0C0 "
+    "<html><head><meta charset=\"UTF-8\"><style> "
+    ".table_style{border-collapse:collapse;border:#C0C0C0 "
     "1px solid;width:100%;height: auto;} .table_style tr td{border:#C0C0C0 1px solid;text-align: "
-    "center;}</style></head><body  style=\"font-family:微软雅黑;color:black;font-size:85%;line-height:"
+    "center;}</style></head><body  "
+    "style=\"font-family:微软雅黑;color:black;font-size:85%;line-height:"
     "120%\">";
 
 TEST(Head, DefaultStyleGivesTheTemplateWithTwoBlanksAfterBody) {
@@ -28,7 +30,8 @@ TEST(Head, BodyCarriesTheConfiguredFontAndSize) {
 }
 
 TEST(Tables, SixOpeningsDifferOnlyInWidth) {
-    const std::string tail = "\" cellpadding=\"4\" cellspacing=\"0\" class=\"table_style\" align=\"center\">";
+    const std::string tail =
+        "\" cellpadding=\"4\" cellspacing=\"0\" class=\"table_style\" align=\"center\">";
     const std::vector<std::pair<const std::string*, std::string>> cases = {
         {&table_open_99, "99%"}, {&table_open_50, "50%"}, {&table_open_60, "60%"},
         {&table_open_70, "70%"}, {&table_open_80, "80%"}, {&table_open_90, "90%"},
@@ -61,9 +64,9 @@ TEST(Significance, WordsCompareWithTheLevel) {
         const char* word;
     };
     const Case cases[] = {
-        {0.06L, "0.05", "P>0.05"}, {0.05L, "0.05", "P=0.05"}, {0.0499999L, "0.05", "P<0.05"},
-        {0.02L, "0.01", "P>0.01"}, {0.01L, "0.01", "P=0.01"}, {0.0L, "0.01", "P<0.01"},
-        {0.10L, "0.10", "P=0.10"}, {0.11L, "0.10", "P>0.10"}, {0.07L, "0.10", "P<0.10"},
+        {0.06L, "0.05", "P>0.05"},    {0.05L, "0.05", "P=0.05"}, {0.0499999L, "0.05", "P<0.05"},
+        {0.02L, "0.01", "P>0.01"},    {0.01L, "0.01", "P=0.01"}, {0.0L, "0.01", "P<0.01"},
+        {0.10L, "0.10", "P=0.10"},    {0.11L, "0.10", "P>0.10"}, {0.07L, "0.10", "P<0.10"},
         {std::nanl(""), "0.05", "-"},
     };
     for (const Case& c : cases) EXPECT_EQ(significance_word(c.p, c.alpha), c.word) << c.word;

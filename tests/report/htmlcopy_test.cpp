@@ -102,8 +102,8 @@ TEST(HtmlCopy, UsesOnlyTheFragmentBetweenTheMarkers) {
 
 TEST(HtmlCopy, UserTypedTextComesBackAsTyped) {
     const std::vector<std::string> names = {
-        "体重(kg)", "a<b", "x>y", "A&B", "\"引号\"", "&lt;", "&amp;gt;", "<br> x", "&nbsp; y",
-        "</td><td>", "<sup>2</sup>", "<font color=\"red\">",
+        "体重(kg)", "a<b",    "x>y",      "A&B",       "\"引号\"",     "&lt;",
+        "&amp;gt;", "<br> x", "&nbsp; y", "</td><td>", "<sup>2</sup>", "<font color=\"red\">",
     };
     for (const std::string& name : names)
         EXPECT_EQ(htmlcopy(row(escape(name), "1")), name + "\t1\r\n") << name;
@@ -116,8 +116,9 @@ TEST(ReportText, BodyContentIsWhatAWholeReportSelectionHolds) {
 }
 
 TEST(ReportText, SmallReportCopiesAsTabSeparatedLines) {
-    std::string note = table_open_99 + row(std::vector<std::string>{"药物分组", "有效", "无效", "合计"}) +
-                       row(std::vector<std::string>{"胞磷胆碱组", "25", "3", "28"}) + "</table></tr>";
+    std::string note =
+        table_open_99 + row(std::vector<std::string>{"药物分组", "有效", "无效", "合计"}) +
+        row(std::vector<std::string>{"胞磷胆碱组", "25", "3", "28"}) + "</table></tr>";
     Document doc(Style{});
     doc << table_open_99 << title_row("卡方检验") << row("自由度", "1") << row("卡方值", "0.9530")
         << row("P(双侧)", "0.3290") << significance_rows(0.329L)

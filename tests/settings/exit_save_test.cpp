@@ -78,8 +78,9 @@ TEST(WriteKeys, KeyWithoutValueIsDeleted) {
     TempFolder folder;
     const auto path = folder.path() / "kf.ini";
     write_file(path, "[Options]\npos=1\npos_Top=1\npos_Left=2\n");
-    ASSERT_EQ(write_keys(path, {{"pos", "0"}, {"pos_Top", std::nullopt}, {"pos_Left", std::nullopt}}),
-              WriteResult::Written);
+    const std::vector<KeyWrite> pos_off = {
+        {"pos", "0"}, {"pos_Top", std::nullopt}, {"pos_Left", std::nullopt}};
+    ASSERT_EQ(write_keys(path, pos_off), WriteResult::Written);
     EXPECT_EQ(read_file(path), "[Options]\npos=0\n");
 }
 

@@ -1,6 +1,7 @@
+#include "settings/ini.h"
+
 #include <gtest/gtest.h>
 
-#include "settings/ini.h"
 #include "temp_folder.h"
 
 namespace velmora {
@@ -59,6 +60,13 @@ TEST(IniFile, UnchangedLinesAreWrittenBackExactly) {
               "# trailing comment of the section\r\n"
               "[Other]\r\n"
               "z=26\r\n");
+}
+
+TEST(IniFile, ByteOrderMarkDoesNotHideTheFirstSection) {
+    IniFile ini("\xEF\xBB\xBF[Options]\r\np_dec=3\r\n");
+    EXPECT_EQ(ini.value("Options", "p_dec"), "3");
+    ini.set("Options", "p_dec", "2");
+    EXPECT_EQ(ini.text(), "\xEF\xBB\xBF[Options]\r\np_dec=2\r\n");
 }
 
 TEST(IniFile, MissingSectionIsAddedAtTheEnd) {

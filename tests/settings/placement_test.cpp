@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "settings/placement.h"
+
+#include <gtest/gtest.h>
 
 namespace velmora {
 namespace {

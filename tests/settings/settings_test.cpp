@@ -1,10 +1,11 @@
+#include "settings/settings.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "settings/settings.h"
 #include "temp_folder.h"
 
 namespace velmora {
@@ -21,7 +22,8 @@ struct IntCase {
     int expected;
 };
 
-void expect_ints(const std::vector<IntCase>& cases, const std::function<int(const Settings&)>& field) {
+void expect_ints(const std::vector<IntCase>& cases,
+                 const std::function<int(const Settings&)>& field) {
     for (const IntCase& c : cases) EXPECT_EQ(field(read(c.keys)), c.expected) << c.keys;
 }
 
@@ -45,9 +47,14 @@ TEST(ReadSettings, EmptyFileGivesTheDefaults) {
 }
 
 TEST(ReadSettings, DecimalsReplaceDefaultsWithinZeroToTen) {
-    expect_ints({{"test_dec=0\n", 0}, {"test_dec= 7 \n", 7}, {"test_dec=10\n", 10},
-                 {"test_dec=11\n", 10}, {"test_dec=-1\n", 4}, {"test_dec=abc\n", 4},
-                 {"test_dec=2.5\n", 4}, {"test_dec=\n", 4}},
+    expect_ints({{"test_dec=0\n", 0},
+                 {"test_dec= 7 \n", 7},
+                 {"test_dec=10\n", 10},
+                 {"test_dec=11\n", 10},
+                 {"test_dec=-1\n", 4},
+                 {"test_dec=abc\n", 4},
+                 {"test_dec=2.5\n", 4},
+                 {"test_dec=\n", 4}},
                 [](const Settings& s) { return s.dec.test_dec; });
     expect_ints({{"p_dec=2\n", 2}, {"p_dec=-3\n", 4}, {"P_DEC=99\n", 10}},
                 [](const Settings& s) { return s.dec.p_dec; });
@@ -56,14 +63,21 @@ TEST(ReadSettings, DecimalsReplaceDefaultsWithinZeroToTen) {
 }
 
 TEST(ReadSettings, RowNumFallsBackAndIsBounded) {
-    expect_ints({{"row_num=20\n", 20}, {"row_num=0\n", 0}, {"row_num=-1\n", 150},
-                 {"row_num=lots\n", 150}, {"row_num=99999999999\n", max_row_num}},
+    expect_ints({{"row_num=20\n", 20},
+                 {"row_num=0\n", 0},
+                 {"row_num=-1\n", 150},
+                 {"row_num=lots\n", 150},
+                 {"row_num=99999999999\n", max_row_num}},
                 [](const Settings& s) { return s.row_num; });
 }
 
 TEST(ReadSettings, FunNumMustNameAGroupIndex) {
-    expect_ints({{"fun_num=3\n", 3}, {"fun_num=0\n", 0}, {"fun_num=\n", 1}, {"fun_num=x\n", 1},
-                 {"fun_num=51\n", 1}, {"fun_num=-2\n", 1}},
+    expect_ints({{"fun_num=3\n", 3},
+                 {"fun_num=0\n", 0},
+                 {"fun_num=\n", 1},
+                 {"fun_num=x\n", 1},
+                 {"fun_num=51\n", 1},
+                 {"fun_num=-2\n", 1}},
                 [](const Settings& s) { return s.fun_num; });
 }
 
@@ -89,7 +103,8 @@ TEST(ReadSettings, SavedPlacementNeedsAllFourUsableKeys) {
 
     EXPECT_FALSE(read("pos=0\n" + four).saved_placement);
     EXPECT_FALSE(read("pos=1\npos_Top=10\npos_Left=0\npos_Width=1300\n").saved_placement);
-    EXPECT_FALSE(read("pos=1\npos_Top=10\npos_Left=0\npos_Width=0\npos_Height=800\n").saved_placement);
+    EXPECT_FALSE(
+        read("pos=1\npos_Top=10\npos_Left=0\npos_Width=0\npos_Height=800\n").saved_placement);
     EXPECT_FALSE(read("pos=1\npos_Top=x\npos_Left=0\npos_Width=9\npos_Height=8\n").saved_placement);
 }
 
@@ -111,16 +126,22 @@ TEST(ReadSettings, MenuPosBecomesTheRememberedAnalysisOfTheSavedGroup) {
 
 TEST(ReadSettings, ResultFontSize) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"", "85"},          {"font_size_jg=\n", "80"},    {"font_size_jg=120\n", "120"},
-        {"font_size_jg=1\n", "1"}, {"font_size_jg=300\n", "300"}, {"font_size_jg=0\n", "85"},
-        {"font_size_jg=301\n", "85"}, {"font_size_jg=big\n", "85"},
+        {"", "85"},
+        {"font_size_jg=\n", "80"},
+        {"font_size_jg=120\n", "120"},
+        {"font_size_jg=1\n", "1"},
+        {"font_size_jg=300\n", "300"},
+        {"font_size_jg=0\n", "85"},
+        {"font_size_jg=301\n", "85"},
+        {"font_size_jg=big\n", "85"},
     };
     for (const auto& [keys, expected] : cases) EXPECT_EQ(read(keys).font_size_jg, expected) << keys;
 }
 
 TEST(ReadSettings, InterfaceFont) {
-    const Settings s = read("font_name=宋体\nfont_size=12\nfont_color=-16777208\n"
-                            "font_style=fsBold,fsUnderline,\n");
+    const Settings s = read(
+        "font_name=宋体\nfont_size=12\nfont_color=-16777208\n"
+        "font_style=fsBold,fsUnderline,\n");
     EXPECT_EQ(s.font_name, "宋体");
     EXPECT_EQ(s.font_size, 12);
     EXPECT_EQ(s.font_color, -16777208);
@@ -133,6 +154,16 @@ TEST(ReadSettings, InterfaceFont) {
     EXPECT_EQ(read("font_name=\n").font_name, "微软雅黑");
     // A name saved in a legacy code page is not UTF-8 ("微软" in GBK).
     EXPECT_EQ(read("font_name=\xCE\xA2\xC8\xED\n").font_name, "微软雅黑");
+}
+
+TEST(FontStyleText, NamesTheChosenStylesInOrder) {
+    EXPECT_EQ(font_style_text({}), "");
+    EXPECT_EQ(font_style_text({true, true, true, true}), "fsBold,fsItalic,fsUnderline,fsStrikeOut");
+    EXPECT_EQ(font_style_text({false, true, false, true}), "fsItalic,fsStrikeOut");
+    const FontStyle round_trip =
+        read("font_style=" + font_style_text({true, false, true, false}) + "\n").font_style;
+    EXPECT_TRUE(round_trip.bold && round_trip.underline && !round_trip.italic &&
+                !round_trip.strike_out);
 }
 
 TEST(ReadSettings, ReportStyleFollowsFontNameAndResultSize) {
