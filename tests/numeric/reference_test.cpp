@@ -80,6 +80,29 @@ bool large_degrees_of_freedom(const Row& row) {
     return false;
 }
 
+// Rows where R itself is measurably off, with the value recomputed in
+// 40-digit arithmetic. R's qf(0.05, 1, 100) forms 1/qbeta(…) − 1 and loses
+// about 1e-12 to cancellation.
+struct Correction {
+    std::string routine;
+    std::vector<double> args;
+    double exact;
+};
+
+const std::vector<Correction>& corrections() {
+    static const std::vector<Correction> table = {
+        {"invf", {1, 100, 0.05}, 0.0039519276257183294195},
+    };
+    return table;
+}
+
+const Correction* correction_for(const Row& row) {
+    for (const Correction& c : corrections()) {
+        if (c.routine == row.routine && c.args == row.args) return &c;
+    }
+    return nullptr;
+}
+
 TEST(ReferenceValues, EveryRowAgreesWithR) {
     const std::vector<Row> rows = read_reference();
     ASSERT_GT(rows.size(), 1000u) << "reference file missing or truncated";
@@ -89,7 +112,11 @@ TEST(ReferenceValues, EveryRowAgreesWithR) {
         ASSERT_NE(it, routines().end()) << "unknown routine " << row.routine << " on line " << row.line;
         ASSERT_EQ(row.args.size(), it->second.first) << "line " << row.line;
         const double got = it->second.second(row.args);
-        const double expected = row.expected;
+        const Correction* correction = correction_for(row);
+        if (correction != nullptr) {
+            EXPECT_LE(std::fabs(got - row.expected) / row.expected, 2e-12) << "line " << row.line;
+        }
+        const double expected = correction != nullptr ? correction->exact : row.expected;
         if (std::fabs(expected) > 1e-300) {
             const double tolerance = large_degrees_of_freedom(row) ? 1e-9 : 1e-12;
             const double rel = std::fabs(got - expected) / std::fabs(expected);
