@@ -1,3 +1,4 @@
+#include "numeric/rounding.h"
 #include "report/html.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,14 @@ TEST(Significance, WordsCompareWithTheLevel) {
         {std::nanl(""), "0.05", "-"},
     };
     for (const Case& c : cases) EXPECT_EQ(significance_word(c.p, c.alpha), c.word) << c.word;
+}
+
+TEST(Significance, PRoundedToTheLevelIsWordedEqual) {
+    EXPECT_EQ(significance_word(RoundFloat(4, 0.04999996L), "0.05"), "P=0.05");
+    EXPECT_EQ(significance_word(RoundFloat(4, 0.0500004L), "0.05"), "P=0.05");
+    EXPECT_EQ(significance_word(RoundFloat(2, 0.0099L), "0.01"), "P=0.01");
+    EXPECT_EQ(significance_word(RoundFloat(2, 0.1049L), "0.10"), "P=0.10");
+    EXPECT_EQ(significance_word(0.04999996L, "0.05"), "P<0.05");
 }
 
 TEST(Significance, CellFormWritesLessThanAsEntity) {
