@@ -47,7 +47,10 @@ WindowPlacement unscaled_placement(const Screen& screen) {
 }  // namespace
 
 WindowPlacement default_placement(const Screen& screen) {
-    return screen.dpi_scale != 1.0 ? scaled_placement(screen) : unscaled_placement(screen);
+    // A screen that reports no usable pixel density is taken as unscaled
+    // rather than divided by.
+    const bool is_scaled = screen.dpi_scale > 0 && screen.dpi_scale != 1.0;
+    return is_scaled ? scaled_placement(screen) : unscaled_placement(screen);
 }
 
 }  // namespace velmora

@@ -27,6 +27,8 @@ TEST(DefaultPlacement, ScreensAtAndAboveNinetySixPixelsPerInch) {
         // 125 %: w = 36 is under 30 * 1.25, w = 37 is not.
         {{1.25, 1572, 1080, 1572, 1040}, {-8, 53, 1200, 701, 720}},
         {{1.25, 1574, 1080, 1574, 1040}, {29, 53, 1200, 701, 720}},
+        // No density reported: as unscaled.
+        {{0.0, 1920, 1080, 1920, 1040}, {352, 162, 1200, 708, 720}},
     };
     for (const PlacementCase& c : cases) {
         const WindowPlacement p = default_placement(c.screen);
