@@ -80,25 +80,11 @@ std::string p_text(const Decimals& dec, long double rounded) {
     return std::isfinite(rounded) ? RoundFloatStr(dec.p_dec, rounded) : "-";
 }
 
-namespace {
-
-std::string significance_cell(long double rounded, std::string_view alpha) {
-    return std::isnan(rounded) ? "-" : report::significance_html(rounded, alpha);
-}
-
-}  // namespace
-
-std::string significance(long double rounded, int columns) {
-    if (!std::isnan(rounded)) return report::significance_rows(rounded, columns);
-    return report::span_row(report::alpha_label("0.05"), "-", columns) +
-           report::span_row(report::alpha_label("0.01"), "-", columns);
-}
-
 std::string significance_per_column(const std::vector<long double>& rounded) {
     std::string rows;
     for (const std::string_view alpha : {"0.05", "0.01"}) {
         std::vector<std::string> cells{report::alpha_label(alpha)};
-        for (const long double p : rounded) cells.push_back(significance_cell(p, alpha));
+        for (const long double p : rounded) cells.push_back(report::significance_html(p, alpha));
         rows += report::row(cells);
     }
     return rows;

@@ -44,10 +44,8 @@ std::string test_text(const Decimals& dec, long double x);  // t, t', z
 long double rounded_p(const Decimals& dec, long double p);
 std::string p_text(const Decimals& dec, long double rounded);
 
-// The rows "α=0.05" and "α=0.01" for a P already rounded to p_dec; each
-// cell reads "-" when the P is not a number.
-std::string significance(long double rounded, int columns);
-// The same rows with one cell per column of a wider table.
+// The rows "α=0.05" and "α=0.01" with one cell per column of a wider table,
+// for P values already rounded to p_dec ("-" where a P is not a number).
 std::string significance_per_column(const std::vector<long double>& rounded);
 
 // The raw-data columns of SGrid3 as the chooser names them, summarised.

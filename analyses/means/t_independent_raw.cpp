@@ -40,11 +40,11 @@ Outcome independent_t_raw(const ActionInput& input) {
     doc << report::table_open_99 << descriptive_block(data->summary, dec)
         << report::title_row("独立样本t检验", 3) << report::span_row("自由度", count_text(df), 3)
         << report::span_row("t", test_text(dec, t), 3)
-        << report::span_row("P(双侧)", p_text(dec, p), 3) << significance(p, 3)
+        << report::span_row("P(双侧)", p_text(dec, p), 3) << report::significance_rows(p, 3)
         << report::title_row("t'检验(Satterthwaite近似法)", 3)
         << report::span_row("自由度", count_text(df2), 3)
         << report::span_row("t'", test_text(dec, t2), 3)
-        << report::span_row("P(双侧)", p_text(dec, p2), 3) << significance(p2, 3);
+        << report::span_row("P(双侧)", p_text(dec, p2), 3) << report::significance_rows(p2, 3);
     std::string note = input.example_note;
     return show(doc.finish(2, note), input);
 }

@@ -58,7 +58,7 @@ Outcome paired_t_raw(const ActionInput& input) {
     doc << report::table_open_99 << descriptive_block(data->summary, dec)
         << report::title_row("配对样本t检验", 3) << report::span_row("自由度", count_text(df), 3)
         << report::span_row("t", test_text(dec, t), 3)
-        << report::span_row("P(双侧)", p_text(dec, p), 3) << significance(p, 3);
+        << report::span_row("P(双侧)", p_text(dec, p), 3) << report::significance_rows(p, 3);
     std::string note = input.example_note;
     return show(doc.finish(2, note), input);
 }

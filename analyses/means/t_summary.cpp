@@ -38,7 +38,7 @@ std::string two_sample_report(const means::TwoSummaries& s, const ActionInput& i
         << report::title_row("独立样本t检验", 3)
         << report::span_row("t", means::test_text(dec, t), 3)
         << report::span_row("自由度", count_text(df), 3)
-        << report::span_row("P(双侧)", means::p_text(dec, p), 3) << means::significance(p, 3)
+        << report::span_row("P(双侧)", means::p_text(dec, p), 3) << report::significance_rows(p, 3)
         << undefined_t_note(t, 3);
     std::string note = input.example_note;
     return doc.finish(2, note);
@@ -80,7 +80,7 @@ Outcome jsdybtjy(const ActionInput& input) {
         << report::row("样本量", count_text(*n)) << report::row("样本均数", typed_text(*mean))
         << report::row("样本标准差", typed_text(*sd))
         << report::row("t", means::test_text(dec, t))
-        << report::row("P(双侧)", means::p_text(dec, p)) << means::significance(p, 2);
+        << report::row("P(双侧)", means::p_text(dec, p)) << report::significance_rows(p, 2);
     std::string note = input.example_note;
     return means::show(doc.finish(2, note), input);
 }

@@ -38,7 +38,7 @@ Outcome independent_z_raw(const ActionInput& input) {
     doc << report::table_open_99 << descriptive_block(data->summary, dec)
         << report::title_row("独立样本Z检验", 3) << small_sample_warning(a, b)
         << report::span_row("z", test_text(dec, z), 3)
-        << report::span_row("P(双侧)", p_text(dec, p), 3) << significance(p, 3);
+        << report::span_row("P(双侧)", p_text(dec, p), 3) << report::significance_rows(p, 3);
     std::string note = input.example_note;
     return show(doc.finish(2, note), input);
 }

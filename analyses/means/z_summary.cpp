@@ -27,7 +27,7 @@ Outcome jsdlybzjy(const ActionInput& input) {
         << report::row({"平均数", means::proc_text(dec, s.mean1), means::proc_text(dec, s.mean2)})
         << report::row({"标准差", means::proc_text(dec, s.sd1), means::proc_text(dec, s.sd2)})
         << report::title_row("独立样本Z检验", 3) << report::span_row("z", means::test_text(dec, z), 3)
-        << report::span_row("P(双侧)", means::p_text(dec, p), 3) << means::significance(p, 3);
+        << report::span_row("P(双侧)", means::p_text(dec, p), 3) << report::significance_rows(p, 3);
     std::string note = input.example_note;
     return means::show(doc.finish(2, note), input);
 }
@@ -55,7 +55,7 @@ Outcome jsdybzjy(const ActionInput& input) {
         << report::row("总体均数", typed_text(*mu0)) << report::row("总体标准差", typed_text(*sigma))
         << report::row("样本量", count_text(*n)) << report::row("样本均数", typed_text(*mean))
         << report::row("z", means::test_text(dec, z))
-        << report::row("P(双侧)", means::p_text(dec, p)) << means::significance(p, 2);
+        << report::row("P(双侧)", means::p_text(dec, p)) << report::significance_rows(p, 2);
     std::string note = input.example_note;
     return means::show(doc.finish(2, note), input);
 }

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "analyses/means/mean_tests.h"
+#include "fixtures.h"
+
+namespace velmora::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const Column high_protein{"50", "47", "42", "43", "39", "51", "43", "48", "51", "42", "50", "43"};
+const Column low_protein{"36", "38", "37", "38", "36", "39", "37", "35", "33", "37", "39", "34", "36"};
+const Column before{"4.8", "5.1", "6.4", "5.7", "5.6", "5.3", "5.1", "4.9", "4.7", "3.5", "5.2", "5.3"};
+const Column after{"4.8", "4.9", "4.5", "5.4", "4.7", "3.8", "4.1", "3.2", "3.0", "3.2", "5.3", "5.1"};
+const Column weights{"3.90", "3.78", "2.98", "2.79", "3.99", "3.36", "3.69", "4.06", "2.99",
+                     "3.82", "3.16", "3.37", "3.56", "3.33", "3.52", "3.12", "3.39", "3.13",
+                     "2.92", "3.30", "3.83", "3.18", "2.82", "3.06", "3.63", "3.63", "3.30",
+                     "3.59", "3.56", "4.59", "3.46", "2.83", "3.68", "3.33", "3.05"};
+
+PageState raw_page(int sub, const std::vector<std::string>& names, const std::vector<Column>& columns) {
+    PageState page;
+    page.sub = sub;
+    page.grid = grid_of(names, columns);
+    return page;
+}
+
+TEST(IndependentTRaw, ProteinExampleToEveryDigit) {
+    PageState page = raw_page(2, {"高蛋白组", "低蛋白组"}, {high_protein, low_protein});
+    page.note = "注";
+    const Outcome out = jstjy(page.input());
+    ASSERT_EQ(out.view, Outcome::View::Show);
+    EXPECT_EQ(report_lines(out),
+              (Lines{"\t描述性统计量", "\t高蛋白组\t低蛋白组", "样本量\t12\t13", "最小值\t39\t33",
+                     "最大值\t51\t39", "平均数\t45.75\t36.54", "标准差\t4.20\t1.81",
+                     "\t独立样本t检验", "自由度\t23", "t\t7.2221", "P(双侧)\t0.0000",
+                     "α=0.05\tP<0.05", "α=0.01\tP<0.01", "\tt'检验(Satterthwaite近似法)",
+                     "自由度\t15", "t'\t7.0175", "P(双侧)\t0.0000", "α=0.05\tP<0.05",
+                     "α=0.01\tP<0.01", "注"}));
+}
+
+TEST(IndependentTRaw, SatterthwaiteDfIsRoundedAndThatIntegerGivesP) {
+    // df' = 6.520...: shown and used as 7 (P' 0.0933; with 6 it would be 0.1003).
+    const PageState page = raw_page(2, {"A", "B"},
+                                    {{"23", "28", "11", "18", "29", "19"},
+                                     {"11", "20", "13", "20", "19", "14", "14", "11", "11", "17", "20", "17"}});
+    const Lines lines = table_lines(jstjy(page.input()));
+    EXPECT_EQ((Lines{lines.begin() + 5, lines.end()}),
+              (Lines{"平均数\t21.33\t15.58", "标准差\t6.77\t3.68", "\t独立样本t检验", "自由度\t16",
+                     "t\t2.3652", "P(双侧)\t0.0310", "α=0.05\tP<0.05", "α=0.01\tP>0.01",
+                     "\tt'检验(Satterthwaite近似法)", "自由度\t7", "t'\t1.9413", "P(双侧)\t0.0933",
+                     "α=0.05\tP>0.05", "α=0.01\tP>0.01"}));
+}
+
+TEST(IndependentTRaw, OneConstantColumnRunsBothTestsWithDfOfTheOther) {
+    const PageState page = raw_page(2, {"A", "B"}, {{"5", "5", "5", "5"}, {"1", "2", "3", "4", "6", "9"}});
+    const Outcome out = jstjy(page.input());
+    ASSERT_EQ(out.view, Outcome::View::Show);
+    const Lines lines = table_lines(out);
+    EXPECT_EQ(lines[6], "标准差\t0.00\t2.93");
+    EXPECT_EQ((Lines{lines.begin() + 8, lines.begin() + 11}),
+              (Lines{"自由度\t8", "t\t0.5579", "P(双侧)\t0.5922"}));
+    EXPECT_EQ((Lines{lines.begin() + 14, lines.begin() + 17}),
+              (Lines{"自由度\t5", "t'\t0.6974", "P(双侧)\t0.5166"}));
+}
+
+TEST(PairedTRaw, CoffeeExampleToEveryDigit) {
+    const PageState page = raw_page(3, {"饮用前", "饮用后"}, {before, after});
+    const Outcome out = jstjy(page.input());
+    ASSERT_EQ(out.view, Outcome::View::Show);
+    EXPECT_EQ(table_lines(out),
+              (Lines{"\t描述性统计量", "\t饮用前\t饮用后", "样本量\t12\t12", "最小值\t3.5\t3",
+                     "最大值\t6.4\t5.4", "平均数\t5.13\t4.33", "标准差\t0.69\t0.86",
+                     "\t配对样本t检验", "自由度\t11", "t\t3.7399", "P(双侧)\t0.0033",
+                     "α=0.05\tP<0.05", "α=0.01\tP<0.01"}));
+}
+
+TEST(PairedTRaw, BlankCellLeavesItsRowOutOfBothColumns) {
+    Column gap = before;
+    gap[2] = "";
+    const PageState page = raw_page(3, {"饮用前", "饮用后"}, {gap, after});
+    const Lines lines = table_lines(jstjy(page.input()));
+    EXPECT_EQ(lines[2], "样本量\t11\t11");
+    EXPECT_EQ((Lines{lines.begin() + 5, lines.begin() + 11}),
+              (Lines{"平均数\t5.02\t4.32", "标准差\t0.59\t0.90", "\t配对样本t检验", "自由度\t10",
+                     "t\t3.3793", "P(双侧)\t0.0070"}));
+}
+
+struct RawMessageCase {
+    const char* what;
+    int sub;
+    std::vector<Column> columns;
+    std::vector<int> checked;
+    const char* message;  // nullptr: ends silently, the view kept
+};
+
+TEST(TRaw, MessagesAndSilentEnds) {
+    const std::vector<RawMessageCase> cases = {
+        {"independent, three columns", 2, {{"1", "2"}, {"3", "5"}, {"4", "7"}}, {1, 2, 3}, "请选择两个计算列"},
+        {"independent, one usable column", 2, {{"1", "2"}, {"3"}}, {1, 2}, "请选择两个计算列"},
+        {"independent, both constant", 2, {{"1", "1"}, {"3", "3", "3"}}, {1, 2}, "标准差=0,不能计算t检验。"},
+        {"independent, no usable column", 2, {{"1"}, {"x", "3"}}, {1, 2}, nullptr},
+        {"paired, three columns", 3, {{"1", "2"}, {"3", "5"}, {"4", "7"}}, {1, 2, 3}, "请选择两个计算列"},
+        {"paired, both constant", 3, {{"1", "1"}, {"3", "3"}}, {1, 2}, "标准差=0,不能计算t检验。"},
+        {"paired, identical", 3, {{"1", "2", "4"}, {"1", "2", "4"}}, {1, 2}, "两列不能完全相同。"},
+        {"paired, shifted by one", 3, {{"1", "2", "4"}, {"2", "3", "5"}}, {1, 2}, "两列不能完全相同。"},
+        {"paired, one complete row", 3, {{"1", "2", ""}, {"", "3", "5"}}, {1, 2}, nullptr},
+        {"one sample, no usable column", 5, {{"1"}, {}}, {1, 2}, nullptr},
+    };
+    for (const auto& c : cases) {
+        PageState page = raw_page(c.sub, {}, c.columns);
+        page.check(c.checked);
+        page.texts["tjyEdit1"] = "2";
+        const Outcome out = jstjy(page.input());
+        if (c.message == nullptr) {
+            EXPECT_TRUE(out.messages.empty()) << c.what;
+            EXPECT_EQ(out.view, Outcome::View::Keep) << c.what;
+            EXPECT_FALSE(out.cleared_first) << c.what;
+        } else {
+            EXPECT_EQ(out.messages, std::vector<std::string>{c.message}) << c.what;
+            EXPECT_EQ(out.view, Outcome::View::Clear) << c.what;
+            EXPECT_TRUE(out.cleared_first) << c.what;
+        }
+    }
+}
+
+TEST(TRaw, OtherSubAnalysesDoNothing) {
+    for (int sub : {0, 1, 4, 6, 7}) {
+        const PageState page = raw_page(sub, {"A", "B"}, {high_protein, low_protein});
+        const Outcome out = jstjy(page.input());
+        EXPECT_TRUE(out.messages.empty()) << sub;
+        EXPECT_EQ(out.view, Outcome::View::Keep) << sub;
+    }
+}
+
+TEST(OneSampleTRaw, BirthWeightExampleToEveryDigit) {
+    PageState page = raw_page(5, {"难产新生儿体重"}, {weights});
+    page.texts["tjyEdit1"] = "3.30";
+    EXPECT_EQ(table_lines(jstjy(page.input())),
+              (Lines{"\t描述性统计量", "\t难产新生儿体重", "样本量\t35", "最小值\t2.79", "最大值\t4.59",
+                     "平均数\t3.42", "标准差\t0.40", "\t单样本t检验", "\t难产新生儿体重", "自由度\t34",
+                     "总体均数μ\t3.3", "t\t1.7730", "P(双侧)\t0.0852", "α=0.05\tP>0.05",
+                     "α=0.01\tP>0.01"}));
+}
+
+TEST(OneSampleTRaw, PComesFromTheRoundedT) {
+    // t = 1.7730: tested as 2 with test_dec 0, as 1.77 with test_dec 2.
+    struct Case { int test_dec; const char* t; const char* p; };
+    for (const Case c : {Case{0, "t\t2", "P(双侧)\t0.0535"}, Case{2, "t\t1.77", "P(双侧)\t0.0857"}}) {
+        PageState page = raw_page(5, {"体重"}, {weights});
+        page.texts["tjyEdit1"] = "3.30";
+        page.dec.test_dec = c.test_dec;
+        const Lines lines = table_lines(jstjy(page.input()));
+        EXPECT_EQ(lines[11], c.t);
+        EXPECT_EQ(lines[12], c.p);
+    }
+}
+
+TEST(OneSampleTRaw, ConstantColumnShowsDashesBesideTheOthers) {
+    PageState page = raw_page(5, {"体重", "", "C"}, {weights, {"5", "5", "5"}, {"1", "2", "3", "4"}});
+    page.check({1, 2, 3});
+    page.texts["tjyEdit1"] = "3.30";
+    const Outcome out = jstjy(page.input());
+    ASSERT_EQ(out.view, Outcome::View::Show);
+    EXPECT_NE(out.document.find("<td colspan=\"4\">描述性统计量</td>"), std::string::npos);
+    const Lines lines = table_lines(out);
+    EXPECT_EQ(lines[1], "\t体重\tC2\tC");
+    EXPECT_EQ(lines[6], "标准差\t0.40\t0.00\t1.29");
+    EXPECT_EQ((Lines{lines.begin() + 8, lines.end()}),
+              (Lines{"\t体重\tC2\tC", "自由度\t34\t2\t3", "总体均数μ\t3.3\t3.3\t3.3",
+                     "t\t1.7730\t-\t-1.2394", "P(双侧)\t0.0852\t-\t0.3033",
+                     "α=0.05\tP>0.05\t-\tP>0.05", "α=0.01\tP>0.01\t-\tP>0.01"}));
+}
+
+TEST(OneSampleTRaw, TestValueMessagesComeAfterTheExtraction) {
+    struct Case { const char* text; const char* message; };
+    for (const Case c : {Case{"", "请输入检验值"}, Case{"3,30", "请输入有效检验值"}, Case{"x", "请输入有效检验值"}}) {
+        PageState page = raw_page(5, {"体重"}, {weights});
+        page.texts["tjyEdit1"] = c.text;
+        const Outcome out = jstjy(page.input());
+        EXPECT_EQ(out.messages, std::vector<std::string>{c.message}) << c.text;
+        EXPECT_TRUE(out.cleared_first) << c.text;
+    }
+}
+
+TEST(OneSampleTRaw, ColumnNamesAreEscaped) {
+    PageState page = raw_page(5, {"a<b&c"}, {weights});
+    page.texts["tjyEdit1"] = "3.3";
+    const Outcome out = jstjy(page.input());
+    EXPECT_NE(out.document.find("<td>a&lt;b&amp;c</td>"), std::string::npos);
+    EXPECT_EQ(table_lines(out)[1], "\ta<b&c");
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include "analyses/means/mean_tests.h"
+#include "fixtures.h"
+
+namespace velmora::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const Texts drugs{{"zjydlybEdit1", "106"}, {"zjydlybEdit2", "2.37"}, {"zjydlybEdit3", "0.78"},
+                  {"zjydlybEdit4", "102"}, {"zjydlybEdit5", "1.53"}, {"zjydlybEdit6", "0.45"}};
+const Texts newborns{{"zjydybEdit1", "3.30"}, {"zjydybEdit2", "0.40"}, {"zjydybEdit3", "35"},
+                     {"zjydybEdit4", "3.42"}};
+const Column weights{"3.90", "3.78", "2.98", "2.79", "3.99", "3.36", "3.69", "4.06", "2.99",
+                     "3.82", "3.16", "3.37", "3.56", "3.33", "3.52", "3.12", "3.39", "3.13",
+                     "2.92", "3.30", "3.83", "3.18", "2.82", "3.06", "3.63", "3.63", "3.30",
+                     "3.59", "3.56", "4.59", "3.46", "2.83", "3.68", "3.33", "3.05"};
+
+Outcome run(Outcome (*action)(const ActionInput&), const Texts& base, const Texts& changes = {}) {
+    PageState page;
+    page.texts = base;
+    for (const auto& [name, text] : changes) page.texts[name] = text;
+    return action(page.input());
+}
+
+// Values 10 + (i·step) mod m, i = 0..n-1: a small varied column.
+Column cycling(int n, int step, int m) {
+    Column column;
+    for (int i = 0; i < n; ++i) column.push_back(std::to_string(10 + (i * step) % m));
+    return column;
+}
+
+TEST(TwoSampleZSummary, DrugExampleToEveryDigit) {
+    EXPECT_EQ(table_lines(run(jsdlybzjy, drugs)),
+              (Lines{"\t描述性统计量", "\t样本1\t样本2", "样本量\t106\t102", "平均数\t2.37\t1.53",
+                     "标准差\t0.78\t0.45", "\t独立样本Z检验", "z\t9.5572", "P(双侧)\t0.0000",
+                     "α=0.05\tP<0.05", "α=0.01\tP<0.01"}));
+}
+
+TEST(TwoSampleZSummary, TypedValuesAreRoundedToProcDecAndSmallSamplesAreNotWarned) {
+    const Outcome out = run(jsdlybzjy, drugs,
+                            {{"zjydlybEdit1", "10"}, {"zjydlybEdit2", "2.375"}, {"zjydlybEdit3", "0.7849"},
+                             {"zjydlybEdit4", "10"}});
+    const Lines lines = table_lines(out);
+    EXPECT_EQ(lines[3], "平均数\t2.38\t1.53");
+    EXPECT_EQ(lines[4], "标准差\t0.78\t0.45");
+    EXPECT_EQ(lines[5], "\t独立样本Z检验");
+    EXPECT_EQ(lines[6].substr(0, 2), "z\t");
+    EXPECT_EQ(out.document.find("样本数较少"), std::string::npos);
+}
+
+struct MessageCase {
+    Texts changes;
+    const char* message;
+};
+
+TEST(TwoSampleZSummary, ChecksInOrder) {
+    const std::vector<MessageCase> cases = {
+        {{{"zjydlybEdit1", "a"}, {"zjydlybEdit6", "b"}}, "请输入有效样本1样本量"},
+        {{{"zjydlybEdit2", "a"}}, "请输入有效样本1平均数"},
+        {{{"zjydlybEdit3", "a"}}, "请输入有效样本1标准差"},
+        {{{"zjydlybEdit4", "1e2"}}, "请输入有效样本2样本量"},
+        {{{"zjydlybEdit5", "a"}}, "请输入有效样本2平均数"},
+        {{{"zjydlybEdit6", "a"}}, "请输入有效样本2标准差"},
+        {{{"zjydlybEdit1", "0"}}, "样本量不能为0"},
+        {{{"zjydlybEdit1", "-1"}}, "样本量不能为负数"},
+        {{{"zjydlybEdit6", "-0.45"}}, "标准差不能为负数"},
+        {{{"zjydlybEdit3", "0"}, {"zjydlybEdit6", "0"}}, "标准差不能为0"},
+    };
+    for (const auto& c : cases) {
+        const Outcome out = run(jsdlybzjy, drugs, c.changes);
+        EXPECT_EQ(out.messages, std::vector<std::string>{c.message}) << c.message;
+        EXPECT_EQ(out.view, Outcome::View::Clear) << c.message;
+    }
+}
+
+TEST(OneSampleZSummary, NewbornExampleToEveryDigit) {
+    const Outcome out = run(jsdybzjy, newborns);
+    EXPECT_EQ(table_lines(out),
+              (Lines{"\t单样本Z检验", "总体均数\t3.3", "总体标准差\t0.4", "样本量\t35",
+                     "样本均数\t3.42", "z\t1.7748", "P(双侧)\t0.0759", "α=0.05\tP>0.05",
+                     "α=0.01\tP>0.01"}));
+    EXPECT_NE(out.document.find("\"><br><table style=\"width:99%\""), std::string::npos);
+}
+
+TEST(OneSampleZSummary, ChecksInOrderAndASizeOfOneIsFine) {
+    const std::vector<MessageCase> cases = {
+        {{{"zjydybEdit1", "a"}, {"zjydybEdit2", "a"}}, "请输入有效总体均数"},
+        {{{"zjydybEdit2", "a"}, {"zjydybEdit3", "a"}}, "请输入有效总体标准差"},
+        {{{"zjydybEdit3", "3.5"}, {"zjydybEdit4", "a"}}, "请输入有效样本量"},
+        {{{"zjydybEdit4", ""}}, "请输入有效样本均数"},
+        {{{"zjydybEdit3", "0"}, {"zjydybEdit2", "0"}}, "样本量不能为0"},
+        {{{"zjydybEdit3", "-35"}}, "样本量不能为负数"},
+        {{{"zjydybEdit2", "-0.4"}}, "总体标准差不能为负数"},
+        {{{"zjydybEdit2", "0"}}, "标准差不能为0"},
+    };
+    for (const auto& c : cases) {
+        const Outcome out = run(jsdybzjy, newborns, c.changes);
+        EXPECT_EQ(out.messages, std::vector<std::string>{c.message}) << c.message;
+        EXPECT_EQ(out.view, Outcome::View::Clear) << c.message;
+    }
+    EXPECT_EQ(run(jsdybzjy, newborns, {{"zjydybEdit3", "1"}}).view, Outcome::View::Show);
+}
+
+TEST(OneSampleZSummary, PRoundedToExactlyAlphaIsWordedEqual) {
+    // z = 1.96: P = 0.04999579... prints 0.0500 and compares as 0.05.
+    const Lines lines = table_lines(run(jsdybzjy, newborns,
+                                        {{"zjydybEdit1", "0"}, {"zjydybEdit2", "1"},
+                                         {"zjydybEdit3", "1"}, {"zjydybEdit4", "1.96"}}));
+    EXPECT_EQ((Lines{lines.begin() + 6, lines.end()}),
+              (Lines{"P(双侧)\t0.0500", "α=0.05\tP=0.05", "α=0.01\tP>0.01"}));
+}
+
+PageState raw_page(int sub, const std::vector<std::string>& names, const std::vector<Column>& columns) {
+    PageState page;
+    page.sub = sub;
+    page.grid = grid_of(names, columns);
+    return page;
+}
+
+const Column control{
+    "1.28", "2.40", "1.47", "2.17", "1.99", "0.97", "1.52", "2.43", "1.43", "0.95", "1.93",
+    "3.02", "2.30", "2.50", "2.03", "1.01", "3.86", "0.65", "2.52", "2.69", "1.99", "1.20",
+    "2.08", "2.35", "2.45", "2.25", "2.29", "2.13", "2.70", "2.46", "1.07", "1.81", "1.59",
+    "2.16", "2.07", "1.96", "2.53", "1.90", "1.53", "1.88", "1.63", "2.43", "2.01", "2.35",
+    "2.81", "2.10", "1.64", "2.17", "1.84", "2.45", "1.64", "0.70", "2.19", "1.20", "1.91"};
+const Column trial{
+    "3.34", "1.65", "2.72", "2.47", "3.07", "2.94", "2.33", "1.88", "1.39", "2.21", "2.64",
+    "2.57", "3.14", "1.27", "2.24", "2.38", "2.26", "1.99", "2.27", "2.29", "1.90", "2.45",
+    "1.87", "1.67", "1.92", "1.82", "2.39", "3.35", "1.49", "0.63", "2.25", "1.99", "2.37",
+    "2.49", "3.58", "2.69", "2.18", "2.03", "1.88", "2.35", "1.60", "2.96", "2.28", "2.51",
+    "2.44", "2.34", "2.69", "1.42", "1.88", "1.89", "2.19", "2.67", "2.09", "1.71", "2.20"};
+
+TEST(TwoSampleZRaw, TriglycerideExampleToEveryDigit) {
+    const PageState page = raw_page(2, {"对照组", "实验组"}, {control, trial});
+    EXPECT_EQ(table_lines(jszjy(page.input())),
+              (Lines{"\t描述性统计量", "\t对照组\t实验组", "样本量\t55\t55", "最小值\t0.65\t0.63",
+                     "最大值\t3.86\t3.58", "平均数\t1.97\t2.24", "标准差\t0.60\t0.55",
+                     "\t独立样本Z检验", "z\t-2.4156", "P(双侧)\t0.0157", "α=0.05\tP<0.05",
+                     "α=0.01\tP>0.01"}));
+}
+
+TEST(TwoSampleZRaw, WarnsBelowThirtyObservationsInAll) {
+    struct Case { int n1, n2; bool warned; };
+    for (const Case c : {Case{14, 15, true}, Case{15, 15, false}, Case{2, 2, true}}) {
+        const PageState page = raw_page(2, {"A", "B"}, {cycling(c.n1, 7, 11), cycling(c.n2, 5, 13)});
+        const Outcome out = jszjy(page.input());
+        const Lines lines = table_lines(out);
+        EXPECT_EQ(lines[8] == "\t样本数较少请参考t检验", c.warned) << c.n1 << "+" << c.n2;
+        EXPECT_EQ(out.document.find("<tr><td colspan=\"3\"><font color=\"red\"><b>样本数较少请参考t检验</b>"
+                                    "</font></td></tr>") != std::string::npos,
+                  c.warned);
+        EXPECT_EQ(lines[c.warned ? 9 : 8].substr(0, 2), "z\t");
+    }
+}
+
+TEST(TwoSampleZRaw, Messages) {
+    struct Case { std::vector<Column> columns; std::vector<int> checked; const char* message; };
+    const std::vector<Case> cases = {
+        {{{"1", "2"}, {"3", "5"}, {"4", "7"}}, {1, 2, 3}, "请选择两个计算列"},
+        {{{"1", "2"}, {"3"}}, {1, 2}, "请选择两个计算列"},
+        {{{"2", "2"}, {"3", "3"}}, {1, 2}, "标准差=0,不能计算Z检验。"},
+    };
+    for (const auto& c : cases) {
+        PageState page = raw_page(2, {}, c.columns);
+        page.check(c.checked);
+        const Outcome out = jszjy(page.input());
+        EXPECT_EQ(out.messages, std::vector<std::string>{c.message});
+        EXPECT_TRUE(out.cleared_first);
+    }
+    const PageState empty = raw_page(2, {}, {{"1"}, {}});
+    EXPECT_EQ(jszjy(empty.input()).view, Outcome::View::Keep);
+    EXPECT_TRUE(jszjy(empty.input()).messages.empty());
+}
+
+TEST(OneSampleZRaw, KnownSigmaBirthWeightExampleToEveryDigit) {
+    PageState page = raw_page(4, {"难产新生儿体重"}, {weights});
+    page.texts = {{"zjyEdit1", "3.30"}, {"zjyEdit2", "0.40"}};
+    EXPECT_EQ(table_lines(jszjy(page.input())),
+              (Lines{"\t描述性统计量", "\t难产新生儿体重", "样本量\t35", "最小值\t2.79", "最大值\t4.59",
+                     "平均数\t3.42", "标准差\t0.40", "\t单样本Z检验", "\t难产新生儿体重",
+                     "总体均数μ\t3.3", "总体标准差σ\t0.4", "\t总体均数和总体标准差已知", "z\t1.7748",
+                     "P(双侧)\t0.0759", "α=0.05\tP>0.05", "α=0.01\tP>0.01"}));
+}
+
+TEST(OneSampleZRaw, KnownSigmaTestsAConstantColumnToo) {
+    PageState page = raw_page(4, {"体重", "常数"}, {weights, {"7", "7", "7"}});
+    page.texts = {{"zjyEdit1", "3.30"}, {"zjyEdit2", "0.40"}};
+    const Lines lines = table_lines(jszjy(page.input()));
+    EXPECT_EQ((Lines{lines.begin() + 12, lines.end()}),
+              (Lines{"z\t1.7748\t16.0215", "P(双侧)\t0.0759\t0.0000", "α=0.05\tP>0.05\tP<0.05",
+                     "α=0.01\tP>0.01\tP<0.01"}));
+}
+
+TEST(OneSampleZRaw, UnknownSigmaAdvisesTheTTestAtThirtyObservations) {
+    PageState page = raw_page(4, {"A", "B", "C"}, {cycling(29, 7, 11), cycling(30, 5, 13), {"4", "4"}});
+    page.check({1, 2, 3});
+    for (const char* sigma : {"", "0"}) {
+        page.texts = {{"zjyEdit1", "12"}, {"zjyEdit2", sigma}};
+        const Outcome out = jszjy(page.input());
+        ASSERT_EQ(out.view, Outcome::View::Show) << sigma;
+        const Lines lines = table_lines(out);
+        EXPECT_EQ((Lines{lines.begin() + 9, lines.end()}),
+                  (Lines{"总体均数μ\t12\t12\t12", "总体标准差σ\t-\t-\t-", "\t总体均数已知，总体标准差未知",
+                         "z\t小样本建议使用t检验t=5.0169\t参考t检验t=5.3493\t-"}))
+            << sigma;
+        EXPECT_NE(out.document.find("<td>小样本建议使用t检验<br>t=5.0169</td>"), std::string::npos);
+        EXPECT_EQ(out.document.find("P(双侧)"), std::string::npos);
+    }
+}
+
+TEST(OneSampleZRaw, MessagesInOrder) {
+    struct Case { Texts texts; const char* message; };
+    const std::vector<Case> cases = {
+        {{{"zjyEdit1", ""}, {"zjyEdit2", "x"}}, "请输入总体均数"},
+        {{{"zjyEdit1", "x"}, {"zjyEdit2", "x"}}, "请输入有效平均数"},
+        {{{"zjyEdit1", "3.3"}, {"zjyEdit2", "x"}}, "请输入有效标准差"},
+        {{{"zjyEdit1", "3.3"}, {"zjyEdit2", "-0.4"}}, "总体标准差不能为负数"},
+    };
+    for (const auto& c : cases) {
+        PageState page = raw_page(4, {"体重"}, {weights});
+        page.texts = c.texts;
+        const Outcome out = jszjy(page.input());
+        EXPECT_EQ(out.messages, std::vector<std::string>{c.message}) << c.message;
+        EXPECT_TRUE(out.cleared_first) << c.message;
+    }
+    PageState none = raw_page(4, {"体重"}, {{"3.3"}});
+    none.texts = {{"zjyEdit1", ""}};
+    EXPECT_TRUE(jszjy(none.input()).messages.empty());
+    EXPECT_EQ(jszjy(none.input()).view, Outcome::View::Keep);
+}
+
+TEST(ZRaw, OtherSubAnalysesDoNothing) {
+    for (int sub : {0, 1, 3, 5}) {
+        const PageState page = raw_page(sub, {"A", "B"}, {control, trial});
+        EXPECT_EQ(jszjy(page.input()).view, Outcome::View::Keep) << sub;
+    }
+}
+
+}  // namespace
+}  // namespace velmora::test
