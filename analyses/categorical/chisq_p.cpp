@@ -1,0 +1,33 @@
+#include "analyses/categorical/chisq_p.h"
+
+#include <limits>
+
+#include "analyses/categorical/common.h"
+#include "numeric/distributions.h"
+#include "numeric/rounding.h"
+
+namespace velmora {
+
+// A failed entry is reported and then taken as 0, so the calculator always
+// answers; a chi-square below 0 or fewer than one degree of freedom has no
+// distribution, and the answer says why.
+Outcome jskfpz(const ActionInput& input) {
+    Outcome out;
+    const auto typed_chi2 = categorical::read_numbers(input, {"kfpzEdit1"});
+    if (!typed_chi2) out.messages.push_back("请输入卡方值");
+    const auto typed_df = TryStrToInt(input.text("kfpzEdit2"));
+    if (!typed_df) out.messages.push_back("请输入自由度");
+    const long double chi2 = typed_chi2 ? (*typed_chi2)[0] : 0;
+    const long long df = typed_df.value_or(0);
+
+    if (chi2 < 0)
+        out.value = categorical::undefined("卡方值须≥0");
+    else if (df < 1 || df > std::numeric_limits<int>::max())
+        out.value = categorical::undefined(df < 1 ? "自由度须≥1" : "自由度过大");
+    else
+        out.value = RoundFloatStr(input.dec.p_dec, kf2p(static_cast<int>(df), chi2));
+    out.edits["kfpzEdit3"] = out.value;
+    return out;
+}
+
+}  // namespace velmora

@@ -1,0 +1,89 @@
+#include "analyses/categorical/paired_fourfold.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analyses/categorical/common.h"
+#include "numeric/rounding.h"
+
+namespace velmora {
+
+namespace {
+
+using namespace categorical;
+
+constexpr long double kExactLimit = 1754;
+
+std::string exact_table(const Decimals& dec, long double p) {
+    return report::table_open_99 + report::title_row("精确检验") +
+           report::row("P(双侧)", RoundFloatStr(dec.p_dec, p)) + report::significance_rows(p) +
+           report::note_row("*统计软件一般采用此方法直接计算P值") + table_close(2);
+}
+
+std::string mcnemar_blocks(const Decimals& dec, long double b, long double c) {
+    const std::string_view reason = b + c == 0 ? "b+c=0" : kNotComputable;
+    const long double pearson = (b - c) * (b - c) / (b + c);
+    const long double diff = std::fabs(b - c) - 1;
+    const long double corrected = diff * diff / (b + c);
+    if (b + c >= 40)
+        return chisq_block(kPearsonTitle, pearson, dec, reason) +
+               chisq_block(kCorrectedTitle, corrected, dec, reason) +
+               report::note_row("(b+c)>=40，*建议卡方取非校正值");
+    return chisq_block(kCorrectedTitle, corrected, dec, reason) +
+           chisq_block(kPearsonTitle, pearson, dec, reason) +
+           report::note_row("(b+c)&lt;40，*建议卡方取校正值");
+}
+
+// Cohen's Kappa of the two classifications.
+std::string kappa_text(const Decimals& dec, long double a, long double b, long double c,
+                       long double d) {
+    const long double n = a + b + c + d;
+    if (n == 0) return undefined("合计为0");
+    const long double po = (a + d) / n;
+    const long double pe = ((a + c) * (a + b) + (b + d) * (c + d)) / (n * n);
+    if (pe == 1) return undefined("期望一致率为1");
+    return rounded_plain(dec.test_dec, (po - pe) / (1 - pe), kNotComputable);
+}
+
+}  // namespace
+
+std::optional<long double> paired_exact_p(long double b, long double c) {
+    const long double pairs = std::trunc(b + c);
+    if (pairs > kExactLimit) return std::nullopt;
+    const long double smaller = std::trunc(std::min(b, c));
+    // 0.5^n' · Σ C(n', i) for i ≤ k, the binomial terms built one from the last.
+    long double term = std::pow(0.5L, pairs);
+    long double tail = 0;
+    for (long double i = 0; i <= smaller; ++i) {
+        if (i > 0) term *= (pairs - i + 1) / i;
+        tail += term;
+    }
+    return std::fmin(1.0L, 2 * tail);
+}
+
+Outcome jspdzl(const ActionInput& input) {
+    const auto cells = read_numbers(input, {"pdzlEdit1", "pdzlEdit2", "pdzlEdit4", "pdzlEdit5"});
+    if (!cells) return stop(kInvalidNumber, true);
+    const long double a = (*cells)[0], b = (*cells)[1], c = (*cells)[2], d = (*cells)[3];
+
+    Outcome out;
+    out.cleared_first = true;
+    out.focus = "pdzlEdit1";
+    out.edits = {{"pdzlEdit3", FloatToStr(a + b)},
+                 {"pdzlEdit6", FloatToStr(c + d)},
+                 {"pdzlEdit7", FloatToStr(a + c)},
+                 {"pdzlEdit8", FloatToStr(b + d)},
+                 {"pdzlEdit9", FloatToStr(a + b + c + d)}};
+
+    report::Document doc(input.style);
+    if (const auto p = paired_exact_p(b, c)) doc << exact_table(input.dec, *p);
+    doc << report::table_open_99 << mcnemar_blocks(input.dec, b, c)
+        << report::row("Kappa", kappa_text(input.dec, a, b, c, d))
+        << report::row("OR (OR=c/b)",
+                       b == 0 ? undefined("b=0") : rounded_plain(input.dec.test_dec, c / b, kNotComputable))
+        << report::note_row("*手工计算和教材一般采用此方法计算卡方和P值");
+    show(out, doc, 2, input);
+    return out;
+}
+
+}  // namespace velmora
