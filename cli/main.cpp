@@ -1,6 +1,24 @@
-#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
 
-int main() {
-    std::fputs("velmora-cli: no actions yet\n", stderr);
-    return 1;
+#include "cli/cli.h"
+
+namespace {
+
+// kf.ini lives beside the program, wherever it was started from.
+std::filesystem::path program_dir(const char* argv0) {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) return exe.parent_path();
+    return std::filesystem::absolute(argv0, ec).parent_path();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string> args(argc > 1 ? argv + 1 : argv, argc > 1 ? argv + argc : argv);
+    return velmora::cli::run(args, std::cout, std::cerr, program_dir(argc > 0 ? argv[0] : "."));
 }

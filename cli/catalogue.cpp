@@ -1,0 +1,108 @@
+#include "cli/catalogue.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "cli/run_action.h"
+
+namespace velmora::cli {
+
+namespace {
+
+// Single quotes where a shell would otherwise split or expand the text.
+std::string shell_word(const std::string& text) {
+    const bool plain = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x80 || std::isalnum(u) || std::string_view("._,+-=/:%@").find(c) !=
+                                                    std::string_view::npos;
+    });
+    if (plain) return text;
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// A field as a comma-separated file writes it.
+std::string csv_field(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+std::string csv_lines(const std::vector<std::vector<std::string>>& rows) {
+    std::string text;
+    for (const auto& row : rows) {
+        text += "    ";
+        for (std::size_t c = 0; c < row.size(); ++c) text += (c ? "," : "") + csv_field(row[c]);
+        text += "\n";
+    }
+    return text;
+}
+
+std::string action_block(const ActionInfo& action) {
+    std::string text = action.name + "  " + action.caption + "\n";
+    for (const auto& control : action.inputs)
+        text += "    " + control.name + "  " + control.label + "\n";
+    for (const auto& grid : action.grids)
+        text += "    grid " + grid + (grid == kRawGrid ? "  (--grid FILE, --select)\n"
+                                                       : "  (--grid FILE)\n");
+    return text;
+}
+
+const Example* first_example(const ActionInfo& action) {
+    const Example* first = nullptr;
+    for (const auto& example : all_examples())
+        if (example.action == action.name && (!first || example.sub < first->sub))
+            first = &example;
+    return first;
+}
+
+std::string select_all(std::size_t columns) {
+    std::string list;
+    for (std::size_t c = 1; c <= columns; ++c) list += (c > 1 ? "," : "") + std::to_string(c);
+    return list;
+}
+
+std::string call_from_example(const ActionInfo& action, const Example& example) {
+    std::string call = "velmora-cli " + action.name;
+    for (const auto& control : action.inputs) {
+        const auto text = example.texts.find(control.name);
+        if (text != example.texts.end()) call += " " + shell_word(control.name + "=" + text->second);
+    }
+    if (!action.group.empty()) call += " --sub " + std::to_string(example.sub);
+    if (example.grid.empty()) return call + "\n";
+    call += " --grid FILE";
+    if (example.grid_name == kRawGrid && !example.grid.empty())
+        call += " --select " + select_all(example.grid.front().size());
+    return call + "\nwith FILE holding:\n" + csv_lines(example.grid);
+}
+
+std::string call_from_inputs(const ActionInfo& action) {
+    std::string call = "velmora-cli " + action.name;
+    for (const auto& control : action.inputs) call += " " + control.name + "=VALUE";
+    if (!action.grids.empty()) call += " --grid FILE";
+    if (std::find(action.grids.begin(), action.grids.end(), kRawGrid) != action.grids.end())
+        call += " --select 1,2";
+    if (!action.group.empty()) call += " --sub N";
+    return call + "\n";
+}
+
+}  // namespace
+
+std::string list_text() {
+    std::string text;
+    for (const auto& action : all_actions()) text += action_block(action);
+    return text;
+}
+
+std::string example_call(const ActionInfo& action) {
+    const Example* example = first_example(action);
+    return example ? call_from_example(action, *example) : call_from_inputs(action);
+}
+
+std::string help_text(const ActionInfo& action) {
+    return action_block(action) + "\nexample:\n" + example_call(action);
+}
+
+}  // namespace velmora::cli

@@ -1,0 +1,100 @@
+#include "cli/cli.h"
+
+#include "analyses/registry.h"
+#include "cli/args.h"
+#include "cli/catalogue.h"
+#include "cli/cli_error.h"
+#include "cli/dist.h"
+#include "cli/run_action.h"
+#include "settings/settings.h"
+
+namespace velmora::cli {
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kShown = 2;
+
+const char kUsage[] =
+    "usage: velmora-cli ACTION [CONTROL=TEXT ...] [--grid FILE] [--select 1,2,...] [--sub N]\n"
+    "                   [--test-dec N] [--p-dec N] [--proc-dec N] [--text]\n"
+    "       velmora-cli list\n"
+    "       velmora-cli help ACTION\n"
+    "       velmora-cli dist NAME ARGS...\n";
+
+// The settings the window would start with: kf.ini beside the program when
+// there is one (never created here), else the defaults.
+Settings program_settings(const std::filesystem::path& program_dir) {
+    const auto ini = IniFile::load(settings_path(program_dir));
+    return ini ? read_settings(*ini) : Settings{};
+}
+
+const ActionInfo& known_action(const std::string& name) {
+    if (const ActionInfo* action = find_action(name)) return *action;
+    throw CliError("unknown action \"" + name + "\"; run `velmora-cli list` for the list");
+}
+
+int run_help(const std::vector<std::string>& args, std::ostream& out) {
+    if (args.size() < 2) {
+        out << kUsage;
+        return kOk;
+    }
+    out << help_text(known_action(args[1]));
+    return kOk;
+}
+
+int run_dist(const std::vector<std::string>& args, std::ostream& out) {
+    if (args.size() < 2) {
+        out << "velmora-cli dist NAME ARGS...\n" << dist_usage();
+        return kOk;
+    }
+    out << dist_value({args.begin() + 1, args.end()}) << "\n";
+    return kOk;
+}
+
+int run_action(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               const std::filesystem::path& program_dir) {
+    const Request request = parse_request(args);
+    const ActionInfo& action = known_action(request.action);
+    const Settings settings = program_settings(program_dir);
+    Page page(action, request, decimals_for(request, settings.dec));
+    ActionInput input = page.input();
+    input.style = settings.report_style();
+    const Shown shown = show(action.run(input), request.text);
+    for (const auto& message : shown.messages) err << message << "\n";
+    out << shown.out;
+    return shown.status;
+}
+
+int dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+             const std::filesystem::path& program_dir) {
+    if (args.empty()) {
+        err << kUsage;
+        return kShown;
+    }
+    const std::string& command = args[0];
+    if (command == "list") {
+        out << list_text();
+        return kOk;
+    }
+    if (command == "help" || command == "--help" || command == "-h") return run_help(args, out);
+    if (command == "dist") return run_dist(args, out);
+    return run_action(args, out, err, program_dir);
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+        const std::filesystem::path& program_dir) {
+    try {
+        return dispatch(args, out, err, program_dir);
+    } catch (const CliError& error) {
+        err << "velmora-cli: " << error.what() << "\n";
+        return kShown;
+    } catch (const std::exception& error) {
+        err << "velmora-cli: " << error.what() << "\n";
+        return kShown;
+    }
+}
+
+}  // namespace velmora::cli

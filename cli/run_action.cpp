@@ -1,0 +1,138 @@
+#include "cli/run_action.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "cli/cli_error.h"
+#include "cli/grid_file.h"
+#include "data/chooser.h"
+#include "data/grid_text.h"
+#include "report/html.h"
+
+namespace velmora::cli {
+
+namespace {
+
+bool reads_grid(const ActionInfo& action, const std::string& grid) {
+    return std::find(action.grids.begin(), action.grids.end(), grid) != action.grids.end();
+}
+
+bool reads_control(const ActionInfo& action, const std::string& name) {
+    return std::any_of(action.inputs.begin(), action.inputs.end(),
+                       [&](const Control& control) { return control.name == name; });
+}
+
+void require_known_controls(const ActionInfo& action, const Request& request) {
+    for (const auto& [name, text] : request.controls) {
+        if (reads_control(action, name)) continue;
+        std::string known;
+        for (const auto& control : action.inputs) known += (known.empty() ? "" : " ") + control.name;
+        throw CliError(action.name + " has no input \"" + name + "\"" +
+                       (known.empty() ? std::string("; it reads no controls")
+                                      : "; its inputs are " + known));
+    }
+}
+
+// Every input's text as the page holds it: what the user gave, else empty.
+std::map<std::string, std::string> page_texts(const ActionInfo& action, const Request& request) {
+    std::map<std::string, std::string> texts;
+    for (const auto& control : action.inputs) {
+        const auto given = request.controls.find(control.name);
+        texts[control.name] = given == request.controls.end() ? "" : given->second;
+    }
+    return texts;
+}
+
+// The file's rows as the clipboard text a whole-table paste takes.
+std::string table_text(const std::string& file) {
+    std::string text;
+    for (const auto& row : load_table(file)) {
+        for (std::size_t c = 0; c < row.size(); ++c) text += (c ? "\t" : "") + row[c];
+        text += "\r\n";
+    }
+    return text;
+}
+
+// A table grid as its page starts (2 x 2 data cells), or with the file's
+// cells pasted whole from its first data cell, as the page's paste does.
+GridModel table_grid(const std::optional<std::string>& file) {
+    GridModel grid(3, 3);
+    if (file) pasteWholeTable(grid, table_text(*file), false);
+    return grid;
+}
+
+GridModel page_grid(const std::string& name, const std::optional<std::string>& file) {
+    if (name != kRawGrid) return table_grid(file);
+    return file ? raw_grid(load_table(*file)) : GridModel(kDefaultDataRows + 2, kGridColumns + 1);
+}
+
+ColumnChooser chooser_for(const Request& request) {
+    if (!request.select) return ColumnChooser{};
+    ColumnChooser chooser;
+    chooser.entries.clear();
+    for (int column : *request.select) chooser.entries.push_back({column, true});
+    return chooser;
+}
+
+void require_usable_options(const ActionInfo& action, const Request& request) {
+    if (request.grid_file && action.grids.empty())
+        throw CliError(action.name + " reads no grid; --grid does not apply");
+    if (request.select && !reads_grid(action, kRawGrid))
+        throw CliError(action.name + " does not read the raw-data grid; --select does not apply");
+}
+
+std::string one_line(std::string message) {
+    std::replace(message.begin(), message.end(), '\r', ' ');
+    std::replace(message.begin(), message.end(), '\n', ' ');
+    return message;
+}
+
+}  // namespace
+
+Page::Page(const ActionInfo& action, const Request& request, const Decimals& dec) {
+    require_known_controls(action, request);
+    require_usable_options(action, request);
+    // --grid fills the first grid the action reads; the others start empty.
+    for (std::size_t i = 0; i < action.grids.size(); ++i)
+        grids_.emplace(action.grids[i],
+                       page_grid(action.grids[i], i == 0 ? request.grid_file : std::nullopt));
+    chooser_ = chooser_for(request);
+
+    input_.texts = page_texts(action, request);
+    for (const auto& [name, grid] : grids_) input_.grids[name] = &grid;
+    if (reads_grid(action, kRawGrid)) input_.chooser = &chooser_;
+    input_.sub = request.sub.value_or(default_sub(action));
+    input_.dec = dec;
+}
+
+Decimals decimals_for(const Request& request, const Decimals& defaults) {
+    Decimals dec = defaults;
+    if (request.test_dec) dec.test_dec = *request.test_dec;
+    if (request.p_dec) dec.p_dec = *request.p_dec;
+    if (request.proc_dec) dec.proc_dec = *request.proc_dec;
+    return dec;
+}
+
+int default_sub(const ActionInfo& action) {
+    int sub = INT_MAX;
+    for (const auto& example : all_examples())
+        if (example.action == action.name) sub = std::min(sub, example.sub);
+    return sub == INT_MAX ? 0 : sub;
+}
+
+Shown show(const Outcome& outcome, bool as_text) {
+    Shown shown;
+    for (const auto& message : outcome.messages) shown.messages.push_back(one_line(message));
+    if (outcome.view == Outcome::View::Show) {
+        shown.out = as_text ? report::report_text(outcome.document) : outcome.document + "\n";
+        shown.status = 0;
+    } else if (!outcome.value.empty()) {
+        shown.out = outcome.value + "\n";
+        shown.status = 0;
+    } else if (!shown.messages.empty()) {
+        shown.status = 2;
+    }
+    return shown;
+}
+
+}  // namespace velmora::cli

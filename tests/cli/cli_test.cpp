@@ -1,0 +1,351 @@
+// Whole command lines, run in-process through cli::run and, for what only a
+// process shows (exit status, kf.ini beside the program), as the real binary.
+#include "cli/cli.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analyses/registry.h"
+#include "report/html.h"
+#include "temp_dir.h"
+
+namespace velmora::cli {
+namespace {
+
+using Args = std::vector<std::string>;
+
+struct CliResult {
+    int status = -1;
+    std::string out, err;
+};
+
+// `program_dir` is where kf.ini is looked for; an empty folder gives the
+// defaults.
+CliResult run_cli(const Args& args, const std::filesystem::path& program_dir) {
+    std::ostringstream out, err;
+    CliResult result;
+    result.status = cli::run(args, out, err, program_dir);
+    result.out = out.str();
+    result.err = err.str();
+    return result;
+}
+
+std::string shell_quote(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::string read_all(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// The built program, started as a shell would.
+CliResult run_program(const std::filesystem::path& program, const Args& args, const TempDir& dir) {
+    std::string command = shell_quote(program.string());
+    for (const auto& arg : args) command += " " + shell_quote(arg);
+    const auto out = dir.path() / "stdout", err = dir.path() / "stderr";
+    command += " >" + shell_quote(out.string()) + " 2>" + shell_quote(err.string());
+    const int raw = std::system(command.c_str());
+    CliResult result;
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.out = read_all(out);
+    result.err = read_all(err);
+    return result;
+}
+
+const Args kFourFold = {"jssgbgs", "sgbgsEdit1=25", "sgbgsEdit2=3", "sgbgsEdit4=24", "sgbgsEdit5=6"};
+
+// A two-group file: the values of group 1 in C1 and of group 2 in C2.
+const char kTwoGroups[] =
+    "甲组,乙组\n"
+    "12.1,14.2\n"
+    "13.5,15.0\n"
+    "11.8,13.9\n"
+    "12.9,15.6\n"
+    "13.2,14.8\n";
+
+Args with(Args args, const Args& more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+void require_action(const char* name) {
+    if (!find_action(name)) GTEST_SKIP() << name << " is not in the registry yet";
+}
+
+TEST(Cli, FourFoldTablePrintsItsReportAndItsCopyText) {
+    require_action("jssgbgs");
+    const TempDir dir;
+    const CliResult html = run_cli(kFourFold, dir.path());
+    EXPECT_EQ(html.status, 0) << html.err;
+    EXPECT_EQ(html.err, "");
+    EXPECT_TRUE(html.out.starts_with("<html>")) << html.out.substr(0, 80);
+
+    const CliResult text = run_cli(with(kFourFold, {"--text"}), dir.path());
+    EXPECT_EQ(text.status, 0) << text.err;
+    ASSERT_TRUE(html.out.ends_with("\n"));
+    EXPECT_EQ(text.out, report::report_text(html.out.substr(0, html.out.size() - 1)));
+    EXPECT_EQ(text.out.find("<td"), std::string::npos) << text.out;
+}
+
+TEST(Cli, TextOutputIsTheReportEnginesTextOfTheSameRun) {
+    require_action("jssgbgs");
+    ActionInput input;
+    input.texts = {{"sgbgsEdit1", "25"}, {"sgbgsEdit2", "3"}, {"sgbgsEdit4", "24"}, {"sgbgsEdit5", "6"}};
+    for (const auto& control : find_action("jssgbgs")->inputs) input.texts.try_emplace(control.name);
+    input.sub = 1;
+    const Outcome direct = find_action("jssgbgs")->run(input);
+    ASSERT_EQ(direct.view, Outcome::View::Show);
+
+    const TempDir dir;
+    const CliResult text = run_cli(with(kFourFold, {"--text", "--sub", "1"}), dir.path());
+    EXPECT_EQ(text.out, report::report_text(direct.document));
+}
+
+TEST(Cli, BadFourFoldEntryShowsTheProgramsMessage) {
+    require_action("jssgbgs");
+    const TempDir dir;
+    const CliResult result = run_cli({"jssgbgs", "sgbgsEdit1=25", "sgbgsEdit2=abc", "sgbgsEdit4=24", "sgbgsEdit5=6"},
+                            dir.path());
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "请输入有效数值\n");
+}
+
+TEST(Cli, RawDataTTestReadsTheGridAndTheSelectedColumns) {
+    require_action("jstjy");
+    const TempDir dir;
+    const auto file = dir.write("t.csv", kTwoGroups);
+    const Args call = {"jstjy", "--sub", "2", "--grid", file.string(), "--select", "1,2", "--text"};
+    const CliResult result = run_cli(call, dir.path());
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("甲组"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("乙组"), std::string::npos) << result.out;
+
+    // The same data as a tab-separated spreadsheet export gives the same report.
+    const auto tsv = dir.write("t.tsv", "\xEF\xBB\xBF" "甲组\t乙组\r\n12.1\t14.2\r\n13.5\t15.0\r\n"
+                                        "11.8\t13.9\r\n12.9\t15.6\r\n13.2\t14.8\r\n");
+    const CliResult again = run_cli({"jstjy", "--sub", "2", "--grid", tsv.string(), "--select", "1,2", "--text"},
+                              dir.path());
+    EXPECT_EQ(again.out, result.out);
+}
+
+TEST(Cli, KfIniBesideTheProgramSetsTheDecimalsAndFlagsOverrideIt) {
+    require_action("jssgbgs");
+    const TempDir plain, configured;
+    configured.write("kf.ini", "[options]\r\nTEST_DEC=2\r\np_dec=3\r\nproc_dec=1\r\n");
+    const CliResult defaults = run_cli(with(kFourFold, {"--text"}), plain.path());
+    const CliResult from_ini = run_cli(with(kFourFold, {"--text"}), configured.path());
+    const CliResult from_flags =
+        run_cli(with(kFourFold, {"--text", "--test-dec", "2", "--p-dec", "3", "--proc-dec", "1"}), plain.path());
+    const CliResult flags_over_ini =
+        run_cli(with(kFourFold, {"--text", "--test-dec", "4", "--p-dec", "4", "--proc-dec", "2"}),
+                configured.path());
+    EXPECT_NE(from_ini.out, defaults.out);
+    EXPECT_EQ(from_ini.out, from_flags.out);
+    EXPECT_EQ(flags_over_ini.out, defaults.out);
+}
+
+void expect_mistake(const Args& args, const std::filesystem::path& program_dir, const std::string& err) {
+    const CliResult result = run_cli(args, program_dir);
+    EXPECT_EQ(result.status, 2) << (args.empty() ? "(none)" : args[0]);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, err);
+}
+
+TEST(Cli, UserMistakesGiveOneLineAndStatusTwo) {
+    const TempDir dir;
+    const struct {
+        Args args;
+        std::string err;
+    } cases[] = {
+        {{"jsnothing"}, "velmora-cli: unknown action \"jsnothing\"; run `velmora-cli list` for the list\n"},
+        {{"help", "jsnothing"}, "velmora-cli: unknown action \"jsnothing\"; run `velmora-cli list` for the list\n"},
+        {{"dist", "t2p", "2.5", "1"}, "velmora-cli: dist: nu must be an integer, not \"2.5\"\n"},
+        {{"dist", "z2p"}, "velmora-cli: dist: z2p(z) takes 1 argument(s), got 0\n"},
+        {{"jssgbgs", "--p-dec", "11"}, "velmora-cli: --p-dec must be between 0 and 10, not 11\n"},
+        {{"jssgbgs", "--sub"}, "velmora-cli: --sub needs a value\n"},
+    };
+    for (const auto& c : cases) expect_mistake(c.args, dir.path(), c.err);
+
+    const CliResult bare = run_cli({}, dir.path());
+    EXPECT_EQ(bare.status, 2);
+    EXPECT_TRUE(bare.err.starts_with("usage: velmora-cli")) << bare.err;
+}
+
+const ActionInfo* raw_data_action() {
+    for (const auto& action : all_actions())
+        for (const auto& grid : action.grids)
+            if (grid == "SGrid3") return &action;
+    return nullptr;
+}
+
+TEST(Cli, BadDataFilesGiveOneLineNamingTheFile) {
+    const ActionInfo* action = raw_data_action();
+    if (!action) GTEST_SKIP() << "no raw-data action in the registry yet";
+    const TempDir dir;
+    const auto missing = dir.path() / "none.csv";
+    const auto wide = dir.write("wide.csv", "a\n" + std::string(100, ',') + "1\n");
+    const auto gbk = dir.write("gbk.csv", "\xCC\xE5\xD6\xD8\n60\n");
+    const auto empty = dir.write("empty.csv", "");
+    const auto unclosed = dir.write("quote.csv", "a,b\n1,\"2\n");
+    const struct {
+        std::filesystem::path file;
+        std::string err;
+    } cases[] = {
+        {missing, "cannot read " + missing.string() + ": No such file or directory"},
+        {dir.path(), dir.path().string() + " is a folder, not a file"},
+        {wide, wide.string() + ": line 2 has 101 columns; the data grid has 100"},
+        {gbk, gbk.string() + ": line 1 is not UTF-8 text (save the file as UTF-8)"},
+        {empty, empty.string() + ": the file is empty"},
+        {unclosed, unclosed.string() + ": line 2: a quoted field is not closed"},
+    };
+    for (const auto& c : cases)
+        expect_mistake({action->name, "--grid", c.file.string()}, dir.path(), "velmora-cli: " + c.err + "\n");
+}
+
+TEST(Cli, UnknownControlNamesTheActionsInputs) {
+    require_action("jssgbgs");
+    const TempDir dir;
+    const CliResult result = run_cli({"jssgbgs", "sgbgsEdit9=1"}, dir.path());
+    EXPECT_EQ(result.status, 2);
+    EXPECT_TRUE(result.err.starts_with("velmora-cli: jssgbgs has no input \"sgbgsEdit9\"; its inputs are sgbgsEdit1"))
+        << result.err;
+}
+
+TEST(Cli, ListNamesEveryActionWithItsInputs) {
+    const TempDir dir;
+    const CliResult result = run_cli({"list"}, dir.path());
+    EXPECT_EQ(result.status, 0);
+    ASSERT_FALSE(all_actions().empty()) << "the registry holds no actions";
+    for (const auto& action : all_actions()) {
+        EXPECT_NE(result.out.find(action.name + "  " + action.caption + "\n"), std::string::npos) << action.name;
+        for (const auto& control : action.inputs)
+            EXPECT_NE(result.out.find("    " + control.name + "  " + control.label + "\n"), std::string::npos)
+                << action.name << " " << control.name;
+    }
+}
+
+// Splits the example line a shell would: words at blanks, '...' quoting.
+Args shell_words(const std::string& line) {
+    Args words;
+    std::string word;
+    bool quoted = false, any = false;
+    for (char c : line) {
+        if (c == '\'') quoted = !quoted, any = true;
+        else if (c == ' ' && !quoted) {
+            if (any) words.push_back(word);
+            word.clear();
+            any = false;
+        } else word += c, any = true;
+    }
+    if (any) words.push_back(word);
+    return words;
+}
+
+// Runs the example call that `help` prints, with its data file written out.
+CliResult run_help_example(const ActionInfo& action, const TempDir& dir) {
+    const std::string help = run_cli({"help", action.name}, dir.path()).out;
+    std::istringstream lines(help.substr(help.find("\nexample:\n") + 10));
+    std::string call, line, file_text;
+    std::getline(lines, call);
+    while (std::getline(lines, line))
+        if (line.starts_with("    ")) file_text += line.substr(4) + "\n";
+    const auto file = dir.write(action.name + ".csv", file_text);
+    Args args = shell_words(call);
+    for (auto& arg : args)
+        if (arg == "FILE") arg = file.string();
+    return run_cli(Args(args.begin() + 1, args.end()), dir.path());
+}
+
+TEST(Cli, EveryExampleCallThatHelpPrintsGivesAReport) {
+    const TempDir dir;
+    int examples = 0;
+    for (const auto& action : all_actions()) {
+        bool has_example = false;
+        for (const auto& example : all_examples()) has_example |= example.action == action.name;
+        if (!has_example) continue;
+        ++examples;
+        const CliResult result = run_help_example(action, dir);
+        EXPECT_EQ(result.status, 0) << action.name << ": " << result.err;
+        EXPECT_FALSE(result.out.empty()) << action.name;
+    }
+    if (examples == 0) GTEST_SKIP() << "the registry holds no examples yet";
+}
+
+TEST(Cli, HelpBuildsACallFromTheInputsWhenThereIsNoExample) {
+    const TempDir dir;
+    for (const auto& action : all_actions()) {
+        const CliResult result = run_cli({"help", action.name}, dir.path());
+        EXPECT_EQ(result.status, 0);
+        EXPECT_NE(result.out.find("\nexample:\nvelmora-cli " + action.name), std::string::npos) << action.name;
+    }
+}
+
+class Program : public ::testing::Test {
+protected:
+    // A copy of the built program in a folder of its own, so a kf.ini can
+    // be put beside it.
+    std::filesystem::path install(const TempDir& dir) {
+        const auto copy = dir.path() / "velmora-cli";
+        std::filesystem::copy_file(VELMORA_CLI_PATH, copy);
+        return copy;
+    }
+};
+
+TEST_F(Program, DistPrintsSeventeenDigitsAndExitsZero) {
+    const TempDir dir;
+    const CliResult result = run_program(VELMORA_CLI_PATH, {"dist", "fac", "5"}, dir);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "120\n");
+    EXPECT_EQ(result.err, "");
+    const CliResult t = run_program(VELMORA_CLI_PATH, {"dist", "t2p", "10", "0"}, dir);
+    EXPECT_EQ(t.out, "1\n");
+}
+
+TEST_F(Program, BadArgumentsExitTwoWithOneLine) {
+    const TempDir dir;
+    for (const Args& args : {Args{"dist", "kf2p", "x", "1"}, Args{"jsnothing"}, Args{"dist", "nope"}, Args{}}) {
+        const CliResult result = run_program(VELMORA_CLI_PATH, args, dir);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_FALSE(result.err.empty());
+    }
+}
+
+TEST_F(Program, ReadsTheKfIniBesideItself) {
+    require_action("jssgbgs");
+    const TempDir dir;
+    const auto program = install(dir);
+    dir.write("kf.ini", "[Options]\ntest_dec=1\np_dec=6\nproc_dec=0\n");
+    const CliResult beside = run_program(program, with(kFourFold, {"--text"}), dir);
+    const CliResult flags = run_program(VELMORA_CLI_PATH,
+                                  with(kFourFold, {"--text", "--test-dec", "1", "--p-dec", "6", "--proc-dec", "0"}),
+                                  dir);
+    EXPECT_EQ(beside.status, 0) << beside.err;
+    EXPECT_EQ(beside.out, flags.out);
+}
+
+TEST_F(Program, MessageGoesToStandardErrorWithStatusTwo) {
+    require_action("jssgbgs");
+    const TempDir dir;
+    const CliResult result = run_program(VELMORA_CLI_PATH, {"jssgbgs", "sgbgsEdit1=x"}, dir);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "请输入有效数值\n");
+}
+
+}  // namespace
+}  // namespace velmora::cli
