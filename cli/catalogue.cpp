@@ -88,6 +88,18 @@ std::string call_from_inputs(const ActionInfo& action) {
     return call + "\n";
 }
 
+// The sub-analyses the action's examples run it under, e.g. "2, 3, 5".
+std::string example_subs(const ActionInfo& action) {
+    std::vector<int> subs;
+    for (const auto& example : all_examples())
+        if (example.action == action.name) subs.push_back(example.sub);
+    std::sort(subs.begin(), subs.end());
+    subs.erase(std::unique(subs.begin(), subs.end()), subs.end());
+    std::string text;
+    for (int sub : subs) text += (text.empty() ? "" : ", ") + std::to_string(sub);
+    return text;
+}
+
 }  // namespace
 
 std::string list_text() {
@@ -102,7 +114,11 @@ std::string example_call(const ActionInfo& action) {
 }
 
 std::string help_text(const ActionInfo& action) {
-    return action_block(action) + "\nexample:\n" + example_call(action);
+    std::string text = action_block(action);
+    if (!action.group.empty() && !example_subs(action).empty())
+        text += "    --sub " + example_subs(action) + "  (" + action.group + "_sub; default " +
+                std::to_string(default_sub(action)) + ")\n";
+    return text + "\nexample:\n" + example_call(action);
 }
 
 }  // namespace velmora::cli

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "analyses/registry.h"
+#include "numeric/distributions.h"
+#include "numeric/rounding.h"
 #include "report/html.h"
 #include "temp_dir.h"
 
@@ -140,6 +142,38 @@ TEST(Cli, RawDataTTestReadsTheGridAndTheSelectedColumns) {
     const CliResult again = run_cli({"jstjy", "--sub", "2", "--grid", tsv.string(), "--select", "1,2", "--text"},
                               dir.path());
     EXPECT_EQ(again.out, result.out);
+}
+
+TEST(Cli, ExitStatusSaysWhatTheActionProduced) {
+    for (const char* name : {"jssgbgs", "jskfpz", "jstjy"}) require_action(name);
+    const TempDir dir;
+    const std::string file = dir.write("t.csv", kTwoGroups).string();
+    const struct {
+        Args args;
+        int status;
+        std::string out_start, err;
+    } cases[] = {
+        {kFourFold, 0, "<html>", ""},
+        {{"jssgbgs", "sgbgsEdit1=-"}, 2, "", "请输入有效数值\n"},
+        {{"jskfpz", "kfpzEdit1=3.84", "kfpzEdit2=1"}, 0, RoundFloatStr(4, kf2p(1, 3.84L)) + "\n", ""},
+        {{"jskfpz", "kfpzEdit1=3.84", "kfpzEdit2=1", "--p-dec", "8"}, 0, RoundFloatStr(8, kf2p(1, 3.84L)) + "\n", ""},
+        {{"jstjy", "--sub", "2", "--grid", file}, 0, "<html>", ""},
+        {{"jstjy", "--sub", "2"}, 1, "", ""},
+        {{"jstjy", "--sub", "2", "--grid", file, "--select", "1"}, 2, "", "请选择两个计算列\n"},
+        {{"jstjy", "--sub", "5", "--grid", file}, 2, "", "请输入检验值\n"},
+        {{"jstjy", "--sub", "5", "--grid", file, "tjyEdit1=40"}, 0, "<html>", ""},
+    };
+    for (const auto& c : cases) {
+        const CliResult result = run_cli(c.args, dir.path());
+        std::string line;
+        for (const auto& arg : c.args) line += arg + " ";
+        EXPECT_EQ(result.status, c.status) << line << result.err;
+        EXPECT_TRUE(result.out.starts_with(c.out_start)) << line << result.out.substr(0, 80);
+        if (c.out_start.empty()) {
+            EXPECT_EQ(result.out, "") << line;
+        }
+        EXPECT_EQ(result.err, c.err) << line;
+    }
 }
 
 TEST(Cli, KfIniBesideTheProgramSetsTheDecimalsAndFlagsOverrideIt) {
