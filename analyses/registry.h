@@ -15,6 +15,9 @@ namespace velmora {
 struct Control {
     std::string name;   // control name (objectName), e.g. "sgbgsEdit1"
     std::string label;  // what the page shows beside it
+    // The text the page starts with, when not empty: "1" for a box or radio
+    // button checked at start, "2" for a spinner edit starting at 2.
+    std::string initial{};
 };
 
 struct ActionInfo {

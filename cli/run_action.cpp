@@ -33,12 +33,13 @@ void require_known_controls(const ActionInfo& action, const Request& request) {
     }
 }
 
-// Every input's text as the page holds it: what the user gave, else empty.
+// Every input's text as the page holds it: what the user gave, else what
+// the page starts with.
 std::map<std::string, std::string> page_texts(const ActionInfo& action, const Request& request) {
     std::map<std::string, std::string> texts;
     for (const auto& control : action.inputs) {
         const auto given = request.controls.find(control.name);
-        texts[control.name] = given == request.controls.end() ? "" : given->second;
+        texts[control.name] = given == request.controls.end() ? control.initial : given->second;
     }
     return texts;
 }

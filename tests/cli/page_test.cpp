@@ -10,7 +10,8 @@ namespace velmora::cli {
 namespace {
 
 ActionInfo raw_action() {
-    return {"jsraw", "原始资料", "tjy", {{"rawEdit1", "均数"}, {"rawCheck1", "两两比较"}}, {"SGrid3"},
+    return {"jsraw", "原始资料", "tjy", {{"rawEdit1", "均数"}, {"rawCheck1", "两两比较", "1"}, {"rawCheck2", "校正"}},
+            {"SGrid3"},
             [](const ActionInput&) { return Outcome{}; }};
 }
 
@@ -32,12 +33,16 @@ std::string page_error(const ActionInfo& action, const Request& request) {
     return "(no error)";
 }
 
-TEST(Page, HoldsEveryInputTextEmptyUnlessGiven) {
+TEST(Page, HoldsEveryInputTextAsThePageStartsUnlessGiven) {
+    const Page fresh(raw_action(), Request{}, Decimals{});
+    EXPECT_EQ(fresh.input().texts,
+              (std::map<std::string, std::string>{{"rawEdit1", ""}, {"rawCheck1", "1"}, {"rawCheck2", ""}}));
+
     Request request;
-    request.controls = {{"rawEdit1", "12.5"}};
-    const Page page(raw_action(), request, Decimals{});
-    EXPECT_EQ(page.input().texts,
-              (std::map<std::string, std::string>{{"rawEdit1", "12.5"}, {"rawCheck1", ""}}));
+    request.controls = {{"rawEdit1", "12.5"}, {"rawCheck1", "0"}};
+    const Page typed(raw_action(), request, Decimals{});
+    EXPECT_EQ(typed.input().texts,
+              (std::map<std::string, std::string>{{"rawEdit1", "12.5"}, {"rawCheck1", "0"}, {"rawCheck2", ""}}));
 }
 
 TEST(Page, StartsWithTheProgramsEmptyRawGridAndChooser) {
@@ -102,7 +107,7 @@ TEST(Page, RejectsWhatTheActionCannotUse) {
         const Request& request;
         std::string error;
     } cases[] = {
-        {raw_action(), unknown_control, "jsraw has no input \"sgbgsEdit9\"; its inputs are rawEdit1 rawCheck1"},
+        {raw_action(), unknown_control, "jsraw has no input \"sgbgsEdit9\"; its inputs are rawEdit1 rawCheck1 rawCheck2"},
         {form_action(), grid_without_grid, "jsform reads no grid; --grid does not apply"},
         {table_action(), select_without_raw_grid,
          "jstable does not read the raw-data grid; --select does not apply"},
