@@ -7,6 +7,7 @@
 // coefficients are Moshier's extended-precision ones rounded to double; the
 // arithmetic is extended, which keeps the Stirling exponent exact enough for
 // ratios of large gamma values.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -160,7 +161,27 @@ long double log_gamma(long double x) {
     return log_gamma_stirling(x);
 }
 
+long double stirling_correction(long double x) {
+    if (x >= 13) return hornerpoly(1.0L / (x * x), kLogA) / x;
+    return log_gamma(x) - ((x - 0.5L) * std::log(x) - x + kLnSqrt2Pi);
+}
+
+// With a large argument the three log-gamma values are huge and nearly
+// cancel; expanding them by Stirling's formula cancels the large parts
+// analytically and leaves only the small corrections to subtract.
 long double log_beta(long double a, long double b) {
+    const long double p = std::min(a, b);
+    const long double q = std::max(a, b);
+    const long double share = p / (p + q);
+    if (p >= 13) {
+        const long double corr = stirling_correction(p) + stirling_correction(q) - stirling_correction(p + q);
+        return -0.5L * std::log(q) + kLnSqrt2Pi + corr + (p - 0.5L) * std::log(share) +
+               q * std::log1p(-share);
+    }
+    if (q >= 13) {
+        const long double corr = stirling_correction(q) - stirling_correction(p + q);
+        return log_gamma(p) + corr + p - p * std::log(p + q) + (q - 0.5L) * std::log1p(-share);
+    }
     return log_gamma(a) + log_gamma(b) - log_gamma(a + b);
 }
 

@@ -20,11 +20,25 @@ using namespace numeric_constants;
 
 // Cephes stops after 300 passes; large degrees of freedom near the mean need
 // more, and converged fractions stop long before this.
-constexpr int kMaxPasses = 5000;
+constexpr int kMaxPasses = 200000;
 
-// x^a (1−x)^b / B(a, b), in logarithms so large a and b cannot overflow.
-long double beta_prefactor(long double a, long double b, long double x, long double xc) {
-    return std::exp(a * std::log(x) + b * std::log(xc) - special::log_beta(a, b));
+// ln x from whichever of x and 1 − x is known more precisely: near 1 the
+// logarithm is small and a large exponent would magnify any error in x.
+long double log_of(long double x, long double xc) { return x < 0.5L ? std::log(x) : std::log1p(-xc); }
+
+// ln(x^a (1−x)^b / B(a, b)). When both a and b are large the terms are huge
+// and nearly cancel; expanding ln B(a, b) by Stirling's formula around the
+// mean x0 = a/(a+b) leaves a·log1pmx(δ/x0) + b·log1pmx(−δ/(1−x0)) with
+// δ = x − x0 and log1pmx(t) = ln(1+t) − t, which holds no large terms.
+long double log_beta_density_factor(long double a, long double b, long double x, long double xc) {
+    if (a < 13 || b < 13) return a * log_of(x, xc) + b * log_of(xc, x) - special::log_beta(a, b);
+    const long double n = a + b;
+    const long double delta = (x * b - xc * a) / n;
+    const long double u = delta * n / a;
+    const long double v = -delta * n / b;
+    const long double corr = special::stirling_correction(a) + special::stirling_correction(b) -
+                             special::stirling_correction(n);
+    return a * (std::log1p(u) - u) + b * (std::log1p(v) - v) + 0.5L * std::log(a * b / n) - kLnSqrt2Pi - corr;
 }
 
 long double beta_series(long double a, long double b, long double x) {
@@ -124,7 +138,7 @@ long double near_tail(long double a, long double b, long double x, long double x
     if (b * x <= 1 && x <= 0.95L) return beta_series(a, b, x);
     const long double w = x * (a + b - 2) - (a - 1) < 0 ? fraction_lower(a, b, x)
                                                          : fraction_upper(a, b, x, xc) / xc;
-    return beta_prefactor(a, b, x, xc) * w / a;
+    return std::exp(log_beta_density_factor(a, b, x, xc)) * w / a;
 }
 
 }  // namespace

@@ -71,6 +71,15 @@ long double upper_continued_fraction(long double a, long double x, long double a
     return ans * std::exp(ax);
 }
 
+// ln(x^a e^−x / Γ(a)). For large a the terms a·ln x, x and ln Γ(a) are huge
+// and nearly cancel; with d = (x − a)/a and Stirling's formula the
+// cancellation happens inside log1p(d) − d instead.
+long double log_gamma_density_factor(long double a, long double x) {
+    if (a < 13) return a * std::log(x) - x - special::log_gamma(a);
+    const long double d = (x - a) / a;
+    return a * (std::log1p(d) - d) + 0.5L * std::log(a) - kLnSqrt2Pi - special::stirling_correction(a);
+}
+
 }  // namespace
 
 namespace special {
@@ -79,7 +88,7 @@ Tails incomplete_gamma(long double a, long double x) {
     if (x <= 0) return {0.0L, 1.0L};
     if (std::isinf(x)) return {1.0L, 0.0L};
     const bool upper_is_small = x > 1 && x > a;
-    const long double ax = a * std::log(x) - x - log_gamma(a);
+    const long double ax = log_gamma_density_factor(a, x);
     if (ax < kMinLogExtended) return upper_is_small ? Tails{1.0L, 0.0L} : Tails{0.0L, 1.0L};
     if (upper_is_small) {
         const long double q = upper_continued_fraction(a, x, ax);

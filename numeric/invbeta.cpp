@@ -26,6 +26,7 @@ using special::UnitPoint;
 // exp(±kLogitLimit) stays inside the extended range.
 constexpr long double kLogitLimit = 11300.0L;
 constexpr long double kStepTolerance = 1e-17L;
+constexpr long double kNoiseFloor = 1e-12L;
 constexpr int kMaxSteps = 400;
 
 UnitPoint from_logit(long double s) {
@@ -78,6 +79,7 @@ UnitPoint beta_quantile(long double a, long double b, long double lower, long do
     long double s = clamp_logit(lower_tail_start(pa, pb, target));
     long double lo = -kLogitLimit;
     long double hi = kLogitLimit;
+    long double previous_step = kLogitLimit;
     bool converged = false;
     for (int step = 0; step < kMaxSteps && !converged; ++step) {
         const UnitPoint p = from_logit(s);
@@ -99,8 +101,13 @@ UnitPoint beta_quantile(long double a, long double b, long double lower, long do
         const long double slope = std::exp(pa * log_x + pb * log_xc - log_b - log_tail);
         long double next = s - f / slope;
         if (!(next > lo && next < hi)) next = (lo + hi) / 2;
-        converged = std::fabs(next - s) <= kStepTolerance * std::max(1.0L, std::fabs(s)) ||
-                    hi - lo <= kStepTolerance * std::max(1.0L, std::fabs(s));
+        const long double scale = std::max(1.0L, std::fabs(s));
+        const long double step_size = std::fabs(next - s);
+        // Newton steps shrink quadratically; once a tiny step stops
+        // shrinking, rounding in the tail is all that moves it.
+        const bool at_noise_floor = step_size < kNoiseFloor * scale && step_size > previous_step / 2;
+        converged = step_size <= kStepTolerance * scale || hi - lo <= kStepTolerance * scale || at_noise_floor;
+        previous_step = step_size;
         s = next;
     }
     if (!converged) set_math_err(kPrecisionLoss);

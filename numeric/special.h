@@ -24,6 +24,8 @@ struct UnitPoint {
 long double gamma(long double x);       // sets kSingularity / kOverflow
 long double log_gamma(long double x);   // ln|Γ(x)|; sets kSingularity / kOverflow
 long double log_beta(long double a, long double b);  // a, b > 0
+// ln Γ(x) − ((x − ½) ln x − x + ½ ln 2π), for x > 0.
+long double stirling_correction(long double x);
 
 // P(a, x) and Q(a, x) for a > 0, x ≥ 0 (x may be infinite).
 Tails incomplete_gamma(long double a, long double x);
