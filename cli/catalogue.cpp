@@ -43,7 +43,8 @@ std::string csv_lines(const std::vector<std::vector<std::string>>& rows) {
 std::string action_block(const ActionInfo& action) {
     std::string text = action.name + "  " + action.caption + "\n";
     for (const auto& control : action.inputs)
-        text += "    " + control.name + "  " + control.label + "\n";
+        text += "    " + control.name + "  " + control.label +
+                (control.initial.empty() ? "" : "  (starts as " + control.initial + ")") + "\n";
     for (const auto& grid : action.grids)
         text += "    grid " + grid + (grid == kRawGrid ? "  (--grid FILE, --select)\n"
                                                        : "  (--grid FILE)\n");

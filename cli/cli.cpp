@@ -92,7 +92,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         err << "velmora-cli: " << error.what() << "\n";
         return kShown;
     } catch (const std::exception& error) {
-        err << "velmora-cli: " << error.what() << "\n";
+        // A fault of the program, not of the input; still one line, no crash.
+        err << "velmora-cli: internal error: " << error.what() << "\n";
         return kShown;
     }
 }

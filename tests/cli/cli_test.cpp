@@ -192,6 +192,25 @@ TEST(Cli, KfIniBesideTheProgramSetsTheDecimalsAndFlagsOverrideIt) {
     EXPECT_EQ(flags_over_ini.out, defaults.out);
 }
 
+TEST(Cli, KfIniSetsTheReportFont) {
+    require_action("jssgbgs");
+    const TempDir dir;
+    dir.write("kf.ini", "[Options]\nfont_name=宋体\nfont_size_jg=120\n");
+    const CliResult result = run_cli(kFourFold, dir.path());
+    EXPECT_NE(result.out.find("font-family:宋体;color:black;font-size:120%;"), std::string::npos)
+        << result.out.substr(0, 400);
+}
+
+TEST(Cli, HelpListsTheSubAnalysesAnActionServes) {
+    require_action("jstjy");
+    const TempDir dir;
+    const CliResult result = run_cli({"help", "jstjy"}, dir.path());
+    EXPECT_NE(result.out.find("\n    --sub 2, 3, 5  (tjy_sub; default 2)\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("\nexample:\nvelmora-cli jstjy --sub 2 --grid FILE --select 1,2\nwith FILE holding:\n"),
+              std::string::npos)
+        << result.out;
+}
+
 void expect_mistake(const Args& args, const std::filesystem::path& program_dir, const std::string& err) {
     const CliResult result = run_cli(args, program_dir);
     EXPECT_EQ(result.status, 2) << (args.empty() ? "(none)" : args[0]);
