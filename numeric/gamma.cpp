@@ -166,6 +166,10 @@ long double stirling_correction(long double x) {
     return log_gamma(x) - ((x - 0.5L) * std::log(x) - x + kLnSqrt2Pi);
 }
 
+long double log1pmx(long double t, long double r) {
+    return std::fabs(t) < 0.5L ? std::log1p(t) - t : std::log(r) - t;
+}
+
 // With a large argument the three log-gamma values are huge and nearly
 // cancel; expanding them by Stirling's formula cancels the large parts
 // analytically and leaves only the small corrections to subtract.

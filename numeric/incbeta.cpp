@@ -38,7 +38,8 @@ long double log_beta_density_factor(long double a, long double b, long double x,
     const long double v = -delta * n / b;
     const long double corr = special::stirling_correction(a) + special::stirling_correction(b) -
                              special::stirling_correction(n);
-    return a * (std::log1p(u) - u) + b * (std::log1p(v) - v) + 0.5L * std::log(a * b / n) - kLnSqrt2Pi - corr;
+    return a * special::log1pmx(u, x * n / a) + b * special::log1pmx(v, xc * n / b) +
+           0.5L * std::log(a * b / n) - kLnSqrt2Pi - corr;
 }
 
 long double beta_series(long double a, long double b, long double x) {

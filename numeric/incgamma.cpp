@@ -73,11 +73,11 @@ long double upper_continued_fraction(long double a, long double x, long double a
 
 // ln(x^a e^−x / Γ(a)). For large a the terms a·ln x, x and ln Γ(a) are huge
 // and nearly cancel; with d = (x − a)/a and Stirling's formula the
-// cancellation happens inside log1p(d) − d instead.
+// cancellation happens inside ln(1 + d) − d instead.
 long double log_gamma_density_factor(long double a, long double x) {
     if (a < 13) return a * std::log(x) - x - special::log_gamma(a);
     const long double d = (x - a) / a;
-    return a * (std::log1p(d) - d) + 0.5L * std::log(a) - kLnSqrt2Pi - special::stirling_correction(a);
+    return a * special::log1pmx(d, x / a) + 0.5L * std::log(a) - kLnSqrt2Pi - special::stirling_correction(a);
 }
 
 }  // namespace

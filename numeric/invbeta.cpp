@@ -99,15 +99,22 @@ UnitPoint beta_quantile(long double a, long double b, long double lower, long do
         const long double log_x = -std::log1p(std::exp(-s));
         const long double log_xc = -std::log1p(std::exp(s));
         const long double slope = std::exp(pa * log_x + pb * log_xc - log_b - log_tail);
-        long double next = s - f / slope;
-        if (!(next > lo && next < hi)) next = (lo + hi) / 2;
+        const long double newton_step = f / slope;
         const long double scale = std::max(1.0L, std::fabs(s));
+        if (std::fabs(newton_step) <= kStepTolerance * scale) {
+            s -= newton_step;
+            converged = true;
+            break;
+        }
+        long double next = s - newton_step;
+        const bool bisected = !(next > lo && next < hi);
+        if (bisected) next = (lo + hi) / 2;
         const long double step_size = std::fabs(next - s);
         // Newton steps shrink quadratically; once a tiny step stops
         // shrinking, rounding in the tail is all that moves it.
-        const bool at_noise_floor = step_size < kNoiseFloor * scale && step_size > previous_step / 2;
-        converged = step_size <= kStepTolerance * scale || hi - lo <= kStepTolerance * scale || at_noise_floor;
-        previous_step = step_size;
+        const bool at_noise_floor = !bisected && step_size < kNoiseFloor * scale && step_size > previous_step / 2;
+        converged = at_noise_floor || hi - lo <= kStepTolerance * scale;
+        previous_step = bisected ? kLogitLimit : step_size;
         s = next;
     }
     if (!converged) set_math_err(kPrecisionLoss);

@@ -27,6 +27,10 @@ long double log_beta(long double a, long double b);  // a, b > 0
 // ln Γ(x) − ((x − ½) ln x − x + ½ ln 2π), for x > 0.
 long double stirling_correction(long double x);
 
+// ln(1 + t) − t, given t and the ratio r = 1 + t each computed directly:
+// log1p near t = 0, the plain logarithm of r where 1 + t would lose digits.
+long double log1pmx(long double t, long double r);
+
 // P(a, x) and Q(a, x) for a > 0, x ≥ 0 (x may be infinite).
 Tails incomplete_gamma(long double a, long double x);
 
