@@ -15,6 +15,8 @@ Outcome jstjypz(const ActionInput& input) {
     if (!df) outcome.messages.push_back("请输入自由度");
     outcome.value = RoundFloatStr(input.dec.p_dec, t2p(df.value_or(0), static_cast<double>(t.value_or(0))));
     outcome.edits["tjypzEdit3"] = outcome.value;
+    // The keys moved on to the result before the calculation ran; it stays there.
+    outcome.focus = "tjypzEdit3";
     return outcome;
 }
 

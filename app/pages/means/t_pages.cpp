@@ -1,33 +1,57 @@
-#include <QLabel>
+// The t-test forms of tjyNotebook1: two independent samples, one sample,
+// and the t-to-P calculator.
+#include <algorithm>
+
+#include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "app/pages/page.h"
+#include "app/pages/means/forms.h"
 
 namespace velmora {
 
 namespace {
 
-// Until the t and z pages are laid out: an empty page with a caption.
-class PendingPage : public Page {
+class TFormPage : public Page {
 public:
-    explicit PendingPage(const QString& caption, QWidget* parent) : Page(parent) {
-        auto* layout = new QVBoxLayout(this);
-        label_ = new QLabel(caption, this);
-        layout->addWidget(label_);
+    TFormPage(QWidget* parent, const QString& name) : Page(parent) {
+        setObjectName(name);
+        layout_ = new QVBoxLayout(this);
     }
-    QWidget* firstInput() const override { return label_; }
+    void add(QFrame* panel) {
+        layout_->addWidget(panel);
+        layout_->addStretch();
+    }
+    QWidget* firstInput() const override { return edits.front(); }
+
+    QList<QLineEdit*> edits;
 
 private:
-    QLabel* label_;
+    QVBoxLayout* layout_;
 };
 
 }  // namespace
 
 Page* createTjyPage(int index, QWidget* parent) {
-    return new PendingPage(QString("tjyNotebook1 %1").arg(index), parent);
+    static const char* const names[] = {"dlybtjyPage", "dybtjyPage", "tjypzPage"};
+    auto* page = new TFormPage(parent, names[std::clamp(index, 0, 2)]);
+    switch (index) {
+        case 0:
+            page->add(twoSampleForm(page, "dlybtjyPanel1", "tjydlyb", "jsdlybtjy", "tjydlybButton",
+                                    page->edits));
+            break;
+        case 1:
+            page->add(fieldForm(page, "dybtjyPanel1",
+                                {{"tjydybEdit1", "总体均数"}, {"tjydybEdit2", "样本量"},
+                                 {"tjydybEdit3", "样本均数"}, {"tjydybEdit4", "样本标准差"}},
+                                nullptr, false, "jsdybtjy", "dybtjyButton", page->edits));
+            break;
+        default: {
+            const FormField output{"tjypzEdit3", "P值(双侧)"};
+            page->add(fieldForm(page, "tjypzPanel1", {{"tjypzEdit1", "t值"}, {"tjypzEdit2", "自由度"}},
+                                &output, true, "jstjypz", "tjypzButton", page->edits));
+        }
+    }
+    return page;
 }
-Page* createZjyPage(QWidget* parent) { return new PendingPage("zjyPage3", parent); }
-Page* createTjyGridTitlePage(QWidget* parent) { return new PendingPage("gridtitle 3", parent); }
-Page* createZjyGridTitlePage(QWidget* parent) { return new PendingPage("gridtitle 4", parent); }
 
 }  // namespace velmora

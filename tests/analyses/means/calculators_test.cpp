@@ -15,7 +15,8 @@ struct Case {
     const char* p;
 };
 
-void expect_calculator(Outcome (*action)(const ActionInput&), const char* output, const Case& c) {
+void expect_calculator(Outcome (*action)(const ActionInput&), const char* output, const Case& c,
+                       const char* focus) {
     PageState page;
     page.texts = c.texts;
     page.dec.p_dec = c.p_dec;
@@ -25,6 +26,7 @@ void expect_calculator(Outcome (*action)(const ActionInput&), const char* output
     EXPECT_EQ(out.edits, (std::map<std::string, std::string>{{output, c.p}}));
     EXPECT_EQ(out.view, Outcome::View::Keep);
     EXPECT_FALSE(out.cleared_first);
+    EXPECT_EQ(out.focus, focus);
 }
 
 TEST(TToP, WritesTheTwoSidedPAndGoesOnWithZeroAfterAMessage) {
@@ -36,7 +38,7 @@ TEST(TToP, WritesTheTwoSidedPAndGoesOnWithZeroAfterAMessage) {
         {{{"tjypzEdit1", "1.7730"}, {"tjypzEdit2", ""}}, 4, {"请输入自由度"}, "0.0000"},
         {{{"tjypzEdit1", ""}, {"tjypzEdit2", "3.5"}}, 2, {"请输入t值", "请输入自由度"}, "0.00"},
     };
-    for (const auto& c : cases) expect_calculator(jstjypz, "tjypzEdit3", c);
+    for (const auto& c : cases) expect_calculator(jstjypz, "tjypzEdit3", c, "tjypzEdit3");
 }
 
 TEST(ZToP, WritesTheTwoSidedPAndGoesOnWithZeroAfterAMessage) {
@@ -45,7 +47,7 @@ TEST(ZToP, WritesTheTwoSidedPAndGoesOnWithZeroAfterAMessage) {
         {{{"zjypzEdit1", "-2.5758"}}, 3, {}, "0.010"},
         {{{"zjypzEdit1", "abc"}}, 4, {"请输入z值"}, "1.0000"},
     };
-    for (const auto& c : cases) expect_calculator(jszjypz, "zjypzEdit2", c);
+    for (const auto& c : cases) expect_calculator(jszjypz, "zjypzEdit2", c, "");
 }
 
 }  // namespace
