@@ -74,6 +74,7 @@ public:
 
 private:
     void read_row() {
+        const std::size_t start = pos_;
         std::vector<std::string> row;
         for (;;) {
             row.push_back(read_field());
@@ -85,6 +86,13 @@ private:
             skip_line_break();
             break;
         }
+        // Empty fields at the end say nothing (spreadsheets pad rows with
+        // separators); the rows are padded back to one width afterwards.
+        while (!row.empty() && row.back().empty()) row.pop_back();
+        if (row.size() > static_cast<std::size_t>(kGridColumns))
+            throw CliError("line " + std::to_string(line_of(text_, start)) + " has " +
+                           std::to_string(row.size()) + " columns; the data grid has " +
+                           std::to_string(kGridColumns));
         table_.push_back(std::move(row));
     }
 
@@ -130,18 +138,6 @@ private:
     Table table_;
 };
 
-bool is_blank_row(const std::vector<std::string>& row) {
-    return std::all_of(row.begin(), row.end(), [](const std::string& f) { return f.empty(); });
-}
-
-void require_width_fits(const Table& table) {
-    for (std::size_t r = 0; r < table.size(); ++r)
-        if (table[r].size() > static_cast<std::size_t>(kGridColumns))
-            throw CliError("line " + std::to_string(r + 1) + " has " +
-                           std::to_string(table[r].size()) + " columns; the data grid has " +
-                           std::to_string(kGridColumns));
-}
-
 void pad_rows(Table& table) {
     std::size_t width = 0;
     for (const auto& row : table) width = std::max(width, row.size());
@@ -154,9 +150,8 @@ Table parse_table(std::string_view text) {
     if (text.starts_with(kBom)) text.remove_prefix(kBom.size());
     require_utf8(text);
     Table table = Splitter(text, separator_of(text)).rows();
-    while (!table.empty() && is_blank_row(table.back())) table.pop_back();
+    while (!table.empty() && table.back().empty()) table.pop_back();
     if (table.empty()) throw CliError("the file is empty");
-    require_width_fits(table);
     pad_rows(table);
     return table;
 }

@@ -19,7 +19,8 @@ inline constexpr int kGridColumns = 100;    // data columns C1 .. C100
 inline constexpr int kDefaultDataRows = 150;  // row_num's default
 
 // The file's rows of fields, every row as long as the longest one (short rows
-// padded with empty cells). Throws CliError naming the line at fault.
+// padded with empty cells); empty fields at a line's end and blank lines at
+// the file's end are dropped first. Throws CliError naming the line at fault.
 Table parse_table(std::string_view text);
 
 // The raw-data grid holding the table: row 1 the names, data from row 2,

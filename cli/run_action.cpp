@@ -44,11 +44,18 @@ std::map<std::string, std::string> page_texts(const ActionInfo& action, const Re
     return texts;
 }
 
+// A cell as one clipboard field: a tab or line break inside a quoted field
+// would otherwise start a new cell.
+std::string clipboard_field(std::string cell) {
+    std::replace_if(cell.begin(), cell.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
+    return cell;
+}
+
 // The file's rows as the clipboard text a whole-table paste takes.
 std::string table_text(const std::string& file) {
     std::string text;
     for (const auto& row : load_table(file)) {
-        for (std::size_t c = 0; c < row.size(); ++c) text += (c ? "\t" : "") + row[c];
+        for (std::size_t c = 0; c < row.size(); ++c) text += (c ? "\t" : "") + clipboard_field(row[c]);
         text += "\r\n";
     }
     return text;

@@ -54,6 +54,8 @@ TEST(GridFile, ReadsWhatSpreadsheetsWrite) {
         {"enormous numbers stay text", "x\n1e999\n", {{"x"}, {"1e999"}}},
         {"100 columns fit", std::string(99, ',') + "z\n", {hundred_columns_ending_in("z")}},
         {"trailing rows of empty fields dropped", "a,b\n1,2\n,\n,\n", {{"a", "b"}, {"1", "2"}}},
+        {"trailing separators dropped", "a,b,\n1,2,,\n", {{"a", "b"}, {"1", "2"}}},
+        {"empty fields beyond column 100 ignored", "a" + std::string(150, ',') + "\n1\n", {{"a"}, {"1"}}},
     };
     for (const auto& c : cases) EXPECT_EQ(parse_table(c.text), c.table) << c.name;
 }
@@ -73,6 +75,8 @@ TEST(GridFile, RejectsWhatWouldChangeTheData) {
         {"surrogate", "a\n\xED\xA0\x80\n", "line 2 is not UTF-8 text (save the file as UTF-8)"},
         {"cut-off sequence at the end", "a\n\xE4\xBD", "line 2 is not UTF-8 text (save the file as UTF-8)"},
         {"quote never closed", "a\n\"1,2\n3\n", "line 2: a quoted field is not closed"},
+        {"101 columns after a line break in quotes", "\"a\nb\"\n" + std::string(100, ',') + "1\n",
+         "line 3 has 101 columns; the data grid has 100"},
         {"101 columns", "a\n" + std::string(100, ',') + "1\n", "line 2 has 101 columns; the data grid has 100"},
     };
     for (const auto& c : cases) EXPECT_EQ(error_of(c.text), c.error) << c.name;

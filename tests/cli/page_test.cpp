@@ -77,12 +77,13 @@ TEST(Page, FillsTheRawGridFromTheFileAndTicksTheSelectedColumns) {
 TEST(Page, PastesATableGridWholeFromItsFirstDataCell) {
     const TempDir dir;
     Request request;
-    request.grid_file = dir.write("t.tsv", "51\t49\n35\t45\n59\t15\n").string();
+    request.grid_file = dir.write("t.csv", "51,49\n35,\"4\t5\"\n59,15\n").string();
     const Page page(table_action(), request, Decimals{});
     const GridModel& grid = *page.input().grid("SGrid1");
     EXPECT_EQ(grid.rowCount(), 4);
     EXPECT_EQ(grid.columnCount(), 3);
     EXPECT_EQ(grid.cell(1, 1), "51");
+    EXPECT_EQ(grid.cell(2, 2), "4 5");  // a quoted tab stays inside its cell
     EXPECT_EQ(grid.cell(3, 2), "15");
     EXPECT_EQ(page.input().chooser, nullptr);
 }
