@@ -8,7 +8,6 @@ namespace velmora::numeric_constants {
 
 inline constexpr double kMaxDouble = DBL_MAX;
 inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-inline constexpr double kMachEp = 2.220446049250313e-16;  // 2^-52
 inline constexpr double kMaxLog = 709.782712893384;
 inline constexpr double kMinLog = -708.3964185322641;
 inline constexpr double kMaxGam = 171.624376956302;
@@ -19,7 +18,6 @@ inline constexpr long double kPi = 3.14159265358979323846264338327950288L;
 inline constexpr long double kSqrt2Pi = 2.50662827463100050241576528481104525L;
 inline constexpr long double kLnSqrt2Pi = 0.918938533204672741780329736405617640L;
 inline constexpr long double kLnPi = 1.14472988584940017414342735135305871L;
-inline constexpr long double kSqrtHalf = 0.707106781186547524400844362104849039L;
 
 // Series and continued fractions stop once a relative change falls below
 // this: a few units in the last place of the extended format, far below

@@ -62,6 +62,67 @@ long double lower_tail_start(long double a, long double b, long double y) {
     return a > 1 && b > 1 ? normal_start(a, b, y) : power_start(a, b, y);
 }
 
+// Solving ln I_x(a, b) = ln y for the logit s of x.
+class LowerTailRoot {
+public:
+    LowerTailRoot(long double a, long double b, long double y)
+        : a_(a), b_(b), log_y_(std::log(y)), log_beta_(special::log_beta(a, b)) {}
+
+    // Runs until the root is found to the resolution of s (or of the tail's
+    // rounding); false if the step budget ran out first.
+    bool solve(long double& s) {
+        for (int step = 0; step < kMaxSteps; ++step) {
+            const UnitPoint p = from_logit(s);
+            const long double tail = special::incomplete_beta(a_, b_, p.x, p.xc).lower;
+            if (!(tail > 0)) {  // underflow: far left of the root
+                lo_ = s;
+                s = (lo_ + hi_) / 2;
+                continue;
+            }
+            const long double f = std::log(tail) - log_y_;
+            if (f == 0) return true;
+            (f > 0 ? hi_ : lo_) = s;
+            const long double newton_step = f / slope(s, tail);
+            const long double scale = std::max(1.0L, std::fabs(s));
+            if (std::fabs(newton_step) <= kStepTolerance * scale) {
+                s -= newton_step;
+                return true;
+            }
+            if (advance(s, newton_step, scale)) return true;
+        }
+        return false;
+    }
+
+private:
+    // d ln I / ds = x^a (1−x)^b / (B(a, b)·I).
+    long double slope(long double s, long double tail) const {
+        const long double log_x = -std::log1p(std::exp(-s));
+        const long double log_xc = -std::log1p(std::exp(s));
+        return std::exp(a_ * log_x + b_ * log_xc - log_beta_ - std::log(tail));
+    }
+
+    // Takes the Newton step, or bisects when it would leave the bracket;
+    // true once the bracket or the steps leave nothing to gain.
+    bool advance(long double& s, long double newton_step, long double scale) {
+        long double next = s - newton_step;
+        const bool bisected = !(next > lo_ && next < hi_);
+        if (bisected) next = (lo_ + hi_) / 2;
+        const long double step_size = std::fabs(next - s);
+        // Newton steps shrink quadratically; once a tiny step stops
+        // shrinking, rounding in the tail is all that moves it.
+        const bool at_noise_floor =
+            !bisected && step_size < kNoiseFloor * scale && step_size > previous_step_ / 2;
+        previous_step_ = bisected ? kLogitLimit : step_size;
+        s = next;
+        return at_noise_floor || hi_ - lo_ <= kStepTolerance * scale;
+    }
+
+    long double a_, b_, log_y_, log_beta_;
+    long double lo_ = -kLogitLimit;
+    long double hi_ = kLogitLimit;
+    long double previous_step_ = kLogitLimit;
+};
+
 }  // namespace
 
 namespace special {
@@ -73,51 +134,8 @@ UnitPoint beta_quantile(long double a, long double b, long double lower, long do
     const long double pa = mirrored ? b : a;
     const long double pb = mirrored ? a : b;
     const long double target = mirrored ? upper : lower;
-    const long double log_target = std::log(target);
-    const long double log_b = log_beta(pa, pb);
-
     long double s = clamp_logit(lower_tail_start(pa, pb, target));
-    long double lo = -kLogitLimit;
-    long double hi = kLogitLimit;
-    long double previous_step = kLogitLimit;
-    bool converged = false;
-    for (int step = 0; step < kMaxSteps && !converged; ++step) {
-        const UnitPoint p = from_logit(s);
-        const long double tail = incomplete_beta(pa, pb, p.x, p.xc).lower;
-        if (!(tail > 0)) {
-            lo = s;
-            s = (lo + hi) / 2;
-            continue;
-        }
-        const long double log_tail = std::log(tail);
-        const long double f = log_tail - log_target;
-        if (f == 0) {
-            converged = true;
-            break;
-        }
-        (f > 0 ? hi : lo) = s;
-        const long double log_x = -std::log1p(std::exp(-s));
-        const long double log_xc = -std::log1p(std::exp(s));
-        const long double slope = std::exp(pa * log_x + pb * log_xc - log_b - log_tail);
-        const long double newton_step = f / slope;
-        const long double scale = std::max(1.0L, std::fabs(s));
-        if (std::fabs(newton_step) <= kStepTolerance * scale) {
-            s -= newton_step;
-            converged = true;
-            break;
-        }
-        long double next = s - newton_step;
-        const bool bisected = !(next > lo && next < hi);
-        if (bisected) next = (lo + hi) / 2;
-        const long double step_size = std::fabs(next - s);
-        // Newton steps shrink quadratically; once a tiny step stops
-        // shrinking, rounding in the tail is all that moves it.
-        const bool at_noise_floor = !bisected && step_size < kNoiseFloor * scale && step_size > previous_step / 2;
-        converged = at_noise_floor || hi - lo <= kStepTolerance * scale;
-        previous_step = bisected ? kLogitLimit : step_size;
-        s = next;
-    }
-    if (!converged) set_math_err(kPrecisionLoss);
+    if (!LowerTailRoot(pa, pb, target).solve(s)) set_math_err(kPrecisionLoss);
     const UnitPoint root = from_logit(s);
     return mirrored ? UnitPoint{root.xc, root.x} : root;
 }
