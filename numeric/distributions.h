@@ -2,7 +2,11 @@
 // Probability distributions and the special functions beneath them.
 // Two-sided: z2p, t2p. Upper tails: kf2p, f2p. Quantiles take a lower-tail p.
 // None of these throws or reports to the user: on a domain error each returns
-// its documented default and records a code in math_err().
+// its documented default and records a code in math_err(). A NaN argument
+// gives a NaN result (code 1) wherever the result is a probability or a
+// function value, so an undefined statistic never turns into a P value.
+// Internally everything is computed in extended precision; results agree
+// with exact values to within a few units in the last place of a double.
 
 namespace velmora {
 
@@ -19,7 +23,7 @@ enum MathErrCode {
 int math_err();
 const char* math_err_message(int code);
 
-long double kf2p(int df, long double x);   // P(chi2_df >= x)
+long double kf2p(int df, long double x);   // P(chi2_df >= x); df 0 is the point mass at 0
 long double fac(int n);                     // n!, 1 for n <= 0
 
 double z2p(double z);                       // P(|Z| > |z|)

@@ -42,6 +42,8 @@ long double log_beta_density_factor(long double a, long double b, long double x,
            0.5L * std::log(a * b / n) - kLnSqrt2Pi - corr;
 }
 
+// I_x(a, b) = x^a / (a·B(a, b)) · (1 + a·Σ (1−b)…(n−b)/n! · x^n/(a+n)),
+// for small x where the terms fall fast.
 long double beta_series(long double a, long double b, long double x) {
     long double u = (1.0L - b) * x;
     long double v = u / (a + 1.0L);

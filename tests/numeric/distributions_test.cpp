@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <thread>
 #include <vector>
@@ -235,7 +236,7 @@ TEST(Gamma, RecurrenceAndReflection) {
     }
     // Γ(x)Γ(1−x) = π / sin(πx) across the switch to the reflection formula
     for (double x : {-13.5, -20.25, -33.75}) {
-        EXPECT_LE(relative_error(gammafn(x) * gammafn(1 - x), M_PI / std::sin(M_PI * x)), 1e-14) << x;
+        EXPECT_LE(relative_error(gammafn(x) * gammafn(1 - x), std::numbers::pi / std::sin(std::numbers::pi * x)), 1e-14) << x;
     }
 }
 
