@@ -14,6 +14,13 @@ std::string span_row(std::string_view label, std::string_view value, int columns
     return tr;
 }
 
+std::string undefined(std::string_view reason) {
+    std::string text = "-（";
+    text += reason;
+    text += "）";
+    return text;
+}
+
 std::string alpha_label(std::string_view alpha) {
     std::string label = "α=";
     label += alpha;

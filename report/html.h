@@ -54,6 +54,8 @@ std::string row(const std::vector<std::string>& cells);
 // cell spanning the rest of a table of `columns` columns (the plain two-cell
 // row when columns is 2).
 std::string span_row(std::string_view label, std::string_view value, int columns);
+// "-（reason）": a value the data leave undefined, with the reason in short.
+std::string undefined(std::string_view reason);
 // A line break inside a cell; the text copy drops it.
 inline constexpr std::string_view line_break = "<br>";
 

@@ -16,11 +16,10 @@ using means::typed_text;
 
 constexpr const char* zero_df = "自由度为0,不能计算t检验。";
 
-// A pooled variance of 0 (one sample of size 1 beside a constant one) leaves
-// t undefined: its cells read "-" and this row says why.
-std::string undefined_t_note(long double t, int columns) {
-    if (std::isfinite(t)) return {};
-    return report::note_row("合并方差为0,不能计算t值", columns);
+// A pooled variance of 0 (a sample of size 1 beside a constant one) leaves t
+// undefined.
+std::string pooled_t_text(const Decimals& dec, long double t) {
+    return std::isfinite(t) ? means::test_text(dec, t) : report::undefined("合并方差为0");
 }
 
 std::string two_sample_report(const means::TwoSummaries& s, const ActionInput& input) {
@@ -36,10 +35,9 @@ std::string two_sample_report(const means::TwoSummaries& s, const ActionInput& i
         << report::row({"平均数", typed_text(s.mean1), typed_text(s.mean2)})
         << report::row({"标准差", typed_text(s.sd1), typed_text(s.sd2)})
         << report::title_row("独立样本t检验", 3)
-        << report::span_row("t", means::test_text(dec, t), 3)
+        << report::span_row("t", pooled_t_text(dec, t), 3)
         << report::span_row("自由度", count_text(df), 3)
-        << report::span_row("P(双侧)", means::p_text(dec, p), 3) << report::significance_rows(p, 3)
-        << undefined_t_note(t, 3);
+        << report::span_row("P(双侧)", means::p_text(dec, p), 3) << report::significance_rows(p, 3);
     std::string note = input.example_note;
     return doc.finish(2, note);
 }

@@ -1,9 +1,10 @@
 // The t-to-P calculator. An entry that does not convert is reported and
-// counts as 0, so the P is always written.
+// counts as 0, so the calculator always answers.
 #include "analyses/means/common.h"
 #include "analyses/means/mean_tests.h"
 #include "numeric/distributions.h"
 #include "numeric/rounding.h"
+#include "report/html.h"
 
 namespace velmora {
 
@@ -13,7 +14,11 @@ Outcome jstjypz(const ActionInput& input) {
     if (!t) outcome.messages.push_back("请输入t值");
     const auto df = means::read_integer(input, "tjypzEdit2");
     if (!df) outcome.messages.push_back("请输入自由度");
-    outcome.value = RoundFloatStr(input.dec.p_dec, t2p(df.value_or(0), static_cast<double>(t.value_or(0))));
+    // Below one degree of freedom t has no distribution: the answer says so
+    // instead of the 0 that t2p returns there.
+    const int nu = df.value_or(0);
+    outcome.value = nu < 1 ? report::undefined("自由度须≥1")
+                           : RoundFloatStr(input.dec.p_dec, t2p(nu, static_cast<double>(t.value_or(0))));
     outcome.edits["tjypzEdit3"] = outcome.value;
     // The keys moved on to the result before the calculation ran; it stays there.
     outcome.focus = "tjypzEdit3";

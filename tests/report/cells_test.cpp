@@ -29,6 +29,10 @@ TEST(BoldRed, WarningIsMarkedAndCopiesAsPlainText) {
     EXPECT_EQ(htmlcopy(title_row(bold_red("样本数较少请参考t检验"), 3)), "\t样本数较少请参考t检验\r\n");
 }
 
+TEST(Undefined, DashWithTheReasonInFullWidthBrackets) {
+    EXPECT_EQ(undefined("自由度须≥1"), "-（自由度须≥1）");
+}
+
 TEST(LineBreak, InsideACellCopiesAsNothing) {
     const std::string cell = std::string("参考t检验") + std::string(line_break) + "t=2.5000";
     EXPECT_EQ(htmlcopy(span_row("z", cell, 2)), "z\t参考t检验t=2.5000\r\n");

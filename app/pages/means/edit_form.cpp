@@ -14,8 +14,9 @@ QLineEdit* numberEdit(QWidget* parent, const QString& name) {
     return edit;
 }
 
-QPushButton* panelCalculateButton(Page* page, QWidget* parent, const QString& name, const QString& action) {
-    auto* button = new QPushButton("计算", parent);
+QPushButton* panelCalculateButton(Page* page, QWidget* parent, const QString& name,
+                                  const QString& action, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setProperty(kActionProperty, action);
     button->setAutoDefault(false);

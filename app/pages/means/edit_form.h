@@ -14,8 +14,10 @@ class QWidget;
 namespace velmora {
 
 QLineEdit* numberEdit(QWidget* parent, const QString& name);
-// "计算": runs `action` through the page.
-QPushButton* panelCalculateButton(Page* page, QWidget* parent, const QString& name, const QString& action);
+// A calculate button ("计算" unless told otherwise): carries its action and
+// runs it through the page.
+QPushButton* panelCalculateButton(Page* page, QWidget* parent, const QString& name,
+                                  const QString& action, const QString& caption = "计算");
 // "清除": empties `edits`, puts the focus in the first and asks the window to
 // clear the result view.
 QPushButton* panelClearButton(Page* page, QWidget* parent, const QString& name, QList<QLineEdit*> edits);

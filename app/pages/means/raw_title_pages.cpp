@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "app/pages/means/edit_form.h"
-#include "app/pages/raw/title_pages.h"
 
 namespace velmora {
 
@@ -43,7 +42,7 @@ public:
         row_->addWidget(line);
         row_->addSpacing(15);
         oneSampleOnly_ << line;
-        row_->addWidget(calculateButton(this, name, action, caption));
+        row_->addWidget(panelCalculateButton(this, this, name, action, caption));
         row_->addStretch();
         new KeyMoves(this, edits_, action);
         applySub(1);

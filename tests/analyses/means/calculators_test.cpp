@@ -34,9 +34,12 @@ TEST(TToP, WritesTheTwoSidedPAndGoesOnWithZeroAfterAMessage) {
         {{{"tjypzEdit1", "1.7730"}, {"tjypzEdit2", "34"}}, 4, {}, "0.0852"},
         {{{"tjypzEdit1", "-1.7730"}, {"tjypzEdit2", "34"}}, 6, {}, "0.085188"},
         {{{"tjypzEdit1", "x"}, {"tjypzEdit2", "34"}}, 4, {"请输入t值"}, "1.0000"},
-        // t2p gives 0 for 0 degrees of freedom.
-        {{{"tjypzEdit1", "1.7730"}, {"tjypzEdit2", ""}}, 4, {"请输入自由度"}, "0.0000"},
-        {{{"tjypzEdit1", ""}, {"tjypzEdit2", "3.5"}}, 2, {"请输入t值", "请输入自由度"}, "0.00"},
+        // Fewer than one degree of freedom: no P, and the reason.
+        {{{"tjypzEdit1", "1.7730"}, {"tjypzEdit2", ""}}, 4, {"请输入自由度"}, "-（自由度须≥1）"},
+        {{{"tjypzEdit1", ""}, {"tjypzEdit2", "3.5"}}, 2, {"请输入t值", "请输入自由度"}, "-（自由度须≥1）"},
+        {{{"tjypzEdit1", "2"}, {"tjypzEdit2", "-3"}}, 4, {}, "-（自由度须≥1）"},
+        {{{"tjypzEdit1", "2"}, {"tjypzEdit2", "99999999999"}}, 4, {"请输入自由度"}, "-（自由度须≥1）"},
+        {{{"tjypzEdit1", "x"}, {"tjypzEdit2", "1"}}, 2, {"请输入t值"}, "1.00"},
     };
     for (const auto& c : cases) expect_calculator(jstjypz, "tjypzEdit3", c, "tjypzEdit3");
 }

@@ -89,8 +89,7 @@ TEST(TwoSampleTSummary, SizeOneBesideAConstantSampleShowsDashesAndWhy) {
     EXPECT_TRUE(prints_no_bad_number(out.document));
     const Lines lines = table_lines(out);
     EXPECT_EQ((Lines{lines.begin() + 6, lines.end()}),
-              (Lines{"t\t-", "自由度\t7", "P(双侧)\t-", "α=0.05\t-", "α=0.01\t-",
-                     "\t合并方差为0,不能计算t值"}));
+              (Lines{"t\t-（合并方差为0）", "自由度\t7", "P(双侧)\t-", "α=0.05\t-", "α=0.01\t-"}));
 }
 
 TEST(OneSampleTSummary, NewbornExampleToEveryDigit) {
