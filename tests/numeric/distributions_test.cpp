@@ -203,6 +203,29 @@ TEST(Distributions, QuantilesInvertTheirTails) {
     }
 }
 
+// Far beyond tables: the huge terms of ln B(a, b) and of the incomplete gamma
+// prefactor must cancel analytically, not numerically. Values from 40-digit
+// arithmetic.
+TEST(Distributions, LargeDegreesOfFreedom) {
+    const std::vector<std::pair<std::string, std::pair<std::function<double()>, double>>> cases = {
+        {"t2p(1e6, 2.5)", {[] { return t2p(1000000, 2.5); }, 0.01241948950216324620773}},
+        {"t2p(1e7, 4)", {[] { return t2p(10000000, 4.0); }, 0.00006334293869016875597942}},
+        {"f2p(4, 1e6, 2.2)", {[] { return f2p(4, 1e6, 2.2); }, 0.06629844362006583597805}},
+        {"f2p(2e4, 2e4, 1.02)", {[] { return f2p(2e4, 2e4, 1.02); }, 0.08072248753772224481122}},
+        {"f2p(3e4, 5e4, 0.99)", {[] { return f2p(3e4, 5e4, 0.99); }, 0.834435770962942522696}},
+        {"kf2p(1e6, 1.002e6)", {[] { return static_cast<double>(kf2p(1000000, 1.002e6L)); }, 0.07871866138612963338524}},
+        {"kf2p(5e6, 4.99e6)", {[] { return static_cast<double>(kf2p(5000000, 4.99e6L)); }, 0.9992223903048239658506}},
+        {"invt(1e6, 0.975)", {[] { return invt(1000000, 0.975); }, 1.959966356814106655338}},
+        {"invf(5, 1e6, 0.99)", {[] { return invf(5, 1e6, 0.99); }, 3.017272727619051430148}},
+        {"regbeta(4e4, 5e4, 0.443)", {[] { return regbeta(4e4, 5e4, 0.443); }, 0.1916024196811975490569}},
+    };
+    for (const auto& [call, c] : cases) {
+        const auto& [run, exact] = c;
+        EXPECT_LE(relative_error(run(), exact), 1e-12) << call;
+        EXPECT_EQ(math_err(), kNoError) << call;
+    }
+}
+
 // The root lies between the neighbours of the returned double: it is the
 // double nearest the exact root, or next to it.
 TEST(IncompleteBeta, InverseBracketsTheRoot) {
