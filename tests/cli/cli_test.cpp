@@ -347,6 +347,38 @@ TEST(Cli, HelpBuildsACallFromTheInputsWhenThereIsNoExample) {
     }
 }
 
+// The exit status always matches what was printed: 0 with output, 2 with
+// messages and no output, 1 with neither.
+void expect_consistent(const CliResult& result, const std::string& what) {
+    EXPECT_EQ(result.err.find("internal error"), std::string::npos) << what << ": " << result.err;
+    switch (result.status) {
+        case 0: EXPECT_FALSE(result.out.empty()) << what; break;
+        case 1: EXPECT_EQ(result.out + result.err, "") << what; break;
+        case 2:
+            EXPECT_EQ(result.out, "") << what;
+            EXPECT_FALSE(result.err.empty()) << what;
+            break;
+        default: ADD_FAILURE() << what << ": status " << result.status;
+    }
+}
+
+TEST(Cli, EveryActionTakesBadInputWithoutFault) {
+    const TempDir dir;
+    const auto junk = dir.write("junk.csv", "名,x,\"\"\n1e999,-,*\n abc ,1e-999,\n,,3\n0,0,0\n");
+    for (const auto& action : all_actions()) {
+        for (const char* text : {"", "abc", "1e999", "-1", "0", "2147483648", "１２"}) {
+            Args args{action.name};
+            for (const auto& control : action.inputs) args.push_back(control.name + "=" + text);
+            if (!action.grids.empty()) args.insert(args.end(), {"--grid", junk.string(), "--select", "1,2,3"});
+            for (const char* sub : {"0", "1", "2", "3", "5", "99"}) {
+                Args with_sub = with(args, {"--sub", sub});
+                expect_consistent(run_cli(with_sub, dir.path()),
+                                  action.name + " inputs \"" + text + "\" sub " + sub);
+            }
+        }
+    }
+}
+
 class Program : public ::testing::Test {
 protected:
     // A copy of the built program in a folder of its own, so a kf.ini can
