@@ -5,6 +5,7 @@
 // Covariance, sum and quotient helpers for the repeated-measures design.
 #include "numeric/linalg.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -99,11 +100,12 @@ bool gaussj(Matrix& a, Vector& b) {
 Matrix covariance_matrix(const Matrix& data) {
     const std::size_t k = data.size();
     Matrix cov(k, Vector(k, std::numeric_limits<double>::quiet_NaN()));
-    const std::size_t count = k == 0 ? 0 : data[0].size();
+    std::size_t count = k == 0 ? 0 : data[0].size();
+    for (const Vector& row : data) count = std::min(count, row.size());
     if (count < 2) return cov;
     std::vector<long double> mean(k, 0.0L);
     for (std::size_t a = 0; a < k; ++a) {
-        for (double v : data[a]) mean[a] += v;
+        for (std::size_t i = 0; i < count; ++i) mean[a] += data[a][i];
         mean[a] /= static_cast<long double>(count);
     }
     for (std::size_t a = 0; a < k; ++a) {

@@ -17,8 +17,9 @@ inline constexpr const char* kSingularMatrixMessage = "Singular matrix.";
 [[nodiscard]] bool gaussj(Matrix& a, Vector& b);
 
 // The k × k sample covariance matrix of k variables, one row of `data` per
-// variable, each row holding the same observations; divisor count − 1.
-// With fewer than two observations every element is NaN.
+// variable, observation i of every row belonging together; divisor
+// count − 1, where count is the length of the shortest row. With fewer than
+// two observations every element is NaN.
 Matrix covariance_matrix(const Matrix& data);
 
 // Element-wise sum of two matrices of equal shape.
