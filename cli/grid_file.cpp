@@ -44,6 +44,9 @@ int line_of(std::string_view text, std::size_t offset) {
 }
 
 void require_utf8(std::string_view text) {
+    // Excel's "Unicode text" export; named so the user knows what to change.
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"))
+        throw CliError("line 1: the file is UTF-16 text (save the file as UTF-8)");
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t length = utf8_sequence_length(text, i);
         if (length == 0)

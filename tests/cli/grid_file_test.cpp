@@ -70,6 +70,8 @@ TEST(GridFile, RejectsWhatWouldChangeTheData) {
         {"BOM only", "\xEF\xBB\xBF", "the file is empty"},
         {"line breaks only", "\r\n\n", "the file is empty"},
         {"Latin-1 byte", "a\n1\ncaf\xE9\n", "line 3 is not UTF-8 text (save the file as UTF-8)"},
+        {"UTF-16 little-endian", std::string("\xFF\xFE" "a\0\n\0", 6), "line 1: the file is UTF-16 text (save the file as UTF-8)"},
+        {"UTF-16 big-endian", std::string("\xFE\xFF\0a\0\n", 6), "line 1: the file is UTF-16 text (save the file as UTF-8)"},
         {"GBK text", "\xCC\xE5\xD6\xD8\n60\n", "line 1 is not UTF-8 text (save the file as UTF-8)"},
         {"overlong encoding", "a\n\xC0\xAF\n", "line 2 is not UTF-8 text (save the file as UTF-8)"},
         {"surrogate", "a\n\xED\xA0\x80\n", "line 2 is not UTF-8 text (save the file as UTF-8)"},
