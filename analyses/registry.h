@@ -15,8 +15,9 @@ namespace velmora {
 struct Control {
     std::string name;   // control name (objectName), e.g. "sgbgsEdit1"
     std::string label;  // what the page shows beside it
-    // The text the page starts with, when not empty: "1" for a box or radio
-    // button checked at start, "2" for a spinner edit starting at 2.
+    // The text the page starts with, as the window reads it: "1" or "0" for a
+    // check box or radio button, a combo box's item index, a spinner's value;
+    // empty for an empty edit. The command line fills untouched inputs with it.
     std::string initial{};
 };
 
