@@ -27,6 +27,8 @@ Outcome jskfpz(const ActionInput& input) {
     else
         out.value = RoundFloatStr(input.dec.p_dec, kf2p(static_cast<int>(df), chi2));
     out.edits["kfpzEdit3"] = out.value;
+    // The answer is read where it was written.
+    out.focus = "kfpzEdit3";
     return out;
 }
 

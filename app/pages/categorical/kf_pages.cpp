@@ -1,30 +1,46 @@
+#include "app/pages/categorical/kf_pages.h"
+
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/pages/page.h"
+#include "app/pages/categorical/form.h"
 
 namespace velmora {
 
-namespace {
+namespace kf {
 
-// Until the chi-square pages are laid out: an empty page with a caption.
-class PendingPage : public Page {
-public:
-    explicit PendingPage(const QString& caption, QWidget* parent) : Page(parent) {
-        auto* layout = new QVBoxLayout(this);
-        label_ = new QLabel(caption, this);
-        layout->addWidget(label_);
-    }
-    QWidget* firstInput() const override { return label_; }
+// A table page waiting for its grid: the grid's name where it will stand and
+// a calculate button the window shows silver until the engine has the action.
+Page* createTableGridPage(QWidget* parent, const QString& grid, const QString& action,
+                          const QString& button) {
+    auto* page = new FormPage(parent);
+    auto* column = new QVBoxLayout(page);
+    auto* placeholder = new QLabel(grid, page);
+    placeholder->setObjectName(grid + "Placeholder");
+    placeholder->setAlignment(Qt::AlignCenter);
+    placeholder->setMinimumHeight(160);
+    placeholder->setFrameShape(QFrame::Box);
+    column->addWidget(placeholder);
+    QPushButton* calculate = calculateButton(page, page, button, action, "计算");
+    calculate->setEnabled(false);
+    column->addWidget(calculate, 0, Qt::AlignLeft);
+    column->addStretch();
+    page->setFirstInput(placeholder);
+    return page;
+}
 
-private:
-    QLabel* label_;
-};
-
-}  // namespace
+}  // namespace kf
 
 Page* createKfPage(int index, QWidget* parent) {
-    return new PendingPage(QString("kfNotebook1 %1").arg(index), parent);
+    switch (index) {
+        case 0: return kf::createFourfoldPage(parent);
+        case 1: return kf::createTableGridPage(parent, "SGrid1", "jshcl", "jshclbutton1");
+        case 2: return kf::createPairedPage(parent);
+        case 3: return kf::createTableGridPage(parent, "SGrid2", "jsrrpdzl", "jsrrButton1");
+        case 4: return kf::createFisherPage(parent);
+        default: return kf::createChisqPPage(parent);
+    }
 }
 
 }  // namespace velmora

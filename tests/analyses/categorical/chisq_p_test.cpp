@@ -25,6 +25,7 @@ TEST_P(Jskfpz, WritesThePValue) {
     EXPECT_EQ(out.edits, (std::map<std::string, std::string>{{"kfpzEdit3", c.p}}));
     EXPECT_FALSE(out.cleared_first);
     EXPECT_EQ(out.view, Outcome::View::Keep);
+    EXPECT_EQ(out.focus, "kfpzEdit3");
 }
 
 // P values: math.erfc(sqrt(x/2)) for one degree of freedom, exp(-x/2) for

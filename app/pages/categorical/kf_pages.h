@@ -1,0 +1,15 @@
+#pragma once
+// The pages of kfNotebook1, one builder per page.
+#include "app/pages/page.h"
+
+namespace velmora::kf {
+
+Page* createFourfoldPage(QWidget* parent);  // 0: kfPageControl1 with its three tabs
+Page* createPairedPage(QWidget* parent);    // 2: pdzlpanel1
+Page* createFisherPage(QWidget* parent);    // 4: fisherpanel1
+Page* createChisqPPage(QWidget* parent);    // 5: kfpzPanel1
+// 1 and 3: the R×C and R×R tables, whose grids and actions come later.
+Page* createTableGridPage(QWidget* parent, const QString& grid, const QString& action,
+                          const QString& button);
+
+}  // namespace velmora::kf
