@@ -1,8 +1,9 @@
 #pragma once
 // "选择计算列": ticks the grid's data columns to analyse.
 #include <QDialog>
+#include <vector>
 
-#include "data/grid_model.h"
+#include "data/chooser.h"
 
 class QListWidget;
 
@@ -20,7 +21,7 @@ public:
 
 private:
     QListWidget* list_;
-    std::vector<int> columns_;
+    std::vector<ChooserLine> lines_;
 };
 
 }  // namespace velmora

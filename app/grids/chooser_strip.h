@@ -12,6 +12,7 @@ class QHBoxLayout;
 namespace velmora {
 
 class GridView;
+class Txzjslform1;
 
 class ChooserStrip : public QWidget {
     Q_OBJECT
@@ -30,6 +31,7 @@ private:
     GridView* grid_;
     QHBoxLayout* boxes_;
     std::vector<QCheckBox*> checks_;
+    Txzjslform1* dialog_ = nullptr;
 };
 
 }  // namespace velmora

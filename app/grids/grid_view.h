@@ -71,17 +71,18 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    friend class GridTableModel;
     void buildPopupMenu();
-    void keyForRawGrid(QKeyEvent* event);
-    void keyForTableGrid(QKeyEvent* event);
+    bool keyForRawGrid(QKeyEvent* event);
+    bool keyForTableGrid(QKeyEvent* event);
     void pasteKeyForm();
+    void moveDown();
     void enterInTableGrid(bool ctrl);
+    void moveTo(int row, int col);
     void addRows(int count);
     void addColumns(int count);
-    void afterEdit(const GridRect& changed);
+    void afterEdit(const GridRect& changed, ColumnChooser before);
+    void resetColumnWidths();
     void setGridFont(const QFont& font);
-    QString clipboardText() const;
 
     GridKind kind_;
     GridTableModel* model_;
