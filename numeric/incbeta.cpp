@@ -2,8 +2,8 @@
 //
 // Cephes Math Library, incbet.c (S. L. Moshier): a power series where
 // b·x ≤ 1 and x ≤ 0.95; otherwise, after reflecting x past the mean
-// a/(a+b) to the near tail, one of two continued fractions (Abramowitz and
-// Stegun 26.5.8 and 26.5.9) times x^a (1−x)^b / (a·B(a, b)).
+// a/(a+b) to the near tail, a continued fraction (Abramowitz and Stegun
+// 26.5.9) times x^a (1−x)^b / (a·B(a, b)).
 // Computed in extended precision with 1 − x supplied by the caller, so the
 // reflected tail keeps its relative precision.
 #include <cmath>
@@ -18,7 +18,7 @@ namespace {
 
 using namespace numeric_constants;
 
-// Cephes stops after 300 passes; large degrees of freedom near the mean need
+// Cephes stops after 300 passes; huge degrees of freedom near the mean need
 // more, and converged fractions stop long before this.
 constexpr int kMaxPasses = 200000;
 
@@ -63,8 +63,8 @@ long double beta_series(long double a, long double b, long double x) {
     return std::exp(a * std::log(x) + std::log(s) - special::log_beta(a, b));
 }
 
-// The recurrence of both fractions: two partial numerators per pass, the
-// convergent p/q compared with the previous one, rescaled to stay in range.
+// The three-term recurrence of the fraction's convergents p/q, rescaled to
+// stay in range.
 struct Convergents {
     long double pkm2 = 0.0L, qkm2 = 1.0L, pkm1 = 1.0L, qkm1 = 1.0L;
 
@@ -90,18 +90,19 @@ struct Convergents {
     }
 };
 
-// Runs a fraction whose two partial numerators per pass are given by
-// `numerators(pass, &even, &odd)`, until the convergents settle.
-template <typename Numerators>
-long double run_fraction(Numerators numerators) {
+// A&S 26.5.9: I_x(a, b) = x^a (1−x)^b / (a·B(a, b)) · 1/(1−x) · 1/(1 + d1/(1 + d2/(1 + …)))
+// in z = x/(1−x). Cephes switches to the other fraction (26.5.8) below
+// x = (a−1)/(a+b−2); on the near side of the mean this one converges at
+// least as fast everywhere, and with many degrees of freedom in a few passes
+// where 26.5.8 takes thousands and gathers rounding error on the way.
+long double beta_fraction(long double a, long double b, long double x, long double xc) {
+    const long double z = x / xc;
     Convergents c;
     long double ans = 1.0L;
     for (int pass = 0; pass < kMaxPasses; ++pass) {
-        long double even = 0.0L;
-        long double odd = 0.0L;
-        numerators(pass, even, odd);
-        c.step(even);
-        c.step(odd);
+        const long double k = pass;
+        c.step(-(z * (a + k) * (b - 1 - k)) / ((a + 2 * k) * (a + 2 * k + 1)));
+        c.step((z * (k + 1) * (a + b + k)) / ((a + 2 * k + 1) * (a + 2 * k + 2)));
         long double change = 1.0L;
         if (c.qkm1 != 0) {
             const long double r = c.pkm1 / c.qkm1;
@@ -110,38 +111,17 @@ long double run_fraction(Numerators numerators) {
                 ans = r;
             }
         }
-        if (change < kTolerance) return ans;
+        if (change < kTolerance) return ans / xc;
         c.rescale();
     }
     set_math_err(kPrecisionLoss);
-    return ans;
-}
-
-// A&S 26.5.8, for x below (a−1)/(a+b−2).
-long double fraction_lower(long double a, long double b, long double x) {
-    return run_fraction([=](int pass, long double& even, long double& odd) {
-        const long double k = pass;
-        even = -(x * (a + k) * (a + b + k)) / ((a + 2 * k) * (a + 2 * k + 1));
-        odd = (x * (k + 1) * (b - 1 - k)) / ((a + 2 * k + 1) * (a + 2 * k + 2));
-    });
-}
-
-// A&S 26.5.9 in z = x/(1−x), for the rest of the near tail.
-long double fraction_upper(long double a, long double b, long double x, long double xc) {
-    const long double z = x / xc;
-    return run_fraction([=](int pass, long double& even, long double& odd) {
-        const long double k = pass;
-        even = -(z * (a + k) * (b - 1 - k)) / ((a + 2 * k) * (a + 2 * k + 1));
-        odd = (z * (k + 1) * (a + b + k)) / ((a + 2 * k + 1) * (a + 2 * k + 2));
-    });
+    return ans / xc;
 }
 
 // I_x(a, b) where x lies on the near side of the mean.
 long double near_tail(long double a, long double b, long double x, long double xc) {
     if (b * x <= 1 && x <= 0.95L) return beta_series(a, b, x);
-    const long double w = x * (a + b - 2) - (a - 1) < 0 ? fraction_lower(a, b, x)
-                                                         : fraction_upper(a, b, x, xc) / xc;
-    return std::exp(log_beta_density_factor(a, b, x, xc)) * w / a;
+    return std::exp(log_beta_density_factor(a, b, x, xc)) * beta_fraction(a, b, x, xc) / a;
 }
 
 }  // namespace
