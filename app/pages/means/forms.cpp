@@ -13,6 +13,8 @@ namespace velmora {
 
 namespace {
 
+constexpr int kEditWidth = 140;
+
 QFrame* panelFrame(Page* page, const QString& name) {
     auto* frame = new QFrame(page);
     frame->setObjectName(name);
@@ -22,9 +24,9 @@ QFrame* panelFrame(Page* page, const QString& name) {
 void addButtons(Page* page, QFrame* frame, QVBoxLayout* column, const QString& action,
                 const QString& buttons, const QList<QLineEdit*>& edits) {
     auto* row = new QHBoxLayout;
-    row->addStretch();
     row->addWidget(panelCalculateButton(page, frame, buttons + "1", action));
     row->addWidget(panelClearButton(page, frame, buttons + "2", edits));
+    row->addStretch();
     column->addLayout(row);
     column->addStretch();
 }
@@ -42,10 +44,12 @@ QFrame* twoSampleForm(Page* page, const QString& panel, const QString& prefix, c
         grid->addWidget(new QLabel(QString("样本%1").arg(sample + 1), frame), sample + 1, 0);
         for (int c = 0; c < 3; ++c) {
             QLineEdit* edit = numberEdit(frame, prefix + QString("Edit%1").arg(sample * 3 + c + 1));
+            edit->setMaximumWidth(kEditWidth);
             grid->addWidget(edit, sample + 1, c + 1);
             edits << edit;
         }
     }
+    grid->setColumnStretch(4, 1);
     column->addLayout(grid);
     addButtons(page, frame, column, action, buttons, edits);
     new KeyMoves(page, edits, action);
@@ -62,6 +66,7 @@ QFrame* fieldForm(Page* page, const QString& panel, const QList<FormField>& inpu
         const int row = grid->rowCount();
         grid->addWidget(new QLabel(field.label, frame), row, 0);
         QLineEdit* edit = numberEdit(frame, field.name);
+        edit->setMaximumWidth(kEditWidth);
         grid->addWidget(edit, row, 1);
         edits << edit;
         return edit;
@@ -70,6 +75,7 @@ QFrame* fieldForm(Page* page, const QString& panel, const QList<FormField>& inpu
     const QList<QLineEdit*> inputEdits = edits;
     QLineEdit* result = output ? addField(*output) : nullptr;
     if (result) result->setReadOnly(true);
+    grid->setColumnStretch(2, 1);
     column->addLayout(grid);
     addButtons(page, frame, column, action, buttons, edits);
     new KeyMoves(page, inputEdits, action, keysReachOutput ? result : nullptr);
