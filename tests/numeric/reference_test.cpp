@@ -127,8 +127,7 @@ TEST(ReferenceValues, EveryRowAgreesWithR) {
             EXPECT_LE(std::fabs(got), 1e-300) << "line " << row.line << ": " << row.routine;
         }
     }
-    for (const auto& [name, rel] : worst) RecordProperty(name, testing::PrintToString(rel));
-    for (const auto& [name, rel] : worst) std::printf("worst relative error %-10s %.3g\n", name.c_str(), rel);
+    for (const auto& [name, rel] : worst) RecordProperty("worst_relative_error_" + name, testing::PrintToString(rel));
 }
 
 }  // namespace
