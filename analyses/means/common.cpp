@@ -9,10 +9,10 @@
 
 namespace velmora::means {
 
-Outcome stop(std::string message, bool cleared) {
+Outcome stop(std::string message) {
     Outcome outcome;
-    outcome.cleared_first = cleared;
-    outcome.view = cleared ? Outcome::View::Clear : Outcome::View::Keep;
+    outcome.cleared_first = true;
+    outcome.view = Outcome::View::Clear;
     outcome.messages.push_back(std::move(message));
     return outcome;
 }

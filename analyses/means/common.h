@@ -11,9 +11,9 @@
 
 namespace velmora::means {
 
-// An action that ends on a message. `cleared` tells whether the result view
-// was emptied before the message (it then stays empty).
-Outcome stop(std::string message, bool cleared = true);
+// An action that ends on a message after emptying the result view, which
+// then stays empty.
+Outcome stop(std::string message);
 // An action that ends with its report; the pending example note went into it.
 Outcome show(std::string document, const ActionInput& input);
 

@@ -1,5 +1,7 @@
 // Student's t tests from typed summary values: two independent samples
 // (pooled variance) and one sample against a population mean.
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "analyses/means/common.h"
@@ -24,9 +26,12 @@ std::string pooled_t_text(const Decimals& dec, long double t) {
 
 std::string two_sample_report(const means::TwoSummaries& s, const ActionInput& input) {
     const Decimals& dec = input.dec;
-    const int df = s.n1 + s.n2 - 2;
+    const long long df = static_cast<long long>(s.n1) + s.n2 - 2;
     const long double t = means::pooled_t(s.n1, s.mean1, s.sd1, s.n2, s.mean2, s.sd2);
-    const long double p = means::rounded_p(dec, means::t_p(df, t));
+    // Past the range of an int the t distribution is the normal one to every
+    // printed digit.
+    const int nu = static_cast<int>(std::min<long long>(df, INT_MAX));
+    const long double p = means::rounded_p(dec, means::t_p(nu, t));
 
     report::Document doc(input.style);
     doc << report::table_open_99 << report::title_row("描述性统计量", 3)

@@ -92,6 +92,15 @@ TEST(TwoSampleTSummary, SizeOneBesideAConstantSampleShowsDashesAndWhy) {
               (Lines{"t\t-（合并方差为0）", "自由度\t7", "P(双侧)\t-", "α=0.05\t-", "α=0.01\t-"}));
 }
 
+TEST(TwoSampleTSummary, SizesBeyondAnIntOfDegreesOfFreedom) {
+    const Outcome out = run(jsdlybtjy, rabbits, {{"tjydlybEdit1", "2000000000"}, {"tjydlybEdit4", "2000000000"}});
+    ASSERT_EQ(out.view, Outcome::View::Show);
+    const Lines lines = table_lines(out);
+    EXPECT_EQ(lines[7], "自由度\t3999999998");
+    EXPECT_EQ(lines[8], "P(双侧)\t0.0000");
+    EXPECT_TRUE(prints_no_bad_number(out.document));
+}
+
 TEST(OneSampleTSummary, NewbornExampleToEveryDigit) {
     const Outcome out = run(jsdybtjy, newborns);
     ASSERT_EQ(out.view, Outcome::View::Show);
