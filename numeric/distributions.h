@@ -2,9 +2,10 @@
 // Probability distributions and the special functions beneath them.
 // Two-sided: z2p, t2p. Upper tails: kf2p, f2p. Quantiles take a lower-tail p.
 // None of these throws or reports to the user: on a domain error each returns
-// its documented default and records a code in math_err(). A NaN argument
-// gives a NaN result (code 1) wherever the result is a probability or a
-// function value, so an undefined statistic never turns into a P value.
+// its documented default and records a code in math_err(). A NaN argument,
+// or an infinite shape or degrees-of-freedom argument, gives a NaN result
+// (code 1) wherever the result is a probability or a function value, so an
+// undefined statistic never turns into a P value.
 // Internally everything is computed in extended precision; results agree
 // with exact values to within a few units in the last place of a double.
 

@@ -15,7 +15,7 @@ using namespace numeric_constants;
 
 double f2p(double nu1, double nu2, double x) {
     reset_math_err();
-    if (std::isnan(nu1) || std::isnan(nu2) || std::isnan(x)) return math_fail(kDomainError, kNaN);
+    if (std::isnan(x) || !std::isfinite(nu1) || !std::isfinite(nu2)) return math_fail(kDomainError, kNaN);
     if (nu1 < 1 || nu2 < 1 || x < 0) return math_fail(kDomainError, 0.0);
     if (x == 0) return 1.0;
     if (std::isinf(x)) return 0.0;
@@ -30,7 +30,7 @@ double f2p(double nu1, double nu2, double x) {
 // double instead of dividing by zero.
 double invf(double nu1, double nu2, double p) {
     reset_math_err();
-    if (std::isnan(nu1) || std::isnan(nu2) || !(nu1 >= 1 && nu2 >= 1 && p >= 0 && p <= 1)) {
+    if (!std::isfinite(nu1) || !std::isfinite(nu2) || !(nu1 >= 1 && nu2 >= 1 && p >= 0 && p <= 1)) {
         return math_fail(kDomainError, 0.0);
     }
     if (p == 0) return 0.0;

@@ -145,7 +145,7 @@ Tails incomplete_beta(long double a, long double b, long double x, long double x
 
 double regbeta(double a, double b, double x) {
     reset_math_err();
-    if (std::isnan(a) || std::isnan(b) || std::isnan(x)) return math_fail(kDomainError, kNaN);
+    if (!std::isfinite(a) || !std::isfinite(b) || std::isnan(x)) return math_fail(kDomainError, kNaN);
     if (a <= 0 || b <= 0 || x < 0) return math_fail(kDomainError, 0.0);
     if (x > 1) return math_fail(kDomainError, 1.0);
     if (x == 0 || x == 1) return x;

@@ -112,14 +112,14 @@ double underflow_checked(long double v) {
 
 double reggamma(double a, double x) {
     reset_math_err();
-    if (std::isnan(a) || std::isnan(x)) return math_fail(kDomainError, kNaN);
+    if (!std::isfinite(a) || std::isnan(x)) return math_fail(kDomainError, kNaN);
     if (a <= 0 || x <= 0) return 0.0;
     return underflow_checked(special::incomplete_gamma(a, x).lower);
 }
 
 double reggammac(double a, double x) {
     reset_math_err();
-    if (std::isnan(a) || std::isnan(x)) return math_fail(kDomainError, kNaN);
+    if (!std::isfinite(a) || std::isnan(x)) return math_fail(kDomainError, kNaN);
     if (a <= 0 || x <= 0) return 1.0;
     return underflow_checked(special::incomplete_gamma(a, x).upper);
 }

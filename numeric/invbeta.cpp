@@ -144,7 +144,7 @@ UnitPoint beta_quantile(long double a, long double b, long double lower, long do
 
 double invbeta(double a, double b, double y) {
     reset_math_err();
-    if (std::isnan(a) || std::isnan(b) || std::isnan(y)) return math_fail(kDomainError, kNaN);
+    if (!std::isfinite(a) || !std::isfinite(b) || std::isnan(y)) return math_fail(kDomainError, kNaN);
     if (y <= 0) return 0.0;
     if (y >= 1) return 1.0;
     if (a <= 0 || b <= 0) return math_fail(kDomainError, 0.0);

@@ -106,6 +106,9 @@ TEST(Distributions, NotANumberStaysNotANumber) {
         {"erf", [&] { return erf(kNaN); }},
         {"gammafn", [&] { return gammafn(kNaN); }},
         {"lngam", [&] { return lngam(kNaN); }},
+        {"f2p with infinite df", [&] { return f2p(kInf, 20, 2); }},
+        {"regbeta with infinite a", [&] { return regbeta(kInf, 2, 0.5); }},
+        {"reggammac with infinite a", [&] { return reggammac(kInf, 2); }},
     };
     for (const auto& [name, call] : calls) EXPECT_TRUE(std::isnan(call())) << name;
     EXPECT_EQ(invt(5, kNaN), 0.0);
