@@ -11,6 +11,7 @@
 #include <climits>
 
 #include "app/grids/grid_cell_delegate.h"
+#include "app/grids/grid_header.h"
 #include "app/grids/grid_table_model.h"
 #include "data/chooser.h"
 
@@ -42,6 +43,8 @@ GridView::GridView(GridKind kind, QWidget* parent)
       default_column_width_(kind == GridKind::RawData ? 70 : 80) {
     model_->grid() = initialGrid(kind);
     model_->reload();
+    setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
+    setVerticalHeader(new GridHeader(Qt::Vertical, this));
     setModel(model_);
     setItemDelegate(new GridCellDelegate(this));
     setSelectionMode(ContiguousSelection);
