@@ -4,11 +4,13 @@
 // normal approximation of Abramowitz and Stegun 26.5.22; otherwise the
 // leading term of the power series, I_x(a, b) ≈ x^a / (a·B(a, b)), on the
 // side of the smaller tail. Cephes then refines in double with interval
-// halving and a few Newton steps, which leaves errors near 1e-10 in the
-// tails. Here the refinement is Newton's method on the logarithm of the
-// smaller tail as a function of s = ln(x/(1−x)), kept inside a bracket that
-// falls back to bisection: in these coordinates the power-law tails are
-// nearly straight lines, and x and 1 − x both keep full relative precision.
+// halving and at most eight Newton steps, against thresholds tied to double
+// rounding of x itself, which cannot resolve 1 − x near 1 nor a far tail to
+// the last digit. Here the refinement is Newton's method on the logarithm
+// of the smaller tail as a function of s = ln(x/(1−x)), kept inside a
+// bracket that falls back to bisection: in these coordinates the power-law
+// tails are nearly straight lines, and x and 1 − x both keep full relative
+// precision.
 #include <algorithm>
 #include <cmath>
 
