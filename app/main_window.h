@@ -1,12 +1,141 @@
 #pragma once
+// TForm1, the whole working surface: group buttons and tool pages on the
+// left with the input pages below them, the result view on the right. The
+// window binds pages to engine actions and keeps the navigation state; the
+// analyses themselves live in the engine.
 #include <QMainWindow>
+#include <QString>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "app/navigator.h"
+#include "settings/settings.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QSplitter;
+class QStackedWidget;
+class QTabWidget;
+class QToolButton;
 
 namespace velmora {
+
+class ChooserStrip;
+class GridView;
+class Page;
+class ResultView;
+struct Outcome;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // `settingsDir` holds kf.ini; empty means the program's folder.
+    explicit TForm1(const QString& settingsDir = {}, QWidget* parent = nullptr);
+
+    // dkwz: opens the group with that number; other numbers do nothing.
+    bool dkwz(int fun_num);
+    // Group and navigation actions by name ("kfjy", "hcl", ...).
+    void runGroup(const nav::Group& group);
+    void navigate(const nav::Item& item);
+
+    // setjg and clearjg.
+    void setjg(const QString& document);
+    void clearjg();
+
+    // The navigation state.
+    int funNum() const { return fun_num_; }
+    int sub(std::string_view group) const;
+    const Settings& settings() const { return settings_; }
+    const std::string& exampleNote() const { return example_note_; }
+
+    // A calculate action of a page: gathers the inputs, runs the engine and
+    // applies the outcome.
+    void runAction(Page* page, const QString& action);
+    // The page that serves the current analysis.
+    Page* currentPage() const;
+
+public slots:
+    void formResize();           // FormResize
+    void qhToolButton1Click();   // collapse or restore the left side
+    void mainNotebook1Enter();   // grid commands only on the raw-data page
+    void runExample(bool second = false);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Building (main_window_layout.cpp).
+    void buildActions();
+    void buildMenus();
+    QWidget* buildTopPanel();
+    QWidget* buildLeftPanel();
+    QWidget* buildRightPanel();
+    QWidget* buildToolPage(const nav::Group& group);
+    QWidget* buildRawDataPage();
+    QWidget* buildFormsPage();
+    void buildStatusBar();
+    void bindPage(Page* page);
+    void enableCalculateButtons();
+    QAction* addAction(const char* name, const QString& caption);
+
+    // Start-up and exit (main_window_settings.cpp).
+    void qdmrpz();
+    void applyPlacement();
+    void applyFont();
+    void saveOnExit();
+    void formShow();
+
+    // Navigation (main_window_nav.cpp).
+    void enterGroup(const nav::Group& group);
+    void paintGroupButtons();
+    void setStatus(std::string_view panel0, std::string_view panel1);
+    void setButtonCaption(Page* page, std::string_view action, std::string_view caption);
+    void updateExampleButtons(const nav::Item& item);
+    // The page's first input, or the raw-data grid (on its first data cell
+    // when `toFirstCell`).
+    void focusInput(Page* page, bool toFirstCell);
+    void kfPageControl1Change(int tab);
+    Page* pageFor(const nav::Item& item) const;
+    bool available(const nav::Item& item) const;
+
+    // Running (main_window_run.cpp).
+    void applyOutcome(Page* page, const Outcome& outcome);
+    GridView* grid(const QString& name) const;
+
+    std::filesystem::path settings_dir_;
+    Settings settings_;
+    int fun_num_ = 1;
+    std::map<std::string, int, std::less<>> subs_;
+    const nav::Item* current_ = nullptr;
+    std::string example_note_;
+    int left_width_ = 720;
+    bool shown_ = false;
+
+    QWidget* topPanel_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    QWidget* leftPanel_ = nullptr;
+    QStackedWidget* toolbarNotebook_ = nullptr;
+    QStackedWidget* mainNotebook_ = nullptr;
+    QStackedWidget* gridTitleNotebook_ = nullptr;
+    QStackedWidget* jsNotebook_ = nullptr;
+    QStackedWidget* kfNotebook_ = nullptr;
+    QStackedWidget* tjyNotebook_ = nullptr;
+    QTabWidget* resultTabs_ = nullptr;
+    ResultView* resultView_ = nullptr;
+    GridView* rawGrid_ = nullptr;
+    ChooserStrip* chooserStrip_ = nullptr;
+    QLabel* status0_ = nullptr;
+    QLabel* status1_ = nullptr;
+
+    std::map<int, Page*> titlePages_;           // gridtitleNotebook1 page -> page
+    std::map<std::pair<int, int>, Page*> formPages_;  // (jsNotebook1, inner) -> page
+    std::map<std::string, QActionGroup*, std::less<>> itemGroups_;
+    std::vector<QAction*> gridActions_;
 };
 
 }  // namespace velmora

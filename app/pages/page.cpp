@@ -37,6 +37,22 @@ void Page::applyEdits(const std::map<std::string, std::string>& edits) {
             edit->setText(QString::fromStdString(text));
 }
 
+void Page::applyControlTexts(const std::map<std::string, std::string>& texts) {
+    for (const auto& [name, text] : texts) {
+        const QString control = QString::fromStdString(name);
+        const QString value = QString::fromStdString(text);
+        if (auto* spin = findChild<QSpinBox*>(control))
+            spin->setValue(value.toInt());
+        else if (auto* edit = findChild<QLineEdit*>(control))
+            edit->setText(value);
+        else if (auto* button = findChild<QAbstractButton*>(control))
+            button->setChecked(value == "1");
+        else if (auto* combo = findChild<QComboBox*>(control))
+            combo->setCurrentIndex(combo->findText(value) >= 0 ? combo->findText(value)
+                                                              : value.toInt());
+    }
+}
+
 void Page::clearEdits() {
     for (auto* edit : findChildren<QLineEdit*>())
         if (!qobject_cast<QSpinBox*>(edit->parentWidget())) edit->clear();

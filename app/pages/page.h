@@ -20,12 +20,17 @@ public:
     // Show the labels, edits and button captions of the group's sub-analysis.
     virtual void applySub(int sub);
     // The control that receives the focus after navigation and calculation.
+    // A raw-data title page returns null when the grid SGrid3 takes the focus
+    // (the window then puts the cursor on column 1, row 2).
     virtual QWidget* firstInput() const = 0;
     // The page's control texts by objectName: edits their text, check boxes
     // and radio buttons "1"/"0", combo boxes their index, spin boxes their value.
     virtual std::map<std::string, std::string> controlTexts() const;
     // Write back edit texts by objectName.
     virtual void applyEdits(const std::map<std::string, std::string>& edits);
+    // Set controls from texts in the form controlTexts() gives (an example's
+    // inputs): edits, check boxes, radio buttons, combo boxes, spin boxes.
+    virtual void applyControlTexts(const std::map<std::string, std::string>& texts);
     // Empty every edit of the page (the "清除" buttons).
     void clearEdits();
 

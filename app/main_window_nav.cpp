@@ -1,0 +1,187 @@
+// The analysis navigator: group actions, navigation actions and the page
+// switching they share, all driven by the tables of navigator.h.
+#include <QAbstractButton>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "analyses/registry.h"
+#include "app/grids/grid_view.h"
+#include "app/main_window.h"
+#include "app/pages/page.h"
+
+namespace velmora {
+
+namespace {
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// The n-th example registered for a group's sub-analysis ("示例1", "示例2").
+const Example* exampleFor(std::string_view group, int sub, bool second) {
+    int seen = 0;
+    for (const Example& example : all_examples())
+        if (example.group == group && example.sub == sub && seen++ == (second ? 1 : 0))
+            return &example;
+    return nullptr;
+}
+
+}  // namespace
+
+int TForm1::sub(std::string_view group) const {
+    auto found = subs_.find(group);
+    return found == subs_.end() ? 0 : found->second;
+}
+
+bool TForm1::dkwz(int fun_num) {
+    const nav::Group* group = nav::groupByNumber(fun_num);
+    if (group) runGroup(*group);
+    return group != nullptr;
+}
+
+bool TForm1::available(const nav::Item& item) const { return item.main_page != nav::kNone; }
+
+void TForm1::enterGroup(const nav::Group& group) {
+    fun_num_ = group.fun_num;
+    paintGroupButtons();
+    if (!group.status0.empty()) setStatus(group.status0, group.status1);
+    if (group.shows_result_tab) resultTabs_->setCurrentIndex(0);
+}
+
+void TForm1::runGroup(const nav::Group& group) {
+    enterGroup(group);
+    const nav::Item* item = nullptr;
+    if (!group.always_first && settings_.menu_pos_on())
+        item = nav::findItem(group.key, settings_.menu_pos_list[group.fun_num]);
+    if (!item || !available(*item)) item = &nav::firstItem(group);
+    navigate(*item);
+}
+
+void TForm1::navigate(const nav::Item& item) {
+    if (!available(item)) return;
+    const nav::Group& group = *nav::findGroup(item.group);
+    // A menu item of another group makes that group current first, so the
+    // remembered analysis and the group buttons never disagree.
+    if (group.fun_num != fun_num_) enterGroup(group);
+    current_ = &item;
+    subs_[std::string(item.group)] = item.sub;
+    settings_.menu_pos_list[fun_num_] = item.sub;
+
+    findChild<QStackedWidget*>("leftNotebook1")->setCurrentIndex(0);
+    toolbarNotebook_->setCurrentIndex(group.fun_num);
+    mainNotebook_->setCurrentIndex(item.main_page);
+    if (item.main_page == nav::kFormsPage)
+        jsNotebook_->setCurrentIndex(item.forms_page);
+    else
+        gridTitleNotebook_->setCurrentIndex(group.fun_num);
+    if (item.inner_page != nav::kNone)
+        if (auto* notebook = findChild<QStackedWidget*>(qs(group.notebook)))
+            notebook->setCurrentIndex(item.inner_page);
+    if (item.tab != nav::kNone)
+        if (auto* tabs = findChild<QTabWidget*>(qs(group.tab_control))) {
+            const QSignalBlocker quiet(tabs);
+            tabs->setCurrentIndex(item.tab);
+        }
+
+    findChild<QAction*>(item.action.data())->setChecked(true);
+    if (!item.status0.empty()) setStatus(item.status0, item.status1);
+    Page* page = pageFor(item);
+    page->applySub(item.sub);
+    if (!item.button_caption.empty()) setButtonCaption(page, item.calculate, item.button_caption);
+    updateExampleButtons(item);
+    clearjg();
+    focusInput(page, true);
+}
+
+Page* TForm1::pageFor(const nav::Item& item) const {
+    if (item.main_page == nav::kRawDataPage) return titlePages_.at(nav::findGroup(item.group)->fun_num);
+    return formPages_.at({item.forms_page, item.inner_page});
+}
+
+Page* TForm1::currentPage() const { return current_ ? pageFor(*current_) : nullptr; }
+
+void TForm1::paintGroupButtons() {
+    for (const nav::Group& group : nav::groups()) {
+        if (group.button.empty()) continue;
+        auto* button = findChild<QToolButton*>(qs(group.button));
+        // 0xFFE8CC in the Windows BGR order marks the current group.
+        button->setStyleSheet(group.fun_num == fun_num_ ? "QToolButton { background: #CCE8FF; }"
+                                                        : "QToolButton { background: #FFFFFF; }");
+    }
+}
+
+void TForm1::setStatus(std::string_view panel0, std::string_view panel1) {
+    status0_->setText(qs(panel0));
+    status1_->setText(qs(panel1));
+}
+
+void TForm1::setButtonCaption(Page* page, std::string_view action, std::string_view caption) {
+    for (auto* button : page->findChildren<QAbstractButton*>())
+        if (button->property(kActionProperty).toString() == qs(action)) button->setText(qs(caption));
+}
+
+void TForm1::updateExampleButtons(const nav::Item& item) {
+    const nav::Group& group = *nav::findGroup(item.group);
+    if (auto* first = findChild<QToolButton*>(qs(group.example_button)))
+        first->setEnabled(exampleFor(group.key, item.sub, false) != nullptr);
+    if (auto* second = findChild<QToolButton*>(qs(group.example2_button))) {
+        second->setVisible(item.second_example);
+        second->setEnabled(exampleFor(group.key, item.sub, true) != nullptr);
+    }
+}
+
+void TForm1::focusInput(Page* page, bool toFirstCell) {
+    if (toFirstCell && mainNotebook_->currentIndex() == nav::kRawDataPage)
+        rawGrid_->setCurrentCell(2, 1);
+    QWidget* input = page->firstInput();
+    if (!input && mainNotebook_->currentIndex() == nav::kRawDataPage) input = rawGrid_;
+    if (input) input->setFocus();
+    mainNotebook1Enter();
+}
+
+void TForm1::kfPageControl1Change(int tab) {
+    subs_["kf"] = tab + 1;
+    Page* page = formPages_.at({0, 0});
+    page->applySub(tab + 1);
+    focusInput(page, false);
+}
+
+void TForm1::mainNotebook1Enter() {
+    const bool rawData = mainNotebook_->currentIndex() == nav::kRawDataPage;
+    for (QAction* action : gridActions_) action->setEnabled(rawData);
+}
+
+void TForm1::runExample(bool second) {
+    if (!current_) return;
+    const Example* example = exampleFor(current_->group, current_->sub, second);
+    if (!example) return;
+    Page* page = pageFor(*current_);
+    if (GridView* view = grid(QString::fromStdString(example->grid_name))) {
+        if (view->kind() == GridKind::RawData) {
+            view->clearGrid();
+            view->setDataRowCount(std::max(settings_.row_num, int(example->grid.size())));
+            GridModel& model = view->gridModel();
+            for (std::size_t r = 0; r < example->grid.size(); ++r)
+                for (std::size_t c = 0; c < example->grid[r].size(); ++c)
+                    model.setCell(int(r) + 1, int(c) + 1, example->grid[r][c]);
+            view->reloadGrid();
+        } else {
+            std::string block;
+            for (const auto& line : example->grid) {
+                for (std::size_t c = 0; c < line.size(); ++c) block += (c ? "\t" : "") + line[c];
+                block += "\r\n";
+            }
+            GridModel model = view->gridModel();
+            pasteWholeTable(model, block, view->kind() == GridKind::SquareTable);
+            view->setGrid(model);
+        }
+    }
+    page->applyControlTexts(example->texts);
+    example_note_ = example->note;
+    if (!example->action.empty()) runAction(page, QString::fromStdString(example->action));
+}
+
+}  // namespace velmora

@@ -1,0 +1,59 @@
+// The frame of every calculate action: gather the page's inputs, run the
+// engine action, apply its outcome in order.
+#include "analyses/registry.h"
+#include "app/grids/grid_view.h"
+#include "app/main_window.h"
+#include "app/message_box.h"
+#include "app/pages/page.h"
+
+namespace velmora {
+
+GridView* TForm1::grid(const QString& name) const {
+    return name.isEmpty() ? nullptr : findChild<GridView*>(name);
+}
+
+void TForm1::runAction(Page* page, const QString& action) {
+    const ActionInfo* info = find_action(action.toStdString());
+    if (!info) return;
+    ActionInput input;
+    input.texts = page->controlTexts();
+    for (const std::string& name : info->grids) {
+        GridView* view = grid(QString::fromStdString(name));
+        if (!view) continue;
+        input.grids[name] = &view->gridModel();
+        if (view->kind() == GridKind::RawData) input.chooser = &view->chooser();
+    }
+    input.sub = sub(info->group);
+    input.dec = settings_.dec;
+    input.style = settings_.report_style();
+    input.example_note = example_note_;
+    applyOutcome(page, info->run(input));
+}
+
+void TForm1::applyOutcome(Page* page, const Outcome& outcome) {
+    if (outcome.cleared_first) clearjg();
+    for (const std::string& message : outcome.messages)
+        showMessage(this, QString::fromStdString(message));
+    page->applyEdits(outcome.edits);
+    for (const auto& [name, model] : outcome.grids)
+        if (GridView* view = grid(QString::fromStdString(name))) view->setGrid(model);
+    switch (outcome.view) {
+    case Outcome::View::Keep:
+        break;
+    case Outcome::View::Clear:
+        clearjg();
+        break;
+    case Outcome::View::Show:
+        setjg(QString::fromStdString(outcome.document));
+        break;
+    }
+    if (outcome.example_note_used) example_note_.clear();
+    QWidget* focus = outcome.focus.empty() ? nullptr
+                                           : findChild<QWidget*>(QString::fromStdString(outcome.focus));
+    if (focus)
+        focus->setFocus();
+    else
+        focusInput(page, false);
+}
+
+}  // namespace velmora

@@ -1,0 +1,132 @@
+// Start-up and exit: kf.ini through the settings engine, window placement,
+// fonts, and the window-level handlers that belong to the frame.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSplitter>
+
+#include "app/fonts.h"
+#include "app/grids/grid_view.h"
+#include "app/main_window.h"
+#include "app/message_box.h"
+#include "settings/exit_save.h"
+#include "settings/placement.h"
+
+namespace velmora {
+
+void TForm1::qdmrpz() {
+    LoadedSettings loaded = load_settings(settings_dir_);
+    settings_ = loaded.settings;
+    if (loaded.message) showMessage(this, QString::fromStdString(*loaded.message));
+    rawGrid_->setDataRowCount(settings_.row_num);
+    topPanel_->setVisible(settings_.toolbar);
+    applyFont();
+    applyPlacement();
+    if (settings_.win_max) setWindowState(windowState() | Qt::WindowMaximized);
+    resultTabs_->setCurrentIndex(0);
+}
+
+void TForm1::applyPlacement() {
+    if (settings_.pos && settings_.saved_placement) {
+        const Placement& kept = *settings_.saved_placement;
+        setGeometry(kept.left, kept.top, kept.width, kept.height);
+        return;
+    }
+    const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!display) return;
+    Screen info;
+    info.dpi_scale = display->logicalDotsPerInch() / 96.0;
+    info.width = display->geometry().width();
+    info.height = display->geometry().height();
+    info.client_width = display->availableGeometry().width();
+    info.client_height = display->availableGeometry().height();
+    const WindowPlacement placement = default_placement(info);
+    setGeometry(placement.left, placement.top, placement.width, placement.height);
+    left_width_ = placement.left_panel_width;
+}
+
+void TForm1::applyFont() {
+    QFont font(interfaceFontFamily(QString::fromStdString(settings_.font_name),
+                                   QFontDatabase::families()));
+    font.setPixelSize(13);
+    if (settings_.font_size && *settings_.font_size > 0) font.setPointSize(*settings_.font_size);
+    font.setBold(settings_.font_style.bold);
+    font.setItalic(settings_.font_style.italic);
+    font.setUnderline(settings_.font_style.underline);
+    font.setStrikeOut(settings_.font_style.strike_out);
+    setFont(font);
+    if (settings_.font_color) {
+        // A Windows colour value holds blue in its high byte.
+        const int bgr = *settings_.font_color;
+        QPalette colours = palette();
+        colours.setColor(QPalette::WindowText, QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF));
+        setPalette(colours);
+    }
+}
+
+void TForm1::saveOnExit() {
+    // A maximised window keeps the placement it returns to.
+    const QRect normal = isMaximized() ? normalGeometry() : geometry();
+    WindowState state;
+    state.maximised = isMaximized();
+    state.current_group = fun_num_;
+    state.menu_pos_list = settings_.menu_pos_list;
+    state.placement = {normal.x(), normal.y(), normal.width(), normal.height()};
+    write_keys(settings_path(settings_dir_), exit_writes(settings_, state));
+}
+
+void TForm1::formShow() {
+    // A remembered number that names no group opens the chi-square group,
+    // as a start without remembering does.
+    if (settings_.save_fun && dkwz(settings_.fun_num)) return;
+    runGroup(*nav::groupByAction("kfjy"));
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    formResize();
+    formShow();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    formResize();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    saveOnExit();
+    event->accept();
+}
+
+void TForm1::formResize() {
+    left_width_ = 3 * width() / 5;
+    splitter_->setSizes({left_width_, std::max(0, splitter_->width() - left_width_)});
+}
+
+void TForm1::qhToolButton1Click() {
+    const QList<int> sizes = splitter_->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    if (sizes.value(0) == 0) {
+        splitter_->setSizes({left_width_, std::max(0, total - left_width_)});
+    } else {
+        left_width_ = sizes.value(0);
+        splitter_->setSizes({0, total});
+    }
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (edit && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
+        showMessage(this, "请输入数字。");
+        edit->clear();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+}  // namespace velmora

@@ -1,0 +1,134 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "app/pages/raw/title_pages.h"
+
+namespace velmora {
+
+namespace {
+
+QCheckBox* checkBox(QWidget* parent, const char* name, const char* caption) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+QComboBox* comboBox(QWidget* parent, const char* name, const QStringList& items) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->addItems(items);
+    return combo;
+}
+
+QHBoxLayout* pageRow(QWidget* page) {
+    auto* row = new QHBoxLayout(page);
+    row->setContentsMargins(0, 0, 0, 0);
+    return row;
+}
+
+// Analysis of variance: multiple comparisons (page 0), the repeated-measures
+// design (page 1) and the simple calculation from group summaries (page 2).
+class FcfxTitlePage : public Page {
+public:
+    explicit FcfxTitlePage(QWidget* parent) : Page(parent) {
+        setObjectName("fcfxtitlePage14");
+        auto* notebook = new QStackedWidget(this);
+        notebook->setObjectName("fcfxNotebook1");
+        notebook->addWidget(comparisonsPage());
+        notebook->addWidget(repeatedPage());
+        notebook->addWidget(simplePage());
+        // The options are wide: the button goes below them.
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(notebook);
+        auto* row = new QHBoxLayout;
+        row->addWidget(
+            calculateButton(this, "jsfcfxButton1", "jsfcfx", "计算完全随机设计方差分析"));
+        row->addStretch();
+        layout->addLayout(row);
+    }
+
+    void applySub(int sub) override { design_->setText(sub == 2 ? "Two-way" : "One-way"); }
+    QWidget* firstInput() const override { return nullptr; }
+
+private:
+    QWidget* comparisonsPage() {
+        auto* page = new QWidget(this);
+        auto* row = pageRow(page);
+        row->addWidget(new QLabel("多重比较", page));
+        row->addWidget(checkBox(page, "lsdCheckBox1", "LSD-t"));
+        auto* dunnett = checkBox(page, "dunCheckBox1", "Dunnett-t");
+        row->addWidget(dunnett);
+        row->addWidget(checkBox(page, "snkCheckBox1", "SNK-q"));
+        row->addWidget(checkBox(page, "bonCheckBox1", "Bonferroni"));
+        auto* controlLabel = new QLabel("对照组", page);
+        controlLabel->setObjectName("fcfxLabel1");
+        auto* control = comboBox(page, "fcfxComboBox1", columnItems());
+        for (QWidget* widget : {static_cast<QWidget*>(controlLabel), static_cast<QWidget*>(control)}) {
+            widget->setEnabled(false);
+            row->addWidget(widget);
+            connect(dunnett, &QCheckBox::toggled, widget, &QWidget::setEnabled);
+        }
+        row->addStretch();
+        design_ = new QLabel("One-way", page);
+        design_->setObjectName("fcfxLabel2");
+        row->addWidget(design_);
+        row->addWidget(new QLabel("ANOVA", page));
+        return page;
+    }
+
+    QWidget* repeatedPage() {
+        auto* page = new QWidget(this);
+        auto* row = pageRow(page);
+        row->addWidget(new QLabel("分类", page));
+        auto* groups = comboBox(page, "cfclComboBox1", columnItems("无"));
+        row->addWidget(groups);
+        row->addWidget(new QLabel("编号", page));
+        row->addWidget(comboBox(page, "cfclComboBox2", columnItems("无")));
+        row->addWidget(new QLabel("组内变量名", page));
+        auto* within = new QLineEdit("时间点", page);
+        within->setObjectName("cfclEdit1");
+        within->setMaximumWidth(100);
+        row->addWidget(within);
+        auto* lsd = checkBox(page, "cfcllsdCheckBox1", "LSD-t");
+        row->addWidget(lsd);
+        row->addWidget(checkBox(page, "cfclbonCheckBox1", "Bonferroni"));
+        row->addWidget(new QLabel("不支持不等组设计", page));
+        row->addStretch();
+        // Pairwise comparisons of groups need groups: choosing a column offers them.
+        connect(groups, &QComboBox::currentIndexChanged, lsd,
+                [lsd](int index) { lsd->setChecked(index > 0); });
+        return page;
+    }
+
+    QWidget* simplePage() {
+        auto* page = new QWidget(this);
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(
+            new QLabel("适用于完全随机设计方差分析，已知各组基本统计量进行方差分析，请参考示例。", page));
+        auto* row = new QHBoxLayout;
+        for (const char* text : {"第1行：样本量", "第2行：均数", "第3行：标准差"})
+            row->addWidget(new QLabel(text, page));
+        row->addSpacing(12);
+        row->addWidget(new QLabel("多重比较", page));
+        row->addWidget(checkBox(page, "jyjslsdCheckBox1", "LSD-t"));
+        row->addWidget(checkBox(page, "jyjsbonCheckBox1", "Bonferroni"));
+        row->addStretch();
+        layout->addLayout(row);
+        return page;
+    }
+
+    QLabel* design_ = nullptr;
+};
+
+}  // namespace
+
+Page* createFcfxTitlePage(QWidget* parent) { return new FcfxTitlePage(parent); }
+
+}  // namespace velmora

@@ -1,0 +1,124 @@
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "app/pages/raw/title_pages.h"
+
+namespace velmora {
+
+namespace {
+
+// Random samples: size, the distribution's parameters, decimals and groups.
+// Enter and the arrow keys walk the fields; Enter in the last one generates.
+class SjybTitlePage : public Page {
+public:
+    explicit SjybTitlePage(QWidget* parent) : Page(parent) {
+        setObjectName("sjybtitlePage33");
+        auto* row = new QHBoxLayout(this);
+        size_ = addEdit(row, "sjybLabel1", "数量", "sjybEdit1");
+        first_ = addEdit(row, "sjybLabel2", "", "sjybEdit2");
+        second_ = addEdit(row, "sjybLabel3", "", "sjybEdit3");
+        decimals_ = addSpin(row, "sjybLabel4", "小数位", "sjybEdit4", 0, 10, 2);
+        groups_ = addSpin(row, "sjybLabel5", "组数", "sjybEdit5", 1, 100, 2);
+        row->addSpacing(12);
+        row->addWidget(calculateButton(this, "scsjybButton1", "jssjyb", "生成均匀分布随机数"));
+        row->addStretch();
+        for (QWidget* field : std::initializer_list<QWidget*>{size_, first_, second_, decimals_, groups_})
+            field->installEventFilter(this);
+        applySub(1);
+    }
+
+    void applySub(int sub) override {
+        static constexpr struct {
+            const char* first;
+            const char* second;  // empty: one parameter
+        } kLabels[] = {
+            {"最小值", "最大值"}, {"平均数", "标准差"}, {"自由度", ""}, {"自由度", ""},
+            {"自由度1", "自由度2"},
+        };
+        const auto& labels = kLabels[std::clamp(sub, 1, 5) - 1];
+        label(first_)->setText(labels.first);
+        label(second_)->setText(labels.second);
+        twoParameters_ = *labels.second != '\0';
+        label(second_)->setVisible(twoParameters_);
+        second_->setVisible(twoParameters_);
+    }
+
+    QWidget* firstInput() const override { return size_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return Page::eventFilter(watched, event);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool forward = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down;
+        QWidget* next = nullptr;
+        QWidget* parameter = twoParameters_ ? static_cast<QWidget*>(second_) : first_;
+        if (watched == size_ && forward) next = first_;
+        if (watched == first_ && forward) next = twoParameters_ ? static_cast<QWidget*>(second_) : decimals_;
+        if (watched == first_ && key == Qt::Key_Up) next = size_;
+        if (watched == second_ && forward) next = decimals_;
+        if (watched == second_ && key == Qt::Key_Up) next = first_;
+        if (watched == decimals_ && forward) next = groups_;
+        if (watched == decimals_ && key == Qt::Key_Up) next = parameter;
+        if (watched == groups_ && key == Qt::Key_Up) next = decimals_;
+        if (watched == groups_ && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            size_->setFocus();
+            emit calculateRequested("jssjyb");
+            return true;
+        }
+        if (!next) return Page::eventFilter(watched, event);
+        next->setFocus();
+        return true;
+    }
+
+private:
+    QLabel* label(QWidget* field) const { return labels_.value(field); }
+
+    QLineEdit* addEdit(QHBoxLayout* row, const char* labelName, const QString& caption,
+                       const char* name) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(name);
+        edit->setMaximumWidth(70);
+        edit->setAlignment(Qt::AlignRight);
+        addLabelled(row, labelName, caption, edit);
+        return edit;
+    }
+
+    QSpinBox* addSpin(QHBoxLayout* row, const char* labelName, const QString& caption,
+                      const char* name, int min, int max, int value) {
+        auto* spin = new QSpinBox(this);
+        spin->setObjectName(name);
+        spin->setRange(min, max);
+        spin->setValue(value);
+        addLabelled(row, labelName, caption, spin);
+        return spin;
+    }
+
+    void addLabelled(QHBoxLayout* row, const char* labelName, const QString& caption,
+                     QWidget* field) {
+        auto* text = new QLabel(caption, this);
+        text->setObjectName(labelName);
+        text->setBuddy(field);
+        labels_.insert(field, text);
+        row->addWidget(text);
+        row->addWidget(field);
+    }
+
+    QLineEdit* size_;
+    QLineEdit* first_;
+    QLineEdit* second_;
+    QSpinBox* decimals_;
+    QSpinBox* groups_;
+    QHash<QWidget*, QLabel*> labels_;
+    bool twoParameters_ = true;
+};
+
+}  // namespace
+
+Page* createSjybTitlePage(QWidget* parent) { return new SjybTitlePage(parent); }
+
+}  // namespace velmora

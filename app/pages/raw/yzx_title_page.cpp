@@ -1,0 +1,90 @@
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "app/pages/raw/title_pages.h"
+
+namespace velmora {
+
+namespace {
+
+// Agreement: the Kappa kind, the Kendall hint and the ICC model, one page of
+// yzxNotebook1 per sub-analysis, with the calculate button below.
+class YzxTitlePage : public Page {
+public:
+    explicit YzxTitlePage(QWidget* parent) : Page(parent) {
+        setObjectName("yzxjytitlePage8");
+        auto* notebook = new QStackedWidget(this);
+        notebook->setObjectName("yzxNotebook1");
+        notebook->addWidget(kappaPage());
+        notebook->addWidget(kendallPage());
+        notebook->addWidget(iccPage());
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(notebook);
+        auto* row = new QHBoxLayout;
+        row->addWidget(calculateButton(this, "jsyzxjyButton1", "jsyzxjy", "计算Kappa系数"));
+        row->addStretch();
+        layout->addLayout(row);
+    }
+    QWidget* firstInput() const override { return nullptr; }
+
+private:
+    QWidget* kappaPage() {
+        auto* page = new QWidget(this);
+        page->setObjectName("kappaPage0");
+        auto* row = new QHBoxLayout(page);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto* kind = new QComboBox(page);
+        kind->setObjectName("yzxComboBox1");
+        kind->addItems({"简单Kappa", "加权Kappa(线性)", "加权Kappa(二次)", "Fleiss Kappa"});
+        row->addWidget(kind);
+        QList<QLabel*> hints;
+        int index = 1;
+        for (const char* text : {"1、列为评价者", "2、表中数据为数值或", "字母，不能有缺失"}) {
+            auto* hint = new QLabel(text, page);
+            hint->setObjectName(QString("yzxLabel%1").arg(index++));
+            hint->hide();
+            row->addWidget(hint);
+            hints << hint;
+        }
+        row->addStretch();
+        connect(kind, &QComboBox::currentTextChanged, page, [hints](const QString& text) {
+            for (auto* hint : hints) hint->setVisible(text == "Fleiss Kappa");
+        });
+        return page;
+    }
+
+    QWidget* kendallPage() {
+        auto* page = new QWidget(this);
+        page->setObjectName("kendallPage1");
+        auto* row = new QHBoxLayout(page);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto* hint = new QLabel("列表示评价者，行表示样本。", page);
+        hint->setObjectName("yzxkdrLabel1");
+        row->addWidget(hint);
+        row->addStretch();
+        return page;
+    }
+
+    QWidget* iccPage() {
+        auto* page = new QWidget(this);
+        page->setObjectName("iccPage2");
+        auto* row = new QHBoxLayout(page);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto* model = new QComboBox(page);
+        model->setObjectName("yzxComboBox2");
+        model->addItems({"双向混合/随机 一致性", "双向混合/随机 绝对一致性", "单向随机 绝对一致性"});
+        row->addWidget(model);
+        row->addStretch();
+        return page;
+    }
+};
+
+}  // namespace
+
+Page* createYzxTitlePage(QWidget* parent) { return new YzxTitlePage(parent); }
+
+}  // namespace velmora

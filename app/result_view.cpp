@@ -1,0 +1,220 @@
+#include "app/result_view.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextTable>
+#include <set>
+#include <tuple>
+#include <optional>
+#include <vector>
+
+#include "report/html.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* kCellAnchor = "velmora-cell-";
+
+// The cells of a generated document in document order: each from its "<td"
+// to just before its "</td>". Report cells never nest.
+std::vector<QString> sourceCells(const QString& document) {
+    static const QRegularExpression open(R"(<td[\s>])");
+    std::vector<QString> cells;
+    for (auto it = open.globalMatch(document); it.hasNext();) {
+        const auto match = it.next();
+        const qsizetype end = document.indexOf("</td>", match.capturedStart());
+        cells.push_back(document.mid(match.capturedStart(),
+                                     end < 0 ? -1 : end - match.capturedStart()));
+    }
+    return cells;
+}
+
+QString toQ(const std::string& text) { return QString::fromStdString(text); }
+
+std::optional<int> cellIndex(const QTextTableCell& cell) {
+    for (auto it = cell.begin(); !it.atEnd(); ++it) {
+        for (auto block_it = it.currentBlock().begin(); !block_it.atEnd(); ++block_it) {
+            for (const QString& name : block_it.fragment().charFormat().anchorNames())
+                if (name.startsWith(kCellAnchor)) return name.mid(int(strlen(kCellAnchor))).toInt();
+        }
+    }
+    return std::nullopt;
+}
+
+QString cellText(const QTextTableCell& cell) {
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor.selectedText();
+}
+
+}  // namespace
+
+ResultView::ResultView(QWidget* parent) : QTextBrowser(parent), popup_(new QMenu(this)) {
+    setObjectName("jg1");
+    setOpenLinks(false);
+    popup_->setObjectName("jg1PopupMenu1");
+    addPopupAction("jg1_selectall", "全选", &ResultView::selectAllReport);
+    addPopupAction("jg1_copy", "复制", &ResultView::copySelection);
+    addPopupAction("jg1_copygrid", "复制表格", &ResultView::copyGrid);
+    addPopupAction("jg1_copytext", "复制全部文本", &ResultView::copyAllText);
+    addPopupAction("jg1_clear", "清除", &ResultView::clearReport);
+}
+
+QAction* ResultView::addPopupAction(const char* name, const QString& caption,
+                                    void (ResultView::*slot)()) {
+    auto* action = popup_->addAction(caption);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, slot);
+    return action;
+}
+
+QString ResultView::displayHtml(const QString& document, bool anchors) {
+    QString html = document;
+    html.replace(R"(class="table_style")",
+                 R"(class="table_style" border="1" bordercolor="#C0C0C0" )"
+                 R"(style="border-collapse:collapse;border:1px solid #C0C0C0;")");
+    // An opening "<table style=..." would now carry two style attributes;
+    // the width must win, so fold the border into the first one.
+    static const QRegularExpression doubled(
+        R"re(<table style="([^"]*)"([^>]*) style="([^"]*)")re");
+    html.replace(doubled, R"(<table style="\1;\3"\2)");
+    // QTextDocument reads a table's width from the attribute only.
+    static const QRegularExpression width(R"re(<table style="width:\s*([0-9.]+%))re");
+    html.replace(width, R"(<table width="\1" style="width:\1)");
+    static const QRegularExpression cell(R"(<td([\s>]))");
+    QString out;
+    out.reserve(html.size() + html.size() / 4);
+    qsizetype from = 0;
+    int index = 0;
+    for (auto it = cell.globalMatch(html); it.hasNext();) {
+        const auto match = it.next();
+        out += html.mid(from, match.capturedStart() - from);
+        const qsizetype close = html.indexOf('>', match.capturedStart());
+        QString open = html.mid(match.capturedStart(), close - match.capturedStart() + 1);
+        if (!open.contains("align=")) open.insert(3, R"( align="center")");
+        out += open;
+        if (anchors) out += QString(R"(<a name="%1%2"></a>)").arg(kCellAnchor).arg(index);
+        ++index;
+        from = close + 1;
+    }
+    out += html.mid(from);
+    return out;
+}
+
+void ResultView::showReport(const QString& document) {
+    report_ = document;
+    setHtml(displayHtml(document, true));
+}
+
+void ResultView::clearReport() {
+    report_.clear();
+    clear();
+}
+
+void ResultView::selectAllReport() { selectAll(); }
+
+QString ResultView::reportText() const {
+    return toQ(report::report_text(report_.toStdString()));
+}
+
+QString ResultView::selectionText() const {
+    const QTextCursor selection = textCursor();
+    if (!selection.hasSelection() || report_.isEmpty()) return {};
+    const int start = selection.selectionStart();
+    const int end = selection.selectionEnd();
+    QTextCursor probe(document());
+    probe.movePosition(QTextCursor::End);
+    if (start == 0 && end >= probe.position()) return reportText();
+
+    QTextCursor at(document());
+    at.setPosition(start);
+    QTextTable* start_table = at.currentTable();
+    at.setPosition(end);
+    if (start_table && at.currentTable() == start_table &&
+        start_table->cellAt(start) == start_table->cellAt(end))
+        return selection.selectedText().replace(QChar::Nbsp, "");
+
+    const std::vector<QString> cells = sourceCells(report_);
+    QString text;
+    QString rows;  // report markup of the touched rows, copied through htmlcopy
+    QTextTable* row_table = nullptr;
+    int row = -1;
+    auto flushRows = [&] {
+        if (row_table) rows += "</td></tr>";
+        if (!rows.isEmpty()) text += toQ(report::htmlcopy(rows.toStdString()));
+        rows.clear();
+        row_table = nullptr;
+        row = -1;
+    };
+    std::set<std::tuple<QTextTable*, int, int>> seen;
+    for (QTextBlock block = document()->findBlock(start); block.isValid() && block.position() <= end;
+         block = block.next()) {
+        QTextCursor in_block(block);
+        QTextTable* table = in_block.currentTable();
+        if (!table) {
+            flushRows();
+            const int from = std::max(start, block.position());
+            const int to = std::min(end, block.position() + block.length() - 1);
+            QTextCursor part(document());
+            part.setPosition(from);
+            part.setPosition(to, QTextCursor::KeepAnchor);
+            const QString shown = part.selectedText().replace(QChar::Nbsp, "").trimmed();
+            if (!shown.isEmpty()) text += shown + "\r\n";
+            continue;
+        }
+        const QTextTableCell cell = table->cellAt(block.position());
+        if (!seen.insert({table, cell.row(), cell.column()}).second) continue;
+        if (table != row_table || cell.row() != row) {
+            if (row_table) rows += "</td></tr>";
+            rows += "<tr>";
+            row_table = table;
+            row = cell.row();
+        } else {
+            rows += "</td>";
+        }
+        const std::optional<int> index = cellIndex(cell);
+        if (index && *index < int(cells.size()))
+            rows += cells[*index];
+        else
+            rows += "<td>" + cellText(cell).toHtmlEscaped();
+    }
+    flushRows();
+    return text;
+}
+
+void ResultView::copySelection() {
+    QApplication::clipboard()->setText(selectionText());
+}
+
+void ResultView::copyGrid() {
+    selectAll();
+    auto* data = new QMimeData;
+    data->setHtml(displayHtml(report_, false));
+    data->setText(reportText());
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void ResultView::copyAllText() {
+    selectAll();
+    QApplication::clipboard()->setText(reportText());
+}
+
+void ResultView::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy) ||
+        (event->key() == Qt::Key_C && (event->modifiers() & Qt::ControlModifier))) {
+        copySelection();
+        return;
+    }
+    QTextBrowser::keyPressEvent(event);
+}
+
+void ResultView::contextMenuEvent(QContextMenuEvent* event) { popup_->exec(event->globalPos()); }
+
+}  // namespace velmora

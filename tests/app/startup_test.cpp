@@ -1,0 +1,172 @@
+// Start-up and exit through kf.ini: the reopened group and analysis, the
+// keys written on exit, and a folder where no kf.ini can be made.
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+#include "app/grids/grid_view.h"
+#include "app/pages/page.h"
+#include "window_fixture.h"
+
+using namespace velmora;
+using velmora::test::child;
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void reopens_data() {
+        QTest::addColumn<QStringList>("ini");
+        QTest::addColumn<int>("funNum");
+        QTest::addColumn<QString>("checked");
+        QTest::addColumn<int>("mainPage");
+        QTest::addColumn<QString>("caption");  // of the raw-data page's calculate button
+
+        QTest::newRow("fresh start") << QStringList{} << 2 << "sgb" << 1 << "";
+        QTest::newRow("save_fun off") << QStringList{"save_fun=0", "fun_num=3", "menu_pos=3"} << 2
+                                      << "sgb" << 1 << "";
+        QTest::newRow("paired raw t test")
+            << QStringList{"save_fun=1", "fun_num=3", "menu_pos=3"} << 3 << "pdybtjy" << 0
+            << "计算配对样本t检验";
+        QTest::newRow("menu_pos off opens the first")
+            << QStringList{"save_fun=1", "fun_num=3", "menu_pos=0"} << 3 << "dlybtjy" << 1 << "";
+        QTest::newRow("agreement, Kendall")
+            << QStringList{"save_fun=1", "FUN_NUM=8", "Menu_Pos=2"} << 8 << "kendalljy" << 0
+            << "计算Kendall协调系数";
+        QTest::newRow("remembered sub names nothing")
+            << QStringList{"save_fun=1", "fun_num=15", "menu_pos=9"} << 15 << "yyxxhg" << 0
+            << "计算一元线性回归";
+        QTest::newRow("Cochran Q always first")
+            << QStringList{"save_fun=1", "fun_num=6", "menu_pos=3"} << 6 << "eflkklqjy" << 0 << "";
+        QTest::newRow("no such group") << QStringList{"save_fun=1", "fun_num=7"} << 2 << "sgb" << 1 << "";
+    }
+    void reopens() {
+        QFETCH(QStringList, ini);
+        QFETCH(int, funNum);
+        QFETCH(QString, checked);
+        QFETCH(int, mainPage);
+        QFETCH(QString, caption);
+        QTemporaryDir dir;
+        test::writeIni(dir, ini);
+        test::Messages messages;
+        auto window = test::openWindow(dir);
+
+        QCOMPARE(window->funNum(), funNum);
+        QVERIFY(child<QAction>(window.get(), checked.toUtf8().constData())->isChecked());
+        QCOMPARE(child<QStackedWidget>(window.get(), "mainNotebook1")->currentIndex(), mainPage);
+        if (!caption.isEmpty()) {
+            QStringList captions;
+            for (auto* button : window->currentPage()->findChildren<QAbstractButton*>())
+                if (button->property("velmoraAction").isValid()) captions << button->text();
+            QVERIFY2(captions.contains(caption), qPrintable(captions.join(",")));
+        }
+        QVERIFY(messages.texts.isEmpty());
+    }
+
+    void freshStartMakesSettingsFile() {
+        QTemporaryDir dir;
+        auto window = test::openWindow(dir);
+        QVERIFY(QFile::exists(dir.filePath("kf.ini")));
+        QCOMPARE(child<QLabel>(window.get(), "StatusBar1Panel0")->text(), QString("四格表法"));
+        QCOMPARE(child<QStackedWidget>(window.get(), "jsNotebook1")->currentIndex(), 0);
+        QCOMPARE(child<QStackedWidget>(window.get(), "kfNotebook1")->currentIndex(), 0);
+        if (auto* tabs = window->findChild<QTabWidget*>("kfPageControl1"))
+            QCOMPARE(tabs->currentIndex(), 0);
+    }
+
+    // Leaving in a group with save_fun and menu_pos on stores both, and the
+    // next start reopens exactly there.
+    void exitSavesAndReopens_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("funNum");
+        QTest::addColumn<int>("menuPos");
+        QTest::newRow("paired raw t test") << "pdybtjy" << 3 << 3;
+        QTest::newRow("ICC") << "iccxsjy" << 8 << 3;
+        QTest::newRow("repeated measures") << "cfcl" << 14 << 3;
+        QTest::newRow("F distribution") << "ffbsjs" << 33 << 5;
+    }
+    void exitSavesAndReopens() {
+        QFETCH(QString, action);
+        QFETCH(int, funNum);
+        QFETCH(int, menuPos);
+        QTemporaryDir dir;
+        test::writeIni(dir, {"save_fun=1", "fun_num=2", "menu_pos=1", "keep_me=yes"});
+        {
+            auto window = test::openWindow(dir);
+            child<QAction>(window.get(), action.toUtf8().constData())->trigger();
+            window->close();
+        }
+        const QString ini = test::readIni(dir);
+        QVERIFY2(ini.contains(QString("fun_num=%1").arg(funNum)), qPrintable(ini));
+        QVERIFY2(ini.contains(QString("menu_pos=%1").arg(menuPos)), qPrintable(ini));
+        QVERIFY(ini.contains("win_max=0"));
+        QVERIFY(ini.contains("keep_me=yes"));
+
+        auto reopened = test::openWindow(dir);
+        QCOMPARE(reopened->funNum(), funNum);
+        QVERIFY(child<QAction>(reopened.get(), action.toUtf8().constData())->isChecked());
+    }
+
+    // "退出" saves as closing does.
+    void quitSaves() {
+        QTemporaryDir dir;
+        test::writeIni(dir, {"save_fun=1", "fun_num=2", "menu_pos=1"});
+        auto window = test::openWindow(dir);
+        child<QAction>(window.get(), "xgfx")->trigger();
+        child<QAction>(window.get(), "tch")->trigger();
+        QVERIFY(test::readIni(dir).contains("fun_num=16"));
+    }
+
+    void placementKeptWhenAsked() {
+        QTemporaryDir dir;
+        test::writeIni(dir, {"pos=1", "pos_Top=40", "pos_Left=30", "pos_Width=1250", "pos_Height=700"});
+        {
+            auto window = test::openWindow(dir);
+            QCOMPARE(window->geometry(), QRect(30, 40, 1250, 700));
+            window->setGeometry(50, 60, 1300, 760);
+            window->close();
+        }
+        const QString ini = test::readIni(dir);
+        for (const char* key : {"pos_Top=60", "pos_Left=50", "pos_Width=1300", "pos_Height=760"})
+            QVERIFY2(ini.contains(key), key);
+    }
+
+    void rowNumSizesTheGrid() {
+        QTemporaryDir dir;
+        test::writeIni(dir, {"row_num=20"});
+        auto window = test::openWindow(dir);
+        QCOMPARE(child<GridView>(window.get(), "SGrid3")->gridModel().rowCount(), 22);
+    }
+
+    void toolbarHidden() {
+        QTemporaryDir dir;
+        test::writeIni(dir, {"toolbar=0"});
+        auto window = test::openWindow(dir);
+        QVERIFY(!child<QWidget>(window.get(), "topPanel1")->isVisible());
+    }
+
+    // A folder where kf.ini can be neither read nor made: one message, the
+    // defaults, and the window still opens.
+    void missingSettingsFile() {
+        QTemporaryDir dir;
+        const QString blocked = dir.filePath("blocked");
+        QVERIFY(QDir().mkdir(blocked));
+        QVERIFY(QFile::setPermissions(blocked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        if (QFile file(blocked + "/probe"); file.open(QIODevice::WriteOnly))
+            QSKIP("the folder stays writable (running as root)");
+        test::Messages messages;
+        auto window = std::make_unique<TForm1>(blocked);
+        window->show();
+        QCOMPARE(messages.texts, QStringList{"配置文件不存在"});
+        QCOMPARE(window->funNum(), 2);
+        QCOMPARE(window->settings().dec.p_dec, 4);
+        window->close();
+        QCOMPARE(messages.texts.size(), 1);
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"

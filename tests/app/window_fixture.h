@@ -1,0 +1,56 @@
+#pragma once
+// A main window over its own kf.ini in a temporary folder, with message
+// boxes collected instead of shown.
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "app/main_window.h"
+#include "app/message_box.h"
+
+namespace velmora::test {
+
+class Messages {
+public:
+    Messages() {
+        previous_ = setMessageSink([this](QWidget*, const QString& text) { texts << text; });
+    }
+    ~Messages() { setMessageSink(previous_); }
+    QStringList texts;
+
+private:
+    MessageSink previous_;
+};
+
+// Writes kf.ini with these lines under [Options]; no lines: no file.
+inline void writeIni(const QTemporaryDir& dir, const QStringList& lines) {
+    if (lines.isEmpty()) return;
+    QFile file(dir.filePath("kf.ini"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(("[Options]\r\n" + lines.join("\r\n") + "\r\n").toUtf8());
+}
+
+inline QString readIni(const QTemporaryDir& dir) {
+    QFile file(dir.filePath("kf.ini"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+// The window, shown so that the start-up group opens.
+inline std::unique_ptr<TForm1> openWindow(const QTemporaryDir& dir) {
+    auto window = std::make_unique<TForm1>(dir.path());
+    window->show();
+    return window;
+}
+
+template <class T>
+T* child(const QObject* parent, const char* name) {
+    T* found = parent->findChild<T*>(name);
+    if (!found) qWarning("no child named %s", name);
+    return found;
+}
+
+}  // namespace velmora::test

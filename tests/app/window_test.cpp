@@ -1,0 +1,208 @@
+// The window frame: left panel width, collapse, grid commands by page,
+// calculate buttons the engine cannot serve, window-level keys and the
+// commands that end in a message.
+#include <QAction>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QToolButton>
+
+#include "analyses/registry.h"
+#include "app/about_dialog.h"
+#include "app/pages/page.h"
+#include "window_fixture.h"
+
+using namespace velmora;
+using velmora::test::child;
+
+namespace {
+
+const char* const kGridActions[] = {"afont_grid3",  "aincfont_grid3", "adecfont_grid3",
+                                    "aselall_grid3", "acut_grid3",     "acopy_grid3",
+                                    "apaste_grid3", "aclean_grid3",   "aclear_grid3"};
+
+int leftWidth(TForm1& window) { return child<QWidget>(&window, "leftPanel1")->width(); }
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { window_ = test::openWindow(dir_); }
+    void cleanup() { window_.reset(); }
+
+    void layoutNames() {
+        for (const char* name :
+             {"topPanel1", "tcToolBar1", "toptoolbarPanel1", "leftPanel1", "mainSplitter1", "rightPanel1",
+              "leftNotebook1", "leftPage0", "toolbarNotebook1", "mainNotebook1", "grid3Page0",
+              "gridtitleNotebook1", "xzjslCheck1", "SGrid3", "jsPage1", "jsNotebook1", "kfPage0",
+              "kfNotebook1", "tjyPage2", "tjyNotebook1", "jgPageControl1", "jgTabSheet1", "jg1", "jg1p",
+              "tjtTabSheet1", "rightToolBar1", "qhToolButton1", "StatusBar1"})
+            QVERIFY2(window_->findChild<QWidget*>(name), name);
+        QCOMPARE(child<QStackedWidget>(window_.get(), "toolbarNotebook1")->count(), 34);
+        QCOMPARE(child<QStackedWidget>(window_.get(), "gridtitleNotebook1")->count(), 34);
+        QCOMPARE(child<QStackedWidget>(window_.get(), "jsNotebook1")->count(), 5);
+        QCOMPARE(child<QStackedWidget>(window_.get(), "kfNotebook1")->count(), 6);
+        QCOMPARE(child<QStackedWidget>(window_.get(), "tjyNotebook1")->count(), 3);
+        QVERIFY(!child<QWidget>(window_.get(), "jg1p")->isVisible());
+        QCOMPARE(window_->windowTitle(), QString("VelmoraV5.1"));
+    }
+
+    void resizeGivesLeftThreeFifths_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1200") << 1200;
+        QTest::newRow("1601") << 1601;
+        QTest::newRow("1333") << 1333;
+    }
+    void resizeGivesLeftThreeFifths() {
+        QFETCH(int, width);
+        window_->resize(width, 720);
+        QCOMPARE(leftWidth(*window_), 3 * width / 5);
+    }
+
+    void collapseAndRestore() {
+        TForm1& w = *window_;
+        w.resize(1200, 720);
+        auto* collapse = child<QToolButton>(&w, "qhToolButton1");
+        collapse->click();
+        QCOMPARE(leftWidth(w), 0);
+        QVERIFY(child<QWidget>(&w, "rightPanel1")->width() > 1100);
+        collapse->click();
+        QCOMPARE(leftWidth(w), 720);
+
+        // Collapsed, then resized: the resize brings three fifths back.
+        collapse->click();
+        QCOMPARE(leftWidth(w), 0);
+        w.resize(1400, 720);
+        QCOMPARE(leftWidth(w), 840);
+    }
+
+    // The "编辑" and "格式" commands act on SGrid3 and only while it shows.
+    void gridCommandsFollowThePage_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("four-fold") << "sgb" << false;
+        QTest::newRow("R×C") << "hcl" << false;
+        QTest::newRow("t from summaries") << "dlybtjy" << false;
+        QTest::newRow("z to P") << "zjypz" << false;
+        QTest::newRow("raw t test") << "dlybtjyyszl" << true;
+        QTest::newRow("descriptive") << "tjljbtj" << true;
+        QTest::newRow("Kappa") << "kappajy" << true;
+        QTest::newRow("random") << "ztfbsjs" << true;
+    }
+    void gridCommandsFollowThePage() {
+        QFETCH(QString, action);
+        QFETCH(bool, enabled);
+        child<QAction>(window_.get(), enabled ? "hcl" : "tjljbtj")->trigger();
+        child<QAction>(window_.get(), action.toUtf8().constData())->trigger();
+        for (const char* name : kGridActions)
+            QVERIFY2(child<QAction>(window_.get(), name)->isEnabled() == enabled, name);
+    }
+
+    // Every calculate button is enabled exactly when the engine has its
+    // action; the disabled ones are painted silver.
+    void calculateButtonsFollowTheEngine() {
+        int buttons = 0;
+        int disabled = 0;
+        for (auto* button : window_->findChildren<QAbstractButton*>()) {
+            const QVariant action = button->property(kActionProperty);
+            if (!action.isValid()) continue;
+            ++buttons;
+            const bool known = find_action(action.toString().toStdString()) != nullptr;
+            QVERIFY2(button->isEnabled() == known, qPrintable(action.toString()));
+            disabled += known ? 0 : 1;
+        }
+        QVERIFY(buttons >= 9);
+        if (disabled == 0) QSKIP("the engine serves every calculate button");
+    }
+
+    void disabledCalculateButtonIsSilver() {
+        QPushButton* silver = nullptr;
+        for (auto* button : window_->findChildren<QPushButton*>())
+            if (button->property(kActionProperty).isValid() && !button->isEnabled()) silver = button;
+        if (!silver) QSKIP("no calculate button is disabled");
+        silver->setText("计算计算计算");
+        silver->resize(160, 32);
+        const QImage image = silver->grab().toImage();
+        int darkest = 255;
+        int inked = 0;
+        for (int y = 8; y < image.height() - 8; ++y)
+            for (int x = 12; x < image.width() - 12; ++x) {
+                const int gray = qGray(image.pixel(x, y));
+                darkest = std::min(darkest, gray);
+                inked += gray < 0xF0 ? 1 : 0;
+            }
+        QVERIFY2(inked > 20, "the caption is drawn");
+        QVERIFY2(darkest >= 0xA0, qPrintable(QString("darkest caption pixel %1").arg(darkest)));
+    }
+
+    void unbuiltWindowsAreDisabled() {
+        for (const char* name : {"kfzb", "tzb", "fzb", "zhzb", "pljs", "shz"})
+            QVERIFY2(!child<QAction>(window_.get(), name)->isEnabled(), name);
+    }
+
+    void letterInAnEditField() {
+        test::Messages messages;
+        auto* edit = new QLineEdit("12", window_.get());
+        edit->show();
+        edit->setFocus();
+        QApplication::setActiveWindow(window_.get());
+        if (QApplication::focusWidget() != edit) QSKIP("no focus offscreen");
+        QKeyEvent letter(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, "k");
+        QApplication::sendEvent(window_.get(), &letter);
+        QCOMPARE(messages.texts, QStringList{"请输入数字。"});
+        QVERIFY(edit->text().isEmpty());
+        QKeyEvent digit(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
+        edit->setText("3");
+        QApplication::sendEvent(window_.get(), &digit);
+        QCOMPARE(messages.texts.size(), 1);
+        QCOMPARE(edit->text(), QString("3"));
+    }
+
+    void serviceCommandsCannotConnect_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("检查更新") << "jcgx" << "不能连接服务器8";
+        QTest::newRow("在线帮助") << "bzh" << "不能连接服务器6";
+    }
+    void serviceCommandsCannotConnect() {
+        QFETCH(QString, action);
+        QFETCH(QString, message);
+        test::Messages messages;
+        child<QAction>(window_.get(), action.toUtf8().constData())->trigger();
+        QCOMPARE(messages.texts, QStringList{message});
+    }
+
+    void aboutBox() {
+        test::Messages messages;
+        TForm2 about;
+        QCOMPARE(about.windowTitle(), QString("关于..."));
+        QVERIFY(about.windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(child<QLabel>(&about, "gyPanel1")->text(), QString("VelmoraV5.1.2"));
+        child<QPushButton>(&about, "gyButton1")->click();
+        QCOMPARE(QApplication::clipboard()->text(), child<QLineEdit>(&about, "gyEdit1")->text());
+        QCOMPARE(messages.texts, QStringList{"复制成功"});
+        auto* site = child<QLabel>(&about, "gwLabel1");
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(site, &enter);
+        QCOMPARE(site->font().pointSize(), 12);
+        QCOMPARE(site->cursor().shape(), Qt::PointingHandCursor);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(site, &leave);
+        QCOMPARE(site->font().pointSize(), 11);
+        child<QPushButton>(&about, "Button1")->click();
+        QCOMPARE(about.result(), int(QDialog::Accepted));
+    }
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<TForm1> window_;
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
