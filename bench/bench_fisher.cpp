@@ -1,5 +1,5 @@
 // Fisher's exact test must answer at once for any table the page accepts:
-// n = 10^7 in well under 10 ms.
+// n = 10^7 in well under 10 ms, and 64-bit margins without hanging.
 #include <benchmark/benchmark.h>
 
 #include "analyses/categorical/fisher.h"
@@ -21,6 +21,12 @@ BENCHMARK_CAPTURE(fisher_table, n1e7_skewed_margins, 70600, 929400, 629400, 8370
 // Far in a tail: the probabilities underflow and the sums stop at once.
 BENCHMARK_CAPTURE(fisher_table, n1e7_extreme, 5000000, 0, 0, 5000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(fisher_table, n1e9_balanced, 250010000, 249990000, 249990000, 250010000)
+    ->Unit(benchmark::kMicrosecond);
+// Too wide to walk: the tails are integrated.
+BENCHMARK_CAPTURE(fisher_table, n4e9_skewed, 125020000, 874980000, 374980000, 2625020000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(fisher_table, n8e18_balanced, 2000000000707106781, 1999999999292893219,
+                  1999999999292893219, 2000000000707106781)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(fisher_table, n5000_four_fold_limit, 1250, 1250, 1250, 1250)
     ->Unit(benchmark::kMicrosecond);

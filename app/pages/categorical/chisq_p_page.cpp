@@ -26,6 +26,7 @@ Page* createChisqPPage(QWidget* parent) {
         grid->addWidget(new QLabel(caption, panel), row, 0, Qt::AlignRight);
         grid->addWidget(edit, row++, 1);
     }
+    grid->setColumnStretch(2, 1);
 
     QPushButton* calculate = calculateButton(page, panel, "kfpzButton1", "jskfpz", "计算");
     // The calculator has no report of its own to clear.

@@ -19,7 +19,7 @@ Page* createPairedPage(QWidget* parent) {
     auto* panel = new QWidget(page);
     panel->setObjectName("pdzlpanel1");
     auto* grid = new QGridLayout;
-    addCaption(grid, "变量2", 0, 2, 3);
+    addCaption(grid, "变量2", 0, 2, 2);
     addCaption(grid, "+", 1, 2);
     addCaption(grid, "-", 1, 3);
     addCaption(grid, "合计", 1, 4);

@@ -60,6 +60,27 @@ INSTANTIATE_TEST_SUITE_P(
                       FisherCase{70600, 929400, 629400, 8370600, 0.0066748619102634547L,
                                  0.013259375651717699L, 1e-10L}));
 
+// Too wide to walk table by table: the tails are integrated.
+INSTANTIATE_TEST_SUITE_P(
+    FourBillionSubjects, FisherValues,
+    ::testing::Values(FisherCase{1000020000, 999980000, 999980000, 1000020000, 0.10295727405918467L,
+                                 0.20591454811836934L, 1e-8L},
+                      FisherCase{125020000, 874980000, 374980000, 2625020000, 0.013617681380264708L,
+                                 0.027233498915319683L, 1e-8L}));
+
+// Margins near the 64-bit limit: with equal margins the distribution is
+// symmetric and, at this width, normal to many digits; one standard
+// deviation out gives the normal tails.
+TEST(Fisher, SixtyFourBitMarginsAnswer) {
+    const long long quarter = 2000000000000000000LL, sd = 707106781;
+    const FisherP p = fisher(quarter + sd, quarter - sd, quarter - sd, quarter + sd);
+    EXPECT_NEAR(p.one_sided, 0.15865525393145705L, 1e-6L);
+    EXPECT_NEAR(p.two_sided, 0.31731050786291410L, 2e-6L);
+    const FisherP extreme = fisher(quarter * 2, 0, 0, quarter * 2);
+    EXPECT_EQ(extreme.one_sided, 0);
+    EXPECT_EQ(extreme.two_sided, 0);
+}
+
 TEST(Fisher, NegativeCountsHaveNoTables) {
     for (auto [a, b, c, d] : {std::array<long long, 4>{-1, 3, 2, 1}, {3, -4, 2, 1}, {5, 5, -1, 0}}) {
         const FisherP p = fisher(a, b, c, d);

@@ -116,5 +116,7 @@ if __name__ == '__main__':
     print('-- fisher 0 2 2 3', [text(x, 10) for x in fisher(0, 2, 2, 3)])
     print('-- fisher n = 10^7', ['%.17g' % x for x in fisher_large(2501000, 2499000, 2499000, 2501000)])
     print('-- fisher n = 10^7 skewed', ['%.17g' % x for x in fisher_large(70600, 929400, 629400, 8370600)])
+    print('-- fisher n = 4*10^9', ['%.17g' % x for x in fisher_large(1000020000, 999980000, 999980000, 1000020000, 45)])
+    print('-- fisher n = 4*10^9 skewed', ['%.17g' % x for x in fisher_large(125020000, 874980000, 374980000, 2625020000, 45)])
     print('-- paired 48 24 20 106'); paired(48, 24, 20, 106)
     print('-- chi2 P 0.9526', text(chi2p(0.9526), 4), '3.841458820694124', text(chi2p(3.841458820694124), 4))
