@@ -75,6 +75,29 @@ private slots:
         QVERIFY(report().contains(note));
     }
 
+    void exampleNoteShowsUnderTheFirstReportOnly_data() {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<int>("sub");
+        QTest::addColumn<QString>("example");
+        QTest::addColumn<QString>("calculate");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("summary form") << "tjy" << 1 << "tjysltoolbarButton1" << "tjydlybButton1" << "家兔";
+        QTest::newRow("raw data") << "zjy" << 2 << "zjysltoolButton1" << "jszjyButton1" << "各选55例患者";
+    }
+    void exampleNoteShowsUnderTheFirstReportOnly() {
+        QFETCH(QString, group);
+        QFETCH(int, sub);
+        QFETCH(QString, example);
+        QFETCH(QString, calculate);
+        QFETCH(QString, note);
+        open(group.toUtf8().constData(), sub);
+        child<QToolButton>(window_.get(), example.toUtf8().constData())->click();
+        QVERIFY(report().contains(note));
+        button(calculate.toUtf8().constData())->click();
+        QVERIFY(!report().isEmpty());
+        QVERIFY(!report().contains(note));
+    }
+
     void calculatorExamplesWriteTheirP() {
         open("tjy", 6);
         child<QToolButton>(window_.get(), "tjysltoolbarButton1")->click();
