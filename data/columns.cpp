@@ -1,7 +1,10 @@
 #include "data/columns.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "data/chooser.h"
 #include "numeric/rounding.h"
@@ -15,9 +18,42 @@ std::vector<int> columnsToRead(const ColumnChooser& chooser, int skip1, int skip
     return columns;
 }
 
+// Plain decimals such as "-123.45" are the bulk of pasted data. With up to
+// 19 digits the integer of all digits and the power of ten are both exact in
+// extended precision, so one correctly rounded division gives exactly what the
+// general conversion gives, at a fraction of its cost.
+std::optional<long double> plainDecimal(std::string_view text) {
+    constexpr int kBits = std::numeric_limits<long double>::digits;
+    constexpr std::uint64_t kExact = kBits >= 64 ? UINT64_MAX : (std::uint64_t{1} << kBits);
+    static constexpr long double kPowers[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                              1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                              1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L};
+    const bool negative = !text.empty() && text.front() == '-';
+    std::size_t i = negative ? 1 : 0;
+    std::uint64_t digits = 0;
+    int count = 0, decimals = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch == '.' && !point && count > 0) {
+            point = true;
+        } else if (ch >= '0' && ch <= '9' && count < 19) {
+            digits = digits * 10 + std::uint64_t(ch - '0');
+            ++count;
+            decimals += point;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0 || text.back() == '.' || digits > kExact) return std::nullopt;
+    const long double value = static_cast<long double>(digits) / kPowers[decimals];
+    return negative ? -value : value;
+}
+
 std::optional<double> number(std::string_view text) {
     if (text.empty()) return std::nullopt;
-    const auto value = TryStrToFloat(text);
+    auto value = plainDecimal(text);
+    if (!value) value = TryStrToFloat(text);
     if (!value) return std::nullopt;
     return static_cast<double>(*value);
 }
@@ -50,6 +86,7 @@ Table readColumns(const GridModel& grid, const std::vector<int>& columns, ReadMo
             typename decltype(table.columns)::value_type column;
             column.column = c;
             const int last = grid.lastFilledRow(c);
+            column.values.reserve(std::size_t(std::max(last - 1, 0)));
             for (int r = 2; r <= last; ++r) {
                 const std::string_view text = grid.cell(r, c);
                 if (text.empty()) continue;
@@ -63,11 +100,12 @@ Table readColumns(const GridModel& grid, const std::vector<int>& columns, ReadMo
         return table;
     }
     table.columns.resize(columns.size());
-    int last = 0;
+    int last = columns.empty() ? 0 : INT_MAX;
+    for (int c : columns) last = std::min(last, grid.lastFilledRow(c));
     for (std::size_t e = 0; e < columns.size(); ++e) {
         table.columns[e].column = columns[e];
         table.columns[e].nonempty = nonEmptyDataCells(grid, columns[e]);
-        last = e == 0 ? grid.lastFilledRow(columns[e]) : std::min(last, grid.lastFilledRow(columns[e]));
+        table.columns[e].values.reserve(std::size_t(std::max(last - 1, 0)));
     }
     std::vector<decltype(read(std::string_view{}))> row;
     for (int r = 2; r <= last; ++r) {

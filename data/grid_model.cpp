@@ -15,10 +15,10 @@ void GridModel::resize(int rows, int cols) {
     rows_ = std::max(rows, 0);
     columns_.resize(static_cast<std::size_t>(std::max(cols, 0)));
     for (Column& column : columns_) {
-        if (static_cast<int>(column.slots.size()) <= rows_) continue;
-        for (std::size_t r = rows_; r < column.slots.size(); ++r) release(column, column.slots[r]);
-        column.slots.resize(static_cast<std::size_t>(rows_));
-        column.slots.shrink_to_fit();
+        if (static_cast<int>(column.cells.size()) <= rows_) continue;
+        for (std::size_t r = rows_; r < column.cells.size(); ++r) release(column, column.cells[r]);
+        column.cells.resize(static_cast<std::size_t>(rows_));
+        column.cells.shrink_to_fit();
     }
 }
 
@@ -44,18 +44,18 @@ void GridModel::release(Column& column, Slot& slot) {
 std::string_view GridModel::cell(int row, int col) const {
     if (row < 0 || col < 0 || col >= columnCount()) return {};
     const Column& column = columns_[static_cast<std::size_t>(col)];
-    if (row >= static_cast<int>(column.slots.size())) return {};
-    return text(column, column.slots[static_cast<std::size_t>(row)]);
+    if (row >= static_cast<int>(column.cells.size())) return {};
+    return text(column, column.cells[static_cast<std::size_t>(row)]);
 }
 
 void GridModel::setCell(int row, int col, std::string_view value) {
     if (row < 0 || row >= rows_ || col < 0 || col >= columnCount()) return;
     Column& column = columns_[static_cast<std::size_t>(col)];
-    if (row >= static_cast<int>(column.slots.size())) {
+    if (row >= static_cast<int>(column.cells.size())) {
         if (value.empty()) return;
-        column.slots.resize(static_cast<std::size_t>(row) + 1);
+        column.cells.resize(static_cast<std::size_t>(row) + 1);
     }
-    Slot& slot = column.slots[static_cast<std::size_t>(row)];
+    Slot& slot = column.cells[static_cast<std::size_t>(row)];
     if (slot.size == kPooled && value.size() > sizeof slot.bytes) {
         std::uint32_t index;
         std::memcpy(&index, slot.bytes, sizeof index);
@@ -84,14 +84,14 @@ void GridModel::setCell(int row, int col, std::string_view value) {
 void GridModel::clearColumn(int col, int first, int last) {
     if (col < 0 || col >= columnCount()) return;
     Column& column = columns_[static_cast<std::size_t>(col)];
-    const int stored = static_cast<int>(column.slots.size());
+    const int stored = static_cast<int>(column.cells.size());
     first = std::max(first, 0);
     last = std::min(last, stored - 1);
-    for (int r = first; r <= last; ++r) release(column, column.slots[static_cast<std::size_t>(r)]);
+    for (int r = first; r <= last; ++r) release(column, column.cells[static_cast<std::size_t>(r)]);
     if (last == stored - 1 && first <= last) {
-        column.slots.resize(static_cast<std::size_t>(first));
+        column.cells.resize(static_cast<std::size_t>(first));
         if (first == 0) {
-            column.slots.shrink_to_fit();
+            column.cells.shrink_to_fit();
             column.pool.clear();
             column.free_pool.clear();
         }
@@ -101,15 +101,15 @@ void GridModel::clearColumn(int col, int first, int last) {
 int GridModel::lastFilledRow(int col) const {
     if (col < 0 || col >= columnCount()) return 0;
     const Column& column = columns_[static_cast<std::size_t>(col)];
-    for (int r = static_cast<int>(column.slots.size()) - 1; r > 0; --r)
-        if (column.slots[static_cast<std::size_t>(r)].size != 0) return r;
+    for (int r = static_cast<int>(column.cells.size()) - 1; r > 0; --r)
+        if (column.cells[static_cast<std::size_t>(r)].size != 0) return r;
     return 0;
 }
 
 std::size_t GridModel::storageBytes() const {
     std::size_t bytes = columns_.capacity() * sizeof(Column);
     for (const Column& column : columns_) {
-        bytes += column.slots.capacity() * sizeof(Slot);
+        bytes += column.cells.capacity() * sizeof(Slot);
         bytes += column.pool.capacity() * sizeof(std::string);
         bytes += column.free_pool.capacity() * sizeof(std::uint32_t);
         for (const std::string& s : column.pool)

@@ -43,7 +43,7 @@ private:
     };
     static constexpr std::uint8_t kPooled = 0xFF;
     struct Column {
-        std::vector<Slot> slots;  // only up to the last written row
+        std::vector<Slot> cells;  // only up to the last written row
         std::vector<std::string> pool;
         std::vector<std::uint32_t> free_pool;
     };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/chooser.h"
+#include "numeric/rounding.h"
 
 namespace velmora {
 namespace {
@@ -140,6 +141,43 @@ TEST(Checkcheck, WarnsOnlyWhenMoreColumnsStartWithANumberThanAreChecked) {
               std::optional<std::string>("提示：表中数据列多于选择列，将对选择列进行分析。"));
     EXPECT_EQ(checkcheck(grid, checking({1, 2, 3})), std::nullopt);
     EXPECT_EQ(checkcheck(grid, checking({1, 2, 6})), std::nullopt) << "it counts, it does not match";
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Reading a column must give exactly the value of the program's strict
+// conversion, however the digits are written.
+TEST(Grid3toarr, ValuesEqualTheStrictConversion) {
+    std::vector<std::string> texts = {
+        "0.1", "-0", "0.3", "2.675", "-123.45", "9999999999999999999", "1234567890.123456789",
+        "00012.50", "-9007199254740993", "123456789012345678901", "1e3", " 5 ", "+5", ".5", "5.",
+        "0.000000000000000001", "18446744073709551615", "1.7976931348623157", "4.35", "-0.0000001"};
+    unsigned state = 7;
+    for (int i = 0; i < 3000; ++i) {
+        state = state * 1103515245u + 12345u;
+        std::string digits = std::to_string(state) + std::to_string(state >> 7);
+        const std::size_t point = state % (digits.size() + 1);
+        if (point > 0 && point < digits.size()) digits.insert(point, ".");
+        texts.push_back((state & 1 ? "-" : "") + digits);
+    }
+    GridModel grid(int(texts.size()) + 2, 2);
+    for (std::size_t r = 0; r < texts.size(); ++r) grid.setCell(int(r) + 2, 1, texts[r]);
+    ColumnChooser only_c1;
+    only_c1.entries = {{1, true}};
+    const NumericColumns table = grid3toarr(grid, only_c1, ReadMode::PerColumn);
+    ASSERT_EQ(table.columns.size(), 1u);
+    ASSERT_EQ(table.columns[0].values.size(), texts.size());
+    for (std::size_t r = 0; r < texts.size(); ++r) {
+        const auto expected = TryStrToFloat(texts[r]);
+        ASSERT_TRUE(expected) << texts[r];
+        const double value = table.columns[0].values[r];
+        EXPECT_EQ(value, static_cast<double>(*expected)) << texts[r];
+        EXPECT_EQ(std::signbit(value), std::signbit(*expected)) << texts[r];
+    }
 }
 
 }  // namespace
