@@ -18,6 +18,17 @@ std::optional<std::vector<long double>> read_numbers(const ActionInput& input,
     return values;
 }
 
+std::optional<std::vector<long long>> read_integers(const ActionInput& input,
+                                                    std::initializer_list<const char*> controls) {
+    std::vector<long long> values;
+    for (const char* control : controls) {
+        const auto value = TryStrToInt(input.text(control));
+        if (!value) return std::nullopt;
+        values.push_back(*value);
+    }
+    return values;
+}
+
 Outcome stop(std::string message, bool cleared) {
     Outcome out;
     out.cleared_first = cleared;

@@ -24,6 +24,10 @@ inline constexpr const char* kNotComputable = "无法计算";
 std::optional<std::vector<long double>> read_numbers(const ActionInput& input,
                                                      std::initializer_list<const char*> controls);
 
+// The same for whole numbers (64-bit).
+std::optional<std::vector<long long>> read_integers(const ActionInput& input,
+                                                    std::initializer_list<const char*> controls);
+
 // An action that ends on a message. `cleared` tells whether the result view
 // was emptied before it (it then stays empty); otherwise the report stays.
 Outcome stop(std::string message, bool cleared);

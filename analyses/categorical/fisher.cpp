@@ -230,19 +230,14 @@ Outcome jszjgl(const ActionInput& input) {
     out.focus = "fisherEdit1";
     report::Document doc(input.style);
 
-    std::optional<long long> cells[4];
-    const char* controls[4] = {"fisherEdit1", "fisherEdit2", "fisherEdit4", "fisherEdit5"};
-    bool valid = true;
-    for (int i = 0; i < 4 && valid; ++i) {
-        cells[i] = TryStrToInt(input.text(controls[i]));
-        valid = cells[i].has_value();
-    }
-    const auto [a, b, c, d] = valid ? std::array{*cells[0], *cells[1], *cells[2], *cells[3]}
+    const auto cells =
+        read_integers(input, {"fisherEdit1", "fisherEdit2", "fisherEdit4", "fisherEdit5"});
+    const auto [a, b, c, d] = cells ? std::array{(*cells)[0], (*cells)[1], (*cells)[2], (*cells)[3]}
                                     : std::array<long long, 4>{};
     // Counts whose total does not fit in 64 bits are no valid table either.
     const auto r1 = sum(a, b), r2 = sum(c, d), c1 = sum(a, c), c2 = sum(b, d);
     const auto n = r1 && r2 ? sum(*r1, *r2) : std::nullopt;
-    if (!valid || !c1 || !c2 || !n) {
+    if (!cells || !c1 || !c2 || !n) {
         out.messages.push_back(kInvalidInteger);
         show(out, doc, 2, input);
         return out;

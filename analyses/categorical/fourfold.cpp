@@ -91,7 +91,10 @@ std::string expected_note(const Decimals& dec, const Expected& e, long double n,
 }
 
 std::string fisher_rows(const Decimals& dec, const FourfoldTable& t) {
-    const auto whole = [](long double x) { return static_cast<long long>(RoundFloat(0, x)); };
+    // Counts beyond 64 bits have no table to enumerate, as negative ones.
+    const auto whole = [](long double x) {
+        return std::fabs(x) < 9e18L ? static_cast<long long>(RoundFloat(0, x)) : -1LL;
+    };
     const FisherP p = fisher(whole(t.a), whole(t.b), whole(t.c), whole(t.d));
     return report::row("Fisher(双侧)P", rounded_p(dec.p_dec, p.two_sided)) +
            report::row("Fisher(单侧)P", rounded_p(dec.p_dec, p.one_sided));

@@ -152,10 +152,11 @@ TEST(Sgbkf, ZeroMarginReportsWhatIsDefined) {
     EXPECT_TRUE(has(report_of({}), "Ta=-&nbsp; Tb=-<br> Tc=-&nbsp; Td=-<br> n=0<br> "));
 }
 
-TEST(Sgbkf, NegativeCountsNeverPrintAFailedNumber) {
+TEST(Sgbkf, ExtremeCountsNeverPrintAFailedNumber) {
     for (FourfoldTable t : {FourfoldTable{-3, 5, 2, 7}, FourfoldTable{5, -5, 2, 7},
-                            FourfoldTable{0.25L, 0.25L, 0.25L, 0.25L}})
-        EXPECT_TRUE(no_failed_number(report_of(t)));
+                            FourfoldTable{0.25L, 0.25L, 0.25L, 0.25L}, FourfoldTable{1e30L, -1e30L, 5, 5},
+                            FourfoldTable{1e4000L, 3, 1e4000L, 6}})
+        EXPECT_TRUE(no_failed_number(report_of(t))) << report_of(t);
 }
 
 // The three tabs.
