@@ -125,11 +125,12 @@ void TForm1::setButtonCaption(Page* page, std::string_view action, std::string_v
 
 void TForm1::updateExampleButtons(const nav::Item& item) {
     const nav::Group& group = *nav::findGroup(item.group);
+    const int current = sub(group.key);
     if (auto* first = findChild<QToolButton*>(qs(group.example_button)))
-        first->setEnabled(exampleFor(group.key, item.sub, false) != nullptr);
+        first->setEnabled(exampleFor(group.key, current, false) != nullptr);
     if (auto* second = findChild<QToolButton*>(qs(group.example2_button))) {
         second->setVisible(item.second_example);
-        second->setEnabled(exampleFor(group.key, item.sub, true) != nullptr);
+        second->setEnabled(exampleFor(group.key, current, true) != nullptr);
     }
 }
 
@@ -144,6 +145,7 @@ void TForm1::focusInput(Page* page, bool toFirstCell) {
 
 void TForm1::kfPageControl1Change(int tab) {
     subs_["kf"] = tab + 1;
+    if (current_) updateExampleButtons(*current_);
     Page* page = formPages_.at({0, 0});
     page->applySub(tab + 1);
     focusInput(page, false);
@@ -156,7 +158,8 @@ void TForm1::mainNotebook1Enter() {
 
 void TForm1::runExample(bool second) {
     if (!current_) return;
-    const Example* example = exampleFor(current_->group, current_->sub, second);
+    // The group's sub variable, not the item: the four-fold tabs change it.
+    const Example* example = exampleFor(current_->group, sub(current_->group), second);
     if (!example) return;
     Page* page = pageFor(*current_);
     if (GridView* view = grid(QString::fromStdString(example->grid_name))) {

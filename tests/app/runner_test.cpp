@@ -1,0 +1,145 @@
+// Calculate buttons reach their engine actions: inputs gathered from the
+// page and the grids, the outcome applied (messages, write-backs, report),
+// and example buttons filling the page and consuming their note once.
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "analyses/registry.h"
+#include "app/grids/grid_view.h"
+#include "app/pages/page.h"
+#include "app/result_view.h"
+#include "window_fixture.h"
+
+using namespace velmora;
+using velmora::test::child;
+
+namespace {
+
+void type(QObject* window, const std::map<QString, QString>& texts) {
+    for (const auto& [name, text] : texts) child<QLineEdit>(window, name.toUtf8().constData())->setText(text);
+}
+
+QString shownReport(TForm1& window) { return child<ResultView>(&window, "jg1")->report(); }
+
+}  // namespace
+
+class RunnerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        if (!find_action("jssgbgs") || !find_action("jskfpz"))
+            QSKIP("the four-fold analyses are not in the engine yet");
+        window_ = test::openWindow(dir_);
+    }
+    void cleanup() { window_.reset(); }
+
+    void fourFoldReport() {
+        TForm1& w = *window_;
+        child<QAction>(&w, "sgb")->trigger();
+        type(&w, {{"sgbgsEdit1", "25"}, {"sgbgsEdit2", "3"}, {"sgbgsEdit4", "24"}, {"sgbgsEdit5", "6"}});
+        test::Messages messages;
+        child<QPushButton>(&w, "jssgbgsbutton1")->click();
+        QVERIFY(messages.texts.isEmpty());
+        QVERIFY(shownReport(w).startsWith("<html>"));
+        QVERIFY(shownReport(w).contains("卡方"));
+        QCOMPARE(child<QTabWidget>(&w, "jgPageControl1")->currentIndex(), 0);
+        // The derived totals were written back into the page.
+        int filled = 0;
+        for (auto* edit : w.currentPage()->findChildren<QLineEdit*>())
+            if (edit->text() == "58") ++filled;
+        QCOMPARE(filled, 1);
+    }
+
+    // A bad entry: its message, in a box, and no report.
+    void badEntryShowsTheMessage() {
+        TForm1& w = *window_;
+        child<QAction>(&w, "sgb")->trigger();
+        type(&w, {{"sgbgsEdit1", "abc"}, {"sgbgsEdit2", "3"}, {"sgbgsEdit4", "24"}, {"sgbgsEdit5", "6"}});
+        test::Messages messages;
+        child<QPushButton>(&w, "jssgbgsbutton1")->click();
+        QCOMPARE(messages.texts, QStringList{"请输入有效数值"});
+        QVERIFY(shownReport(w).isEmpty());
+    }
+
+    // The calculator writes its value into the page, not into the view.
+    void calculatorValue() {
+        TForm1& w = *window_;
+        child<QAction>(&w, "pzjsq")->trigger();
+        type(&w, {{"kfpzEdit1", "3.84"}, {"kfpzEdit2", "1"}});
+        child<QPushButton>(&w, "kfpzButton1")->click();
+        QVERIFY(!child<QLineEdit>(&w, "kfpzEdit3")->text().isEmpty());
+        QVERIFY(shownReport(w).isEmpty());
+    }
+
+    // The decimal settings of kf.ini reach the engine.
+    void decimalsFromSettings() {
+        QTemporaryDir dir;
+        test::writeIni(dir, {"p_dec=7"});
+        auto w = test::openWindow(dir);
+        child<QAction>(w.get(), "pzjsq")->trigger();
+        type(w.get(), {{"kfpzEdit1", "3.84"}, {"kfpzEdit2", "1"}});
+        child<QPushButton>(w.get(), "kfpzButton1")->click();
+        const QString value = child<QLineEdit>(w.get(), "kfpzEdit3")->text();
+        QCOMPARE(value.size() - value.indexOf('.') - 1, 7);
+    }
+
+    // An example fills the page, runs it, and its note appears under that
+    // report only.
+    void exampleNoteOnce() {
+        TForm1& w = *window_;
+        child<QAction>(&w, "sgb")->trigger();
+        auto* example = child<QToolButton>(&w, "kfsltoolButton1");
+        QVERIFY(example->isEnabled());
+        example->click();
+        QCOMPARE(child<QLineEdit>(&w, "sgbgsEdit1")->text(), QString("25"));
+        QVERIFY(shownReport(w).contains("胞磷胆碱组"));
+        QVERIFY(w.exampleNote().empty());
+        child<QPushButton>(&w, "jssgbgsbutton1")->click();
+        QVERIFY(!shownReport(w).isEmpty());
+        QVERIFY(!shownReport(w).contains("胞磷胆碱组"));
+    }
+
+    // The example button follows the four-fold tabs' sub-analysis.
+    void exampleFollowsTheTab() {
+        TForm1& w = *window_;
+        child<QAction>(&w, "sgb")->trigger();
+        auto* tabs = child<QTabWidget>(&w, "kfPageControl1");
+        tabs->setCurrentIndex(1);
+        child<QToolButton>(&w, "kfsltoolButton1")->click();
+        QCOMPARE(child<QLineEdit>(&w, "fssgsEdit1")->text(), QString("55"));
+        QVERIFY(!shownReport(w).isEmpty());
+    }
+
+    // A raw-data action reads SGrid3 through the chooser and the group's sub.
+    void rawDataAction() {
+        if (!find_action("jstjy")) QSKIP("no raw-data t test in the engine yet");
+        TForm1& w = *window_;
+        child<QAction>(&w, "pdybtjy")->trigger();
+        auto* grid = child<GridView>(&w, "SGrid3");
+        const char* before[] = {"12", "14", "11", "15", "13"};
+        const char* after[] = {"10", "13", "9", "12", "12"};
+        grid->gridModel().setCell(1, 1, "治疗前");
+        grid->gridModel().setCell(1, 2, "治疗后");
+        for (int r = 0; r < 5; ++r) {
+            grid->gridModel().setCell(r + 2, 1, before[r]);
+            grid->gridModel().setCell(r + 2, 2, after[r]);
+        }
+        grid->reloadGrid();
+        test::Messages messages;
+        child<QPushButton>(&w, "jstjyButton1")->click();
+        QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join("|")));
+        QVERIFY(shownReport(w).contains("治疗前"));
+        QVERIFY(shownReport(w).contains("配对"));
+    }
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<TForm1> window_;
+};
+
+QTEST_MAIN(RunnerTest)
+#include "runner_test.moc"
