@@ -29,11 +29,11 @@ std::vector<std::vector<std::string>> parseClipboardText(std::string_view text);
 // the grid are dropped. Returns the rectangle written (empty: rows() <= 0).
 GridRect pasteBlock(GridModel& grid, int row, int col, std::string_view text);
 
-// Key form of the raw-data grid (Ctrl+V). `current` is the cursor cell and
-// lies in `selection`. Adds rows so the clipboard lines fit below the
-// cursor, then fills the selection with a single value, repeats the first
-// fields of the lines down a one-column selection, or pastes the block at
-// the selection's top-left cell. Returns the rectangle written.
+// Key form of the raw-data grid (Ctrl+V); `current_row` is the cursor's row.
+// Adds rows so the clipboard lines fit below the cursor, then fills the
+// selection with a single value, repeats the first fields of the lines down
+// a one-column selection, or pastes the block at the selection's top-left
+// cell. Returns the rectangle written.
 GridRect pasteKeyForm(GridModel& grid, const GridRect& selection, int current_row,
                       std::string_view text);
 
