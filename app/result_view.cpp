@@ -21,6 +21,7 @@ namespace velmora {
 namespace {
 
 constexpr const char* kCellAnchor = "velmora-cell-";
+constexpr const char* kCellBorder = "border-width:1px;border-style:solid;border-color:#C0C0C0";
 
 // The cells of a generated document in document order: each from its "<td"
 // to just before its "</td>". Report cells never nest.
@@ -99,6 +100,11 @@ QString ResultView::displayHtml(const QString& document, bool anchors) {
         const qsizetype close = html.indexOf('>', match.capturedStart());
         QString open = html.mid(match.capturedStart(), close - match.capturedStart() + 1);
         if (!open.contains("align=")) open.insert(3, R"( align="center")");
+        // Collapsed borders are drawn from the cells' own borders.
+        if (open.contains("style=\""))
+            open.replace("style=\"", "style=\"" + QString(kCellBorder) + ";");
+        else
+            open.insert(3, QString(R"( style="%1")").arg(kCellBorder));
         out += open;
         if (anchors) out += QString(R"(<a name="%1%2"></a>)").arg(kCellAnchor).arg(index);
         ++index;

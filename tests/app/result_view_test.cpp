@@ -158,6 +158,11 @@ private slots:
         QCOMPARE(format.width().rawValue(), 99.0);
         const QTextCursor cell = view_->document()->find("3.8400");
         QCOMPARE(cell.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        const QTextTableCellFormat cellFormat = table->cellAt(cell.position()).format().toTableCellFormat();
+        QCOMPARE(cellFormat.leftBorder(), 1.0);
+        QCOMPARE(cellFormat.bottomBorder(), 1.0);
+        QCOMPARE(cellFormat.leftBorderBrush().color(), QColor("#C0C0C0"));
+        QCOMPARE(cellFormat.leftBorderStyle(), QTextFrameFormat::BorderStyle_Solid);
         QCOMPARE(view_->report(), smallReport());
     }
 
