@@ -75,6 +75,9 @@ TForm1::TForm1(const QString& settingsDir, QWidget* parent)
     buildMenus();
     buildStatusBar();
     enableCalculateButtons();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && mainNotebook_->isAncestorOf(now)) mainNotebook1Enter();
+    });
     resize(1200, 720);
     qdmrpz();
 }

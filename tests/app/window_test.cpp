@@ -3,6 +3,7 @@
 // commands that end in a message.
 #include <QAction>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +52,14 @@ private slots:
         QCOMPARE(child<QStackedWidget>(window_.get(), "tjyNotebook1")->count(), 3);
         QVERIFY(!child<QWidget>(window_.get(), "jg1p")->isVisible());
         QCOMPARE(window_->windowTitle(), QString("VelmoraV5.1"));
+    }
+
+    // Every label needs a family that has the Chinese glyphs.
+    void interfaceFontShowsChinese() {
+        const QFont font = window_->font();
+        QCOMPARE(font.pixelSize(), 13);
+        QVERIFY2(QFontDatabase::families().contains(font.family()), qPrintable(font.family()));
+        QVERIFY(QFontDatabase::writingSystems(font.family()).contains(QFontDatabase::SimplifiedChinese));
     }
 
     void resizeGivesLeftThreeFifths_data() {
@@ -102,6 +111,23 @@ private slots:
         child<QAction>(window_.get(), action.toUtf8().constData())->trigger();
         for (const char* name : kGridActions)
             QVERIFY2(child<QAction>(window_.get(), name)->isEnabled() == enabled, name);
+    }
+
+    // mainNotebook1Enter: the focus entering the notebook decides, whatever
+    // changed its page.
+    void gridCommandsFollowTheFocus() {
+        TForm1& w = *window_;
+        child<QAction>(&w, "tjljbtj")->trigger();
+        QApplication::setActiveWindow(&w);
+        if (!QTest::qWaitForWindowActive(&w)) QSKIP("no active window offscreen");
+        child<QWidget>(&w, "jg1")->setFocus();
+        child<QStackedWidget>(&w, "mainNotebook1")->setCurrentIndex(1);
+        QVERIFY(child<QAction>(&w, "acopy_grid3")->isEnabled());
+        child<QLineEdit>(&w, "sgbgsEdit1")->setFocus();
+        QVERIFY(!child<QAction>(&w, "acopy_grid3")->isEnabled());
+        child<QStackedWidget>(&w, "mainNotebook1")->setCurrentIndex(0);
+        child<QWidget>(&w, "SGrid3")->setFocus();
+        QVERIFY(child<QAction>(&w, "acopy_grid3")->isEnabled());
     }
 
     // Every calculate button is enabled exactly when the engine has its
