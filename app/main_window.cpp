@@ -265,18 +265,24 @@ QWidget* TForm1::buildRawDataPage() {
     column->addWidget(chooserStrip_);
     column->addWidget(rawGrid_, 1);
 
-    const std::pair<const char*, void (GridView::*)()> commands[] = {
-        {"aselall_grid3", &GridView::selectAllCells}, {"acut_grid3", &GridView::cutSelection},
-        {"acopy_grid3", &GridView::copySelection},    {"apaste_grid3", &GridView::pasteClipboard},
-        {"aclean_grid3", &GridView::deleteSelection}, {"aclear_grid3", &GridView::clearGrid},
-        {"afont_grid3", &GridView::chooseFont},       {"aincfont_grid3", &GridView::increaseFont},
-        {"adecfont_grid3", &GridView::decreaseFont},
+    static constexpr struct {
+        const char* name;
+        const char* caption;
+        void (GridView::*slot)();
+    } kCommands[] = {
+        {"aselall_grid3", "全选", &GridView::selectAllCells},
+        {"acut_grid3", "剪切", &GridView::cutSelection},
+        {"acopy_grid3", "复制", &GridView::copySelection},
+        {"apaste_grid3", "粘贴", &GridView::pasteClipboard},
+        {"aclean_grid3", "删除", &GridView::deleteSelection},
+        {"aclear_grid3", "清空", &GridView::clearGrid},
+        {"afont_grid3", "表格字体", &GridView::chooseFont},
+        {"aincfont_grid3", "增大字号", &GridView::increaseFont},
+        {"adecfont_grid3", "减小字号", &GridView::decreaseFont},
     };
-    const QString captions[] = {"全选", "剪切", "复制", "粘贴", "删除", "清空", "表格字体", "增大字号", "减小字号"};
-    int index = 0;
-    for (auto [name, slot] : commands) {
-        QAction* action = addAction(name, captions[index++]);
-        connect(action, &QAction::triggered, rawGrid_, slot);
+    for (const auto& command : kCommands) {
+        QAction* action = addAction(command.name, command.caption);
+        connect(action, &QAction::triggered, rawGrid_, command.slot);
         gridActions_.push_back(action);
     }
     connect(addAction("axzjsl", "选择列"), &QAction::triggered, chooserStrip_,

@@ -18,7 +18,6 @@ class QLabel;
 class QSplitter;
 class QStackedWidget;
 class QTabWidget;
-class QToolButton;
 
 namespace velmora {
 
@@ -36,7 +35,7 @@ public:
 
     // dkwz: opens the group with that number; other numbers do nothing.
     bool dkwz(int fun_num);
-    // Group and navigation actions by name ("kfjy", "hcl", ...).
+    // A group action: its remembered (or first) analysis; a navigation action.
     void runGroup(const nav::Group& group);
     void navigate(const nav::Item& item);
 
