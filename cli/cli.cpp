@@ -57,10 +57,8 @@ int run_action(const std::vector<std::string>& args, std::ostream& out, std::ost
     const Request request = parse_request(args);
     const ActionInfo& action = known_action(request.action);
     const Settings settings = program_settings(program_dir);
-    Page page(action, request, decimals_for(request, settings.dec));
-    ActionInput input = page.input();
-    input.style = settings.report_style();
-    const Shown shown = show(action.run(input), request.text);
+    const Page page(action, request, decimals_for(request, settings.dec), settings.report_style());
+    const Shown shown = show(action.run(page.input()), request.text);
     for (const auto& message : shown.messages) err << message << "\n";
     out << shown.out;
     return shown.status;

@@ -97,7 +97,8 @@ std::string one_line(std::string message) {
 
 }  // namespace
 
-Page::Page(const ActionInfo& action, const Request& request, const Decimals& dec) {
+Page::Page(const ActionInfo& action, const Request& request, const Decimals& dec,
+           const report::Style& style) {
     require_known_controls(action, request);
     require_usable_options(action, request);
     // --grid fills the first grid the action reads; the others start empty.
@@ -111,6 +112,7 @@ Page::Page(const ActionInfo& action, const Request& request, const Decimals& dec
     if (reads_grid(action, kRawGrid)) input_.chooser = &chooser_;
     input_.sub = request.sub.value_or(default_sub(action));
     input_.dec = dec;
+    input_.style = style;
 }
 
 Decimals decimals_for(const Request& request, const Decimals& defaults) {

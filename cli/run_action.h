@@ -13,13 +13,14 @@ inline constexpr char kRawGrid[] = "SGrid3";
 
 // What the action's page holds when its calculate button is pressed: every
 // input's text, the grids it reads (the raw-data grid from --grid, a table
-// grid pasted whole from --grid), the column chooser, the sub-analysis and
-// the decimals. Owns the grids and chooser the input points into.
+// grid pasted whole from --grid), the column chooser, the sub-analysis, the
+// decimals and the report font. Owns the grids and chooser the input points into.
 class Page {
 public:
     // Throws CliError for a control the action does not read, or an
     // option or file it cannot use.
-    Page(const ActionInfo& action, const Request& request, const Decimals& dec);
+    Page(const ActionInfo& action, const Request& request, const Decimals& dec,
+         const report::Style& style = {});
     Page(const Page&) = delete;
     Page& operator=(const Page&) = delete;
 
