@@ -19,6 +19,7 @@ std::filesystem::path program_dir(const char* argv0) {
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
-    const std::vector<std::string> args(argc > 1 ? argv + 1 : argv, argc > 1 ? argv + argc : argv);
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
     return velmora::cli::run(args, std::cout, std::cerr, program_dir(argc > 0 ? argv[0] : "."));
 }

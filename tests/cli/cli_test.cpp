@@ -159,6 +159,8 @@ TEST(Cli, ExitStatusSaysWhatTheActionProduced) {
         {{"jskfpz", "kfpzEdit1=3.84", "kfpzEdit2=1", "--p-dec", "8"}, 0, RoundFloatStr(8, kf2p(1, 3.84L)) + "\n", ""},
         {{"jstjy", "--sub", "2", "--grid", file}, 0, "<html>", ""},
         {{"jstjy", "--sub", "2"}, 1, "", ""},
+        {{"jstjy", "--grid", file}, 0, "<html>", ""},  // the group opens on sub-analysis 2
+        {{"jstjy", "--sub", "1", "--grid", file}, 1, "", ""},  // not one jstjy serves
         {{"jstjy", "--sub", "2", "--grid", file, "--select", "1"}, 2, "", "请选择两个计算列\n"},
         {{"jstjy", "--sub", "5", "--grid", file}, 2, "", "请输入检验值\n"},
         {{"jstjy", "--sub", "5", "--grid", file, "tjyEdit1=40"}, 0, "<html>", ""},
