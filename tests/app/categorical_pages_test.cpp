@@ -189,15 +189,47 @@ private slots:
         QCOMPARE(edit("kfpzEdit3")->text(), QString("-（自由度须≥1）"));
     }
 
-    void exampleButtonFillsAndReportsWithItsNote() {
+    void exampleButtonFillsAndRuns_data() {
+        QTest::addColumn<int>("sub");
+        QTest::addColumn<QString>("firstEdit");
+        QTest::addColumn<QString>("firstValue");
+        QTest::addColumn<QString>("reportPiece");
+        QTest::newRow("四格表格式") << 1 << "sgbgsEdit1" << "25" << "<tr><td>Fisher(双侧)P</td><td>0.4731</td></tr>";
+        QTest::newRow("发生数格式") << 2 << "fssgsEdit1" << "55" << "<tr><td>卡方值</td><td>3.3359</td></tr>";
+        QTest::newRow("发生率格式") << 3 << "fslgsEdit1" << "100" << "<tr><td>卡方值</td><td>2.4351</td></tr>";
+        QTest::newRow("配对资料") << 5 << "pdzlEdit1" << "48" << "A培养基";
+        QTest::newRow("Fisher") << 7 << "fisherEdit1" << "7" << "非预防组";
+    }
+    void exampleButtonFillsAndRuns() {
+        QFETCH(int, sub);
+        QFETCH(QString, firstEdit);
+        QFETCH(QString, firstValue);
+        QFETCH(QString, reportPiece);
+        if (sub <= 3) {
+            open(1);
+            child<QTabWidget>(window_.get(), "kfPageControl1")->setCurrentIndex(sub - 1);
+        } else {
+            open(sub);
+        }
+        child<QToolButton>(window_.get(), "kfsltoolButton1")->click();
+        QCOMPARE(edit(firstEdit.toUtf8().constData())->text(), firstValue);
+        QVERIFY2(report().contains(reportPiece), qPrintable(report()));
+    }
+
+    void exampleNoteShowsOnce() {
         open(1);
         child<QToolButton>(window_.get(), "kfsltoolButton1")->click();
-        QCOMPARE(edit("sgbgsEdit1")->text(), QString("25"));
         QVERIFY(report().contains("胞磷胆碱组"));
-        QVERIFY(report().contains("<tr><td>Fisher(双侧)P</td><td>0.4731</td></tr>"));
-        // the note shows under the first report only
         child<QPushButton>(window_.get(), "jssgbgsbutton1")->click();
+        QVERIFY(report().contains("<tr><td>卡方值</td><td>0.3759</td></tr>"));
         QVERIFY(!report().contains("胞磷胆碱组"));
+    }
+
+    void chiSquareExampleWritesItsAnswer() {
+        open(8);
+        child<QToolButton>(window_.get(), "kfsltoolButton1")->click();
+        QCOMPARE(edit("kfpzEdit1")->text(), QString("0.9526"));
+        QCOMPARE(edit("kfpzEdit3")->text(), QString("0.3291"));
     }
 
     void tablePagesWaitForTheirActions() {
