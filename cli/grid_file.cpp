@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "cli/cli_error.h"
@@ -167,6 +168,11 @@ GridModel raw_grid(const Table& table) {
 }
 
 std::string read_file(const std::filesystem::path& path) {
+    if (path == kStandardInput) {
+        std::ostringstream bytes;
+        bytes << std::cin.rdbuf();
+        return std::move(bytes).str();
+    }
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
         throw CliError(path.string() + " is a folder, not a file");
@@ -183,7 +189,8 @@ Table load_table(const std::filesystem::path& path) {
     try {
         return parse_table(bytes);
     } catch (const CliError& error) {
-        throw CliError(path.string() + ": " + error.what());
+        const std::string name = path == kStandardInput ? "standard input" : path.string();
+        throw CliError(name + ": " + error.what());
     }
 }
 

@@ -27,6 +27,9 @@ Table parse_table(std::string_view text);
 // columns from 1; at least as many rows as the program starts with.
 GridModel raw_grid(const Table& table);
 
+// "-" names standard input, so a script can pipe its data in.
+inline constexpr char kStandardInput[] = "-";
+
 // The file's bytes; throws CliError when it cannot be read.
 std::string read_file(const std::filesystem::path& path);
 

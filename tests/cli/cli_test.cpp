@@ -53,9 +53,10 @@ std::string read_all(const std::filesystem::path& path) {
     return bytes.str();
 }
 
-// The built program, started as a shell would.
-CliResult run_program(const std::filesystem::path& program, const Args& args, const TempDir& dir) {
-    std::string command = shell_quote(program.string());
+// The built program, started as a shell would; `command` may be a pipe
+// ending in the program.
+CliResult run_program(const std::string& command_start, const Args& args, const TempDir& dir) {
+    std::string command = command_start;
     for (const auto& arg : args) command += " " + shell_quote(arg);
     const auto out = dir.path() / "stdout", err = dir.path() / "stderr";
     command += " >" + shell_quote(out.string()) + " 2>" + shell_quote(err.string());
@@ -394,18 +395,18 @@ protected:
 
 TEST_F(Program, DistPrintsSeventeenDigitsAndExitsZero) {
     const TempDir dir;
-    const CliResult result = run_program(VELMORA_CLI_PATH, {"dist", "fac", "5"}, dir);
+    const CliResult result = run_program(shell_quote(VELMORA_CLI_PATH), {"dist", "fac", "5"}, dir);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, "120\n");
     EXPECT_EQ(result.err, "");
-    const CliResult t = run_program(VELMORA_CLI_PATH, {"dist", "t2p", "10", "0"}, dir);
+    const CliResult t = run_program(shell_quote(VELMORA_CLI_PATH), {"dist", "t2p", "10", "0"}, dir);
     EXPECT_EQ(t.out, "1\n");
 }
 
 TEST_F(Program, BadArgumentsExitTwoWithOneLine) {
     const TempDir dir;
     for (const Args& args : {Args{"dist", "kf2p", "x", "1"}, Args{"jsnothing"}, Args{"dist", "nope"}, Args{}}) {
-        const CliResult result = run_program(VELMORA_CLI_PATH, args, dir);
+        const CliResult result = run_program(shell_quote(VELMORA_CLI_PATH), args, dir);
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.out, "");
         EXPECT_FALSE(result.err.empty());
@@ -417,18 +418,34 @@ TEST_F(Program, ReadsTheKfIniBesideItself) {
     const TempDir dir;
     const auto program = install(dir);
     dir.write("kf.ini", "[Options]\ntest_dec=1\np_dec=6\nproc_dec=0\n");
-    const CliResult beside = run_program(program, with(kFourFold, {"--text"}), dir);
-    const CliResult flags = run_program(VELMORA_CLI_PATH,
+    const CliResult beside = run_program(shell_quote(program.string()), with(kFourFold, {"--text"}), dir);
+    const CliResult flags = run_program(shell_quote(VELMORA_CLI_PATH),
                                   with(kFourFold, {"--text", "--test-dec", "1", "--p-dec", "6", "--proc-dec", "0"}),
                                   dir);
     EXPECT_EQ(beside.status, 0) << beside.err;
     EXPECT_EQ(beside.out, flags.out);
 }
 
+TEST_F(Program, ReadsTheDataFromStandardInputForGridDash) {
+    require_action("jstjy");
+    const TempDir dir;
+    const auto file = dir.write("t.csv", kTwoGroups);
+    const CliResult from_file = run_program(shell_quote(VELMORA_CLI_PATH), {"jstjy", "--sub", "2", "--grid", file.string()}, dir);
+    const std::string piped = "cat " + shell_quote(file.string()) + " | " + shell_quote(VELMORA_CLI_PATH);
+    const CliResult from_pipe = run_program(piped, {"jstjy", "--sub", "2", "--grid", "-"}, dir);
+    EXPECT_EQ(from_pipe.status, 0) << from_pipe.err;
+    EXPECT_EQ(from_pipe.out, from_file.out);
+
+    const CliResult nothing_piped =
+        run_program(shell_quote(VELMORA_CLI_PATH) + " </dev/null", {"jstjy", "--grid", "-"}, dir);
+    EXPECT_EQ(nothing_piped.status, 2);
+    EXPECT_EQ(nothing_piped.err, "velmora-cli: standard input: the file is empty\n");
+}
+
 TEST_F(Program, MessageGoesToStandardErrorWithStatusTwo) {
     require_action("jssgbgs");
     const TempDir dir;
-    const CliResult result = run_program(VELMORA_CLI_PATH, {"jssgbgs", "sgbgsEdit1=x"}, dir);
+    const CliResult result = run_program(shell_quote(VELMORA_CLI_PATH), {"jssgbgs", "sgbgsEdit1=x"}, dir);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "请输入有效数值\n");
