@@ -1,5 +1,7 @@
 // The frame of every calculate action: gather the page's inputs, run the
 // engine action, apply its outcome in order.
+#include <exception>
+
 #include "analyses/registry.h"
 #include "app/grids/grid_view.h"
 #include "app/main_window.h"
@@ -27,7 +29,15 @@ void TForm1::runAction(Page* page, const QString& action) {
     input.dec = settings_.dec;
     input.style = settings_.report_style();
     input.example_note = example_note_;
-    applyOutcome(page, info->run(input));
+    Outcome outcome;
+    try {
+        outcome = info->run(input);
+    } catch (const std::exception&) {
+        // A fault in one analysis must not close the window and lose the
+        // data typed into every page.
+        outcome.messages.push_back("计算出错，请检查数据");
+    }
+    applyOutcome(page, outcome);
 }
 
 void TForm1::applyOutcome(Page* page, const Outcome& outcome) {
