@@ -26,7 +26,6 @@ Page* createChisqPPage(QWidget* parent) {
         grid->addWidget(new QLabel(caption, panel), row, 0, Qt::AlignRight);
         grid->addWidget(edit, row++, 1);
     }
-    grid->setColumnStretch(2, 1);
 
     QPushButton* calculate = calculateButton(page, panel, "kfpzButton1", "jskfpz", "计算");
     // The calculator has no report of its own to clear.
@@ -41,6 +40,7 @@ Page* createChisqPPage(QWidget* parent) {
     buttons->addWidget(clear);
     buttons->addStretch();
     auto* panelColumn = new QVBoxLayout(panel);
+    grid->setColumnStretch(grid->columnCount(), 1);
     panelColumn->addLayout(grid);
     panelColumn->addLayout(buttons);
     panelColumn->addStretch();

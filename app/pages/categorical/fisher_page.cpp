@@ -41,6 +41,7 @@ Page* createFisherPage(QWidget* parent) {
     buttons->addWidget(clear);
     buttons->addStretch();
     auto* panelColumn = new QVBoxLayout(panel);
+    grid->setColumnStretch(grid->columnCount(), 1);
     panelColumn->addLayout(grid);
     panelColumn->addLayout(buttons);
     panelColumn->addStretch();

@@ -13,7 +13,7 @@ QLineEdit* inputEdit(QWidget* parent, const QString& name) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
     edit->setAlignment(Qt::AlignRight);
-    edit->setMinimumWidth(80);
+    edit->setFixedWidth(110);
     return edit;
 }
 

@@ -91,6 +91,7 @@ private:
         buttons->addWidget(clear);
         buttons->addStretch();
         auto* column = new QVBoxLayout(panel);
+        grid->setColumnStretch(grid->columnCount(), 1);
         column->addLayout(grid);
         column->addLayout(buttons);
         column->addStretch();

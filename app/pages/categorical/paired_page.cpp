@@ -3,7 +3,6 @@
 // column, the cell letters beside the inputs.
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
@@ -18,11 +17,13 @@ Page* createPairedPage(QWidget* parent) {
     auto* page = new FormPage(parent);
     auto* panel = new QWidget(page);
     panel->setObjectName("pdzlpanel1");
+    // Each level of variable 2 takes two grid columns: the cell letter and
+    // the edit, so that the totals line up under the cells.
     auto* grid = new QGridLayout;
-    addCaption(grid, "变量2", 0, 2, 2);
-    addCaption(grid, "+", 1, 2);
-    addCaption(grid, "-", 1, 3);
-    addCaption(grid, "合计", 1, 4);
+    addCaption(grid, "变量2", 0, 2, 4);
+    addCaption(grid, "+", 1, 3);
+    addCaption(grid, "-", 1, 5);
+    addCaption(grid, "合计", 1, 6);
     addCaption(grid, "变量1", 2, 0);
     addCaption(grid, "+", 2, 1);
     addCaption(grid, "-", 3, 1);
@@ -30,25 +31,18 @@ Page* createPairedPage(QWidget* parent) {
 
     // pdzlEdit1..9 fill the table row by row; 1, 2, 4, 5 are the cells a–d.
     const QMap<int, QString> letters = {{1, "a"}, {2, "b"}, {4, "c"}, {5, "d"}};
+    const int editColumns[] = {3, 5, 6};
     QList<QLineEdit*> all, typed;
     for (int number = 1; number <= 9; ++number) {
         const QString name = "pdzlEdit" + QString::number(number);
-        const int row = 2 + (number - 1) / 3, column = 2 + (number - 1) % 3;
-        if (!letters.contains(number)) {
-            QLineEdit* edit = resultEdit(panel, name);
-            grid->addWidget(edit, row, column);
-            all << edit;
-            continue;
-        }
-        auto* cell = new QWidget(panel);
-        auto* line = new QHBoxLayout(cell);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->addWidget(new QLabel(letters[number], cell));
-        QLineEdit* edit = inputEdit(cell, name);
-        line->addWidget(edit, 1);
-        grid->addWidget(cell, row, column);
-        typed << edit;
+        const int row = 2 + (number - 1) / 3, column = editColumns[(number - 1) % 3];
+        const bool input = letters.contains(number);
+        QLineEdit* edit = input ? inputEdit(panel, name) : resultEdit(panel, name);
+        grid->addWidget(edit, row, column);
         all << edit;
+        if (!input) continue;
+        addCaption(grid, letters[number], row, column - 1);
+        typed << edit;
     }
 
     QPushButton* calculate = calculateButton(page, panel, "jspdzlbutton1", "jspdzl", "计算配对样本");
@@ -60,6 +54,7 @@ Page* createPairedPage(QWidget* parent) {
     buttons->addWidget(clear);
     buttons->addStretch();
     auto* panelColumn = new QVBoxLayout(panel);
+    grid->setColumnStretch(grid->columnCount(), 1);
     panelColumn->addLayout(grid);
     panelColumn->addLayout(buttons);
     panelColumn->addStretch();
