@@ -51,9 +51,10 @@ long double pearson_chisq(const FourfoldTable& t, const Margins& m) {
     return ad_bc * ad_bc * m.n / (m.r1 * m.r2 * m.c1 * m.c2);
 }
 
-// Yates: the difference is squared even when |ad − bc| < n/2.
+// Yates' correction takes half a subject off each |O − E| but never more
+// than there is: a table closer to independence than that has 0.
 long double corrected_chisq(const FourfoldTable& t, const Margins& m) {
-    const long double diff = std::fabs(t.a * t.d - t.b * t.c) - m.n / 2;
+    const long double diff = std::fmax(0.0L, std::fabs(t.a * t.d - t.b * t.c) - m.n / 2);
     return diff * diff * m.n / (m.r1 * m.r2 * m.c1 * m.c2);
 }
 

@@ -23,7 +23,8 @@ std::string exact_table(const Decimals& dec, long double p) {
 std::string mcnemar_blocks(const Decimals& dec, long double b, long double c) {
     const std::string_view reason = b + c == 0 ? "b+c=0" : kNotComputable;
     const long double pearson = (b - c) * (b - c) / (b + c);
-    const long double diff = std::fabs(b - c) - 1;
+    // The continuity correction stops at no difference at all.
+    const long double diff = std::fmax(0.0L, std::fabs(b - c) - 1);
     const long double corrected = diff * diff / (b + c);
     if (b + c >= 40)
         return chisq_block(kPearsonTitle, pearson, dec, reason) +

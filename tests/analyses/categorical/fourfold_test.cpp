@@ -103,6 +103,18 @@ TEST(Sgbkf, SmallSampleKeepsPearsonFirstWithItsValues) {
                                     two_cells("RR 95% CI", "1.1449-8.944")}));
 }
 
+// The correction never takes the statistic past independence: with
+// |ad − bc| ≤ n/2 the corrected chi-square is 0, not (n/2 − |ad − bc|)².
+TEST(Sgbkf, CorrectionStopsAtIndependence) {
+    EXPECT_TRUE(in_order(report_of({10, 10, 10, 10}),
+                         {chisq_rows("卡方检验", "0.0000", "1.0000", "P>0.05", "P>0.01"),
+                          chisq_rows("卡方检验(校正)", "0.0000", "1.0000", "P>0.05", "P>0.01")}));
+    // ad − bc = 10 < n/2 = 20.5
+    EXPECT_TRUE(in_order(report_of({10, 10, 10, 11}),
+                         {chisq_rows("卡方检验", "0.0232", "0.8788", "P>0.05", "P>0.01"),
+                          chisq_rows("卡方检验(校正)", "0.0000", "1.0000", "P>0.05", "P>0.01")}));
+}
+
 TEST(Sgbkf, FisherRowsUpToFiveThousandSubjects) {
     EXPECT_TRUE(has(report_of({1250, 1250, 1250, 1250}), "Fisher(双侧)P"));
     EXPECT_TRUE(has(report_of({1250, 1250, 1250, 1250}), two_cells("Fisher(单侧)P", "0.5113")));

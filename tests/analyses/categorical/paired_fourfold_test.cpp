@@ -114,6 +114,14 @@ TEST(Jspdzl, NoDiscordantPairsOrOneClassLeaveDashes) {
                                     two_cells("OR (OR=c/b)", "-（b=0）")}));
 }
 
+// b = c: no difference to correct, so the corrected chi-square is 0 too.
+TEST(Jspdzl, CorrectionStopsAtNoDifference) {
+    EXPECT_TRUE(in_order(paired("30", "5", "5", "30").document,
+                         {two_cells("P(双侧)", "1.0000"),
+                          chisq_rows("卡方检验(校正)", "0.0000", "1.0000", "P>0.05", "P>0.01"),
+                          chisq_rows("卡方检验", "0.0000", "1.0000", "P>0.05", "P>0.01")}));
+}
+
 TEST(Jspdzl, KappaAndOddsRatioDropTrailingZeros) {
     Decimals dec;
     dec.test_dec = 2;

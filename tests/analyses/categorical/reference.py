@@ -68,7 +68,7 @@ def fourfold(a, b, c, d):
     n = r1 + r2
     den = r1 * r2 * c1 * c2
     chi = (a * d - b * c) ** 2 * n / den
-    chic = (abs(a * d - b * c) - n / 2) ** 2 * n / den
+    chic = max(0, abs(a * d - b * c) - n / 2) ** 2 * n / den
     print('chi2', text(chi, 4), text(chi2p(chi), 4), 'corrected', text(chic, 4), text(chi2p(chic), 4))
     print('T', [text(x, 2) for x in (r1 * c1 / n, r1 * c2 / n, r2 * c1 / n, r2 * c2 / n)])
     one, two = fisher(a, b, c, d)
@@ -94,7 +94,7 @@ def paired(a, b, c, d):
     p = min(1, 2 * Fraction(sum(comb(n1, i) for i in range(k + 1)), 2 ** n1))
     print('exact', text(float(p), 4))
     chi = (b - c) ** 2 / (b + c)
-    chic = (abs(b - c) - 1) ** 2 / (b + c)
+    chic = max(0, abs(b - c) - 1) ** 2 / (b + c)
     print('chi2', text(chi, 4), text(chi2p(chi), 4), 'corrected', text(chic, 4), text(chi2p(chic), 4))
     n = a + b + c + d
     po = Fraction(a + d, n)
@@ -107,6 +107,7 @@ if __name__ == '__main__':
     print('-- four-fold 35 20 28 32 (counts example)'); fourfold(35, 20, 28, 32)
     print('-- four-fold 50 50 90 60 (rates example)'); fourfold(50, 50, 90, 60)
     print('-- four-fold 8 2 3 9'); fourfold(8, 2, 3, 9)
+    print('-- four-fold 10 10 10 11'); fourfold(10, 10, 10, 11)
     print('-- fisher 7 2 2 6', [text(x, 4) for x in fisher(7, 2, 2, 6)])
     print('-- fisher 0 5 5 0', [text(x, 4) for x in fisher(0, 5, 5, 0)])
     print('-- fisher 3 3 3 3', [text(x, 4) for x in fisher(3, 3, 3, 3)])
