@@ -14,8 +14,8 @@ namespace {
 
 using namespace categorical;
 
-// Exact P values are computed only up to this many subjects, as in the
-// printed tables of the textbooks.
+// Larger tables leave the exact rows out: there the chi-square answers the
+// same question, and the report keeps the shape users know.
 constexpr long double kFisherLimit = 5000;
 
 struct Margins {
