@@ -47,6 +47,15 @@ TEST(Sgbkf, TextbookExamplePrintsEveryRow) {
     EXPECT_TRUE(note.empty());
 }
 
+TEST(Sgbkf, TextCopyReadsAsPrinted) {
+    const std::string text = report::report_text(report_of({25, 3, 24, 6}));
+    EXPECT_TRUE(in_order(text, {"\t卡方检验(校正)\r\n自由度\t1\r\n卡方值\t0.3759\r\n",
+                                "\tTa=23.66，Tb=4.34，Tc=25.34，Td=4.66，n=58，n≥40，1≤min(T)<5，"
+                                "*建议卡方取校正值\r\n",
+                                "OR 95% CI\t0.4673-9.2887\r\n"}))
+        << text;
+}
+
 TEST(Sgbkf, EachNumberFollowsItsDecimalSetting) {
     const std::string document = report_of({25, 3, 24, 6}, Decimals{2, 3, 1});
     EXPECT_TRUE(in_order(document, {two_cells("卡方值", "0.38"), two_cells("P(双侧)", "0.540"),
