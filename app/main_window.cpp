@@ -82,38 +82,38 @@ TForm1::TForm1(const QString& settingsDir, QWidget* parent)
     qdmrpz();
 }
 
-QAction* TForm1::addAction(const char* name, const QString& caption) {
+QAction* TForm1::newAction(const QString& name, const QString& caption) {
     auto* action = new QAction(caption, this);
     action->setObjectName(name);
     return action;
 }
 
 void TForm1::buildActions() {
-    addAction("shz", "设置")->setEnabled(false);  // the settings dialog is not built yet
-    connect(addAction("tch", "退出"), &QAction::triggered, this, &QWidget::close);
+    newAction("shz", "设置")->setEnabled(false);  // the settings dialog is not built yet
+    connect(newAction("tch", "退出"), &QAction::triggered, this, &QWidget::close);
     // There is no update and help service: both commands end where the
     // network check would fail.
-    connect(addAction("jcgx", "检查更新"), &QAction::triggered, this,
+    connect(newAction("jcgx", "检查更新"), &QAction::triggered, this,
             [this] { showMessage(this, "不能连接服务器8"); });
-    connect(addAction("bzh", "在线帮助"), &QAction::triggered, this,
+    connect(newAction("bzh", "在线帮助"), &QAction::triggered, this,
             [this] { showMessage(this, "不能连接服务器6"); });
-    connect(addAction("gy", "关于..."), &QAction::triggered, this, [this] {
+    connect(newAction("gy", "关于..."), &QAction::triggered, this, [this] {
         TForm2 about(this);
         about.exec();
     });
     // The statistical tables window is not built yet.
     for (auto [name, caption] : {std::pair{"kfzb", "卡方值表"}, std::pair{"tzb", "t值表"},
                                  std::pair{"fzb", "F值表"}, std::pair{"zhzb", "T值表"}})
-        addAction(name, caption)->setEnabled(false);
+        newAction(name, caption)->setEnabled(false);
 
     for (const nav::Group& group : nav::groups()) {
-        connect(addAction(group.action.data(), qs(group.caption)), &QAction::triggered, this,
+        connect(newAction(qs(group.action), qs(group.caption)), &QAction::triggered, this,
                 [this, &group] { runGroup(group); });
         auto* exclusive = new QActionGroup(this);
         itemGroups_[std::string(group.key)] = exclusive;
     }
     for (const nav::Item& item : nav::items()) {
-        QAction* action = addAction(item.action.data(), qs(item.caption));
+        QAction* action = newAction(qs(item.action), qs(item.caption));
         if (item.main_page == nav::kNone) {
             action->setEnabled(false);  // the batch window is not built yet
             continue;
@@ -137,7 +137,7 @@ void TForm1::buildMenus() {
         QMenu* submenu = statistics->addMenu(qs(group.caption));
         submenu->setObjectName(QString("%1Menu").arg(qs(group.action)));
         for (const nav::Item& item : nav::items())
-            if (item.group == group.key) submenu->addAction(findChild<QAction*>(item.action.data()));
+            if (item.group == group.key) submenu->addAction(findChild<QAction*>(qs(item.action)));
     }
     QMenu* tables = menuBar()->addMenu("查表");
     for (const char* name : {"kfzb", "tzb", "fzb", "zhzb"}) tables->addAction(findChild<QAction*>(name));
@@ -165,7 +165,7 @@ QWidget* TForm1::buildTopPanel() {
         const nav::Group* group = nav::groupByAction(action);
         auto* button = new QToolButton(buttons);
         button->setObjectName(qs(group->button));
-        button->setDefaultAction(findChild<QAction*>(action.data()));
+        button->setDefaultAction(findChild<QAction*>(qs(action)));
         button->setAutoRaise(true);
         buttonRow->addWidget(button);
     }
@@ -184,7 +184,7 @@ QWidget* TForm1::buildToolPage(const nav::Group& group) {
         if (item.group != group.key) continue;
         auto* button = new QToolButton(page);
         button->setObjectName(QString("%1ToolButton").arg(qs(item.action)));
-        button->setDefaultAction(findChild<QAction*>(item.action.data()));
+        button->setDefaultAction(findChild<QAction*>(qs(item.action)));
         button->setAutoRaise(true);
         row->addWidget(button);
     }
@@ -281,13 +281,13 @@ QWidget* TForm1::buildRawDataPage() {
         {"adecfont_grid3", "减小字号", &GridView::decreaseFont},
     };
     for (const auto& command : kCommands) {
-        QAction* action = addAction(command.name, command.caption);
+        QAction* action = newAction(command.name, command.caption);
         connect(action, &QAction::triggered, rawGrid_, command.slot);
         gridActions_.push_back(action);
     }
-    connect(addAction("axzjsl", "选择列"), &QAction::triggered, chooserStrip_,
+    connect(newAction("axzjsl", "选择列"), &QAction::triggered, chooserStrip_,
             &ChooserStrip::chooseColumns);
-    connect(addAction("ahyjsl", "还原"), &QAction::triggered, chooserStrip_,
+    connect(newAction("ahyjsl", "还原"), &QAction::triggered, chooserStrip_,
             &ChooserStrip::resetChooser);
     return page;
 }

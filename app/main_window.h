@@ -80,7 +80,7 @@ private:
     void buildStatusBar();
     void bindPage(Page* page);
     void enableCalculateButtons();
-    QAction* addAction(const char* name, const QString& caption);
+    QAction* newAction(const QString& name, const QString& caption);
 
     // Start-up and exit (main_window_settings.cpp).
     void qdmrpz();

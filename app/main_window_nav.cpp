@@ -86,7 +86,7 @@ void TForm1::navigate(const nav::Item& item) {
             tabs->setCurrentIndex(item.tab);
         }
 
-    findChild<QAction*>(item.action.data())->setChecked(true);
+    findChild<QAction*>(qs(item.action))->setChecked(true);
     if (!item.status0.empty()) setStatus(item.status0, item.status1);
     Page* page = pageFor(item);
     page->applySub(item.sub);
