@@ -134,6 +134,25 @@ private slots:
             QVERIFY2(ini.contains(key), key);
     }
 
+    // win_max opens maximised; leaving maximised writes it back, with the
+    // placement the window returns to.
+    void maximisedWindow() {
+        QTemporaryDir dir;
+        test::writeIni(dir, {"win_max=1", "pos=1", "pos_Top=40", "pos_Left=30", "pos_Width=1250",
+                             "pos_Height=700"});
+        {
+            auto window = test::openWindow(dir);
+            QVERIFY(window->isMaximized());
+            window->close();
+        }
+        const QString ini = test::readIni(dir);
+        QVERIFY(ini.contains("win_max=1"));
+        QVERIFY2(ini.contains("pos_Width=1250"), qPrintable(ini));
+        test::writeIni(dir, {"win_max=0"});
+        auto window = test::openWindow(dir);
+        QVERIFY(!window->isMaximized());
+    }
+
     void rowNumSizesTheGrid() {
         QTemporaryDir dir;
         test::writeIni(dir, {"row_num=20"});
@@ -152,11 +171,11 @@ private slots:
     // defaults, and the window still opens.
     void missingSettingsFile() {
         QTemporaryDir dir;
-        const QString blocked = dir.filePath("blocked");
-        QVERIFY(QDir().mkdir(blocked));
-        QVERIFY(QFile::setPermissions(blocked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        if (QFile file(blocked + "/probe"); file.open(QIODevice::WriteOnly))
-            QSKIP("the folder stays writable (running as root)");
+        // A folder inside a file: nothing can be made there, not even by root.
+        QFile plain(dir.filePath("plain"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        const QString blocked = dir.filePath("plain/folder");
         test::Messages messages;
         auto window = std::make_unique<TForm1>(blocked);
         window->show();
