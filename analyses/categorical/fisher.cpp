@@ -202,15 +202,10 @@ FisherP fisher(long long a, long long b, long long c, long long d) {
     const long double log_threshold = tables.log_q(a) + std::log1p(kTies);
 
     FisherP p;
-    // The sign of ad − bc; the products are exact below 2^32 per cell. On
-    // either side of the expected table the probabilities fall outward from
-    // the observed one, so its own tail is the smaller; with no association
-    // at all both tails are summed and the smaller taken.
+    // The tail on the side of ad − bc (the upper one when there is no
+    // association at all); the products are exact below 2^32 per cell.
     const long double ad = static_cast<long double>(a) * d, bc = static_cast<long double>(b) * c;
-    const long double one_sided = ad > bc   ? tables.tail_probability(a, 1)
-                                  : ad < bc ? tables.tail_probability(a, -1)
-                                            : std::fmin(tables.tail_probability(a, 1),
-                                                        tables.tail_probability(a, -1));
+    const long double one_sided = ad >= bc ? tables.tail_probability(a, 1) : tables.tail_probability(a, -1);
     p.one_sided = std::fmin(1.0L, one_sided);
     // The mode within the tolerance: every table counts.
     if (log_threshold >= 0) {

@@ -14,9 +14,8 @@ struct FisherP {
 };
 
 // Two-sided: the tables no more probable than the observed one. One-sided:
-// the smaller tail, which is the one on the side of the observed association
-// (ad − bc > 0: the tables with ad − bc at least as large; ad − bc < 0: at
-// most as large). Tables within a relative 1e-7 of the observed probability
+// the tail on the side of the observed association (ad − bc ≥ 0: the tables
+// with ad − bc at least as large; ad − bc < 0: at most as large). Tables within a relative 1e-7 of the observed probability
 // count as equally probable.
 // A negative cell, or margins beyond 64 bits, give 0 for both.
 FisherP fisher(long long a, long long b, long long c, long long d);

@@ -43,8 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         FisherCase{2, 5, 7, 1, 0.034965034965034968L, 0.040559440559440559L},
         FisherCase{1, 9, 11, 3, 0.0013797280926100418L, 0.0027594561852200836L},
         FisherCase{12, 5, 3, 15, 0.0016705723384641989L, 0.0020456047636006045L},
-        // ad = bc: the smaller of the two tails
-        FisherCase{2, 1, 4, 2, 0.76190476190476186L, 1},
+        // ad = bc: the upper tail, as for a positive association
+        FisherCase{2, 1, 4, 2, 0.77380952380952384L, 1},
         // every table is at most as probable as the observed one, however
         // far from it its ad − bc lies
         FisherCase{0, 2, 2, 3, 0.47619047619047616L, 1},

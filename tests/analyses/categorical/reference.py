@@ -36,7 +36,7 @@ def fisher(a, b, c, d):
     two = sum(hyper(*t) for t in tables if hyper(*t) <= p0 * Fraction(10**7 + 1, 10**7))
     upper = sum(hyper(*t) for t in tables if t[0] >= a)
     lower = sum(hyper(*t) for t in tables if t[0] <= a)
-    return float(min(upper, lower)), float(min(two, 1))
+    return float(upper if a * d >= b * c else lower), float(min(two, 1))
 
 
 def fisher_large(a, b, c, d, window=60):
@@ -60,7 +60,7 @@ def fisher_large(a, b, c, d, window=60):
     two = sum(v for v in q.values() if v <= q0) / total
     upper = sum(v for k, v in q.items() if k >= a) / total
     lower = sum(v for k, v in q.items() if k <= a) / total
-    return float(min(upper, lower)), float(min(two, 1))
+    return float(upper if a * d >= b * c else lower), float(min(two, 1))
 
 
 def fourfold(a, b, c, d):
