@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <map>
 
+#include "analyses/registry.h"
 #include "app/navigator.h"
 #include "app/pages/page.h"
 #include "app/result_view.h"
@@ -125,6 +126,10 @@ private slots:
         }
         QVERIFY(child<ResultView>(&w, "jg1")->report().isEmpty());
         QVERIFY(child<ResultView>(&w, "jg1")->toPlainText().isEmpty());
+
+        // "示例" is offered exactly when the engine has an example for it.
+        QCOMPARE(child<QToolButton>(&w, group.example_button.data())->isEnabled(),
+                 find_example(group.key, item.sub) != nullptr);
     }
 
     // Each group opens its first analysis while menu_pos is off, paints its
