@@ -59,6 +59,17 @@ std::string undefined(std::string_view reason);
 // A line break inside a cell; the text copy drops it.
 inline constexpr std::string_view line_break = "<br>";
 
+// Ends a table in the middle of a report, followed by `breaks` line breaks.
+std::string table_close(int breaks);
+// An example note: the example's data as a small table of rows of cells.
+std::string note_table(const std::vector<std::vector<std::string>>& rows);
+// The same for a paired table: the corner names the row variable over two
+// columns and two rows, the column variable spans its levels, then "合计";
+// each row's label spans the corner's two columns.
+std::string paired_note_table(std::string_view row_variable, std::string_view column_variable,
+                              const std::vector<std::string>& levels,
+                              const std::vector<std::vector<std::string>>& rows);
+
 // Separators inside a notes cell; the text copy turns both into "，".
 inline constexpr std::string_view note_gap = "&nbsp; ";
 inline constexpr std::string_view note_break = "<br> ";

@@ -21,9 +21,9 @@ Outcome jskfpz(const ActionInput& input) {
     const long long df = typed_df.value_or(0);
 
     if (chi2 < 0)
-        out.value = categorical::undefined("卡方值须≥0");
+        out.value = report::undefined("卡方值须≥0");
     else if (df < 1 || df > std::numeric_limits<int>::max())
-        out.value = categorical::undefined(df < 1 ? "自由度须≥1" : "自由度过大");
+        out.value = report::undefined(df < 1 ? "自由度须≥1" : "自由度过大");
     else
         out.value = RoundFloatStr(input.dec.p_dec, kf2p(static_cast<int>(df), chi2));
     out.edits["kfpzEdit3"] = out.value;

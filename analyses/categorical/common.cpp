@@ -44,19 +44,12 @@ void show(Outcome& out, report::Document& document, int breaks, const ActionInpu
     out.view = Outcome::View::Show;
 }
 
-std::string undefined(std::string_view reason) {
-    std::string text = "-（";
-    text += reason;
-    text += "）";
-    return text;
-}
-
 std::string fixed(int decimals, long double value, std::string_view reason) {
-    return std::isfinite(value) ? RoundFloatStr(decimals, value) : undefined(reason);
+    return std::isfinite(value) ? RoundFloatStr(decimals, value) : report::undefined(reason);
 }
 
 std::string rounded_plain(int decimals, long double value, std::string_view reason) {
-    return std::isfinite(value) ? FloatToStr(RoundFloat(decimals, value)) : undefined(reason);
+    return std::isfinite(value) ? FloatToStr(RoundFloat(decimals, value)) : report::undefined(reason);
 }
 
 std::string rounded_p(int decimals, long double p) {
@@ -68,44 +61,10 @@ std::string chisq_block(std::string_view title, long double chi2, const Decimals
     std::string rows = report::title_row(title) + report::row("自由度", "1");
     // A negative chi-square only comes from negative counts.
     if (!std::isfinite(chi2) || chi2 < 0)
-        return rows + report::row("卡方值", undefined(reason)) + report::row("P(双侧)", "-");
+        return rows + report::row("卡方值", report::undefined(reason)) + report::row("P(双侧)", "-");
     const long double p = kf2p(1, chi2);
     return rows + report::row("卡方值", RoundFloatStr(dec.test_dec, chi2)) +
            report::row("P(双侧)", RoundFloatStr(dec.p_dec, p)) + report::significance_rows(p);
-}
-
-std::string table_close(int breaks) {
-    std::string close = "</table>";
-    for (int i = 0; i < breaks; ++i) close += "<br>";
-    return close;
-}
-
-// The note tables close with "</table></tr>", the shape the example notes
-// have always had.
-std::string note_table(const std::vector<std::vector<std::string>>& rows) {
-    std::string table = report::table_open_99;
-    for (const auto& cells : rows) table += report::row(cells);
-    return table + "</table></tr>";
-}
-
-std::string paired_note_table(std::string_view row_variable, std::string_view column_variable,
-                              const std::vector<std::string>& levels,
-                              const std::vector<std::vector<std::string>>& rows) {
-    const std::string span = std::to_string(levels.size());
-    std::string table = report::table_open_99;
-    table += "<tr><td colspan=\"2\" rowspan=\"2\">";
-    table += row_variable;
-    table += "</td><td colspan=\"" + span + "\">";
-    table += column_variable;
-    table += "</td><td rowspan=\"2\">合计</td></tr>";
-    table += report::row(levels);
-    for (const auto& cells : rows) {
-        table += "<tr><td colspan=\"2\">" + cells.front() + "</td>";
-        for (auto cell = cells.begin() + 1; cell != cells.end(); ++cell)
-            table += "<td>" + *cell + "</td>";
-        table += "</tr>";
-    }
-    return table + "</table></tr>";
 }
 
 }  // namespace velmora::categorical

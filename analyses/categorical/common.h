@@ -34,12 +34,10 @@ Outcome stop(std::string message, bool cleared);
 // The report becomes the view's document, with the pending example note.
 void show(Outcome& out, report::Document& document, int breaks, const ActionInput& input);
 
-// "-（reason）": the cell of a value the table does not define.
-std::string undefined(std::string_view reason);
-// `value` with exactly `decimals` decimals, or undefined(reason).
+// `value` with exactly `decimals` decimals, or report::undefined(reason).
 std::string fixed(int decimals, long double value, std::string_view reason);
 // `value` rounded to `decimals` and written without trailing zeros, or
-// undefined(reason).
+// report::undefined(reason).
 std::string rounded_plain(int decimals, long double value, std::string_view reason);
 // A P value rounded to `decimals` first and then printed with them.
 std::string rounded_p(int decimals, long double p);
@@ -51,17 +49,5 @@ std::string chisq_block(std::string_view title, long double chi2, const Decimals
                         std::string_view reason);
 inline constexpr const char* kPearsonTitle = "卡方检验";
 inline constexpr const char* kCorrectedTitle = "卡方检验(校正)";
-
-// Ends a table in the middle of a report, followed by `breaks` line breaks.
-std::string table_close(int breaks);
-
-// An example note: the example's data as a small table of rows of cells.
-std::string note_table(const std::vector<std::vector<std::string>>& rows);
-// The same for a paired table: the corner names the row variable over two
-// columns and two rows, the column variable spans its levels, then "合计";
-// each row's label spans the corner's two columns.
-std::string paired_note_table(std::string_view row_variable, std::string_view column_variable,
-                              const std::vector<std::string>& levels,
-                              const std::vector<std::vector<std::string>>& rows);
 
 }  // namespace velmora::categorical

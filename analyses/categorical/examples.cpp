@@ -7,8 +7,8 @@ namespace velmora {
 
 namespace {
 
-using categorical::note_table;
-using categorical::paired_note_table;
+using report::note_table;
+using report::paired_note_table;
 
 Example example(int sub, std::string action, std::map<std::string, std::string> texts,
                 std::string note = {}) {

@@ -127,7 +127,7 @@ std::string association_rows(const Decimals& dec, const FourfoldTable& t, const 
     return report::row("列联系数", fixed(d, std::sqrt(chi2 / (chi2 + m.n)), reason)) +
            report::row("Cramer's V", fixed(d, std::sqrt(chi2 / m.n), reason)) +
            report::row("Pearson R", fixed(d, pearson_r(t, m), reason)) +
-           report::row("线性关联", m2_defined ? RoundFloatStr(d, m2) : undefined(reason)) +
+           report::row("线性关联", m2_defined ? RoundFloatStr(d, m2) : report::undefined(reason)) +
            report::row("线性关联P", m2_defined ? RoundFloatStr(dec.p_dec, kf2p(1, m2)) : "-");
 }
 

@@ -8,7 +8,7 @@ namespace velmora {
 
 namespace {
 
-using categorical::undefined;
+using report::undefined;
 
 // exp(log_ratio ± half_width) rounded and written "lower-upper" without
 // trailing zeros: 0.4674-9.2858, 0.5-2.

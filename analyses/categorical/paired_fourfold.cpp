@@ -17,7 +17,7 @@ constexpr long double kExactLimit = 1754;
 std::string exact_table(const Decimals& dec, long double p) {
     return report::table_open_99 + report::title_row("精确检验") +
            report::row("P(双侧)", RoundFloatStr(dec.p_dec, p)) + report::significance_rows(p) +
-           report::note_row("*统计软件一般采用此方法直接计算P值") + table_close(2);
+           report::note_row("*统计软件一般采用此方法直接计算P值") + report::table_close(2);
 }
 
 std::string mcnemar_blocks(const Decimals& dec, long double b, long double c) {
@@ -39,10 +39,10 @@ std::string mcnemar_blocks(const Decimals& dec, long double b, long double c) {
 std::string kappa_text(const Decimals& dec, long double a, long double b, long double c,
                        long double d) {
     const long double n = a + b + c + d;
-    if (n == 0) return undefined("合计为0");
+    if (n == 0) return report::undefined("合计为0");
     const long double po = (a + d) / n;
     const long double pe = ((a + c) * (a + b) + (b + d) * (c + d)) / (n * n);
-    if (pe == 1) return undefined("期望一致率为1");
+    if (pe == 1) return report::undefined("期望一致率为1");
     return rounded_plain(dec.test_dec, (po - pe) / (1 - pe), kNotComputable);
 }
 
@@ -81,7 +81,7 @@ Outcome jspdzl(const ActionInput& input) {
     doc << report::table_open_99 << mcnemar_blocks(input.dec, b, c)
         << report::row("Kappa", kappa_text(input.dec, a, b, c, d))
         << report::row("OR (OR=c/b)",
-                       b == 0 ? undefined("b=0") : rounded_plain(input.dec.test_dec, c / b, kNotComputable))
+                       b == 0 ? report::undefined("b=0") : rounded_plain(input.dec.test_dec, c / b, kNotComputable))
         << report::note_row("*手工计算和教材一般采用此方法计算卡方和P值");
     show(out, doc, 2, input);
     return out;
