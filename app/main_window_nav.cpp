@@ -81,10 +81,7 @@ void TForm1::navigate(const nav::Item& item) {
         if (auto* notebook = findChild<QStackedWidget*>(qs(group.notebook)))
             notebook->setCurrentIndex(item.inner_page);
     if (item.tab != nav::kNone)
-        if (auto* tabs = findChild<QTabWidget*>(qs(group.tab_control))) {
-            const QSignalBlocker quiet(tabs);
-            tabs->setCurrentIndex(item.tab);
-        }
+        if (auto* tabs = findChild<QTabWidget*>(qs(group.tab_control))) tabs->setCurrentIndex(item.tab);
 
     findChild<QAction*>(qs(item.action))->setChecked(true);
     if (!item.status0.empty()) setStatus(item.status0, item.status1);
