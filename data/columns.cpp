@@ -55,7 +55,11 @@ std::optional<double> number(std::string_view text) {
     auto value = plainDecimal(text);
     if (!value) value = TryStrToFloat(text);
     if (!value) return std::nullopt;
-    return static_cast<double>(*value);
+    // The columns hold doubles: a cell beyond their range is no number for
+    // them, as it would be for a double conversion, rather than an infinity.
+    const double stored = static_cast<double>(*value);
+    if (!std::isfinite(stored)) return std::nullopt;
+    return stored;
 }
 
 bool isBlank(char ch) { return static_cast<unsigned char>(ch) <= ' '; }

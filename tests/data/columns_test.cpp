@@ -44,6 +44,14 @@ TEST(Grid3toarr, PerColumnSkipsMarkersAndTextsAndDropsShortColumns) {
     EXPECT_EQ(table.n, 3);
 }
 
+TEST(Grid3toarr, ValuesBeyondTheDoubleRangeAreNoNumbers) {
+    const GridModel grid = gridOf({{"1", "1e999", "-1e400", "2", "1e308"}});
+    const NumericColumns table = grid3toarr(grid, checking({1}), ReadMode::PerColumn);
+    ASSERT_EQ(table.columns.size(), 1u);
+    EXPECT_EQ(table.columns[0].values, (std::vector<double>{1, 2, 1e308}));
+    EXPECT_EQ(table.columns[0].nonempty, 5);
+}
+
 TEST(Grid3toarr, CompleteRowsKeepOnlyRowsNumericInEveryColumn) {
     const GridModel grid = gridOf({{"1", "2", "*", "4", "9"}, {"5", "6", "7", "8"}});
     const NumericColumns table = grid3toarr(grid, ColumnChooser{}, ReadMode::CompleteRows);
