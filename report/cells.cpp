@@ -1,5 +1,7 @@
+#include <cmath>
 #include <string>
 
+#include "numeric/rounding.h"
 #include "report/html.h"
 
 namespace velmora::report {
@@ -19,6 +21,10 @@ std::string undefined(std::string_view reason) {
     text += reason;
     text += "）";
     return text;
+}
+
+std::string fixed(int decimals, long double value, std::string_view reason) {
+    return std::isfinite(value) ? RoundFloatStr(decimals, value) : undefined(reason);
 }
 
 std::string alpha_label(std::string_view alpha) {

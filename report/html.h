@@ -56,6 +56,9 @@ std::string row(const std::vector<std::string>& cells);
 std::string span_row(std::string_view label, std::string_view value, int columns);
 // "-（reason）": a value the data leave undefined, with the reason in short.
 std::string undefined(std::string_view reason);
+// `value` with exactly `decimals` decimals, or undefined(reason) when it is
+// not finite.
+std::string fixed(int decimals, long double value, std::string_view reason);
 // A line break inside a cell; the text copy drops it.
 inline constexpr std::string_view line_break = "<br>";
 
@@ -88,6 +91,14 @@ std::string significance_html(long double p, std::string_view alpha);
 // The two rows "α=0.05"/"α=0.01"; in a table of `columns` columns the value
 // cell spans the remaining columns.
 std::string significance_rows(long double p, int columns = 2);
+// A P value as the report prints and words it: rounded to `p_dec` first, so
+// that "P=0.05" follows the digits printed. NaN when P is not finite.
+long double rounded_p(int p_dec, long double p);
+// The text of rounded_p(p_dec, p) with p_dec decimals; "-" when it is NaN.
+std::string p_text(int p_dec, long double p);
+// The rows "α=0.05"/"α=0.01" with one significance cell per column of a
+// wider table, for P values already rounded ("-" where one is NaN).
+std::string significance_per_column(const std::vector<long double>& rounded);
 // "α=0.05": the label of a significance row, for tables that word the
 // significance of each column in a cell of its own.
 std::string alpha_label(std::string_view alpha);

@@ -1,7 +1,9 @@
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
+#include "numeric/rounding.h"
 #include "report/html.h"
 
 namespace velmora::report {
@@ -42,6 +44,22 @@ std::string significance_html(long double p, std::string_view alpha) {
     std::string word = significance_word(p, alpha);
     if (word.size() > 1 && word[1] == '<') word.replace(1, 1, "&lt;");
     return word;
+}
+
+long double rounded_p(int p_dec, long double p) {
+    return std::isfinite(p) ? RoundFloat(p_dec, p) : std::numeric_limits<long double>::quiet_NaN();
+}
+
+std::string p_text(int p_dec, long double p) { return RoundFloatStr(p_dec, rounded_p(p_dec, p)); }
+
+std::string significance_per_column(const std::vector<long double>& rounded) {
+    std::string rows;
+    for (const std::string_view alpha : {"0.05", "0.01"}) {
+        std::vector<std::string> cells{alpha_label(alpha)};
+        for (const long double p : rounded) cells.push_back(significance_html(p, alpha));
+        rows += row(cells);
+    }
+    return rows;
 }
 
 std::string significance_rows(long double p, int columns) {

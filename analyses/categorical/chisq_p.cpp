@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "analyses/categorical/common.h"
+#include "analyses/common/action_kit.h"
 #include "numeric/distributions.h"
 #include "numeric/rounding.h"
 
@@ -13,11 +13,11 @@ namespace velmora {
 // distribution, and the answer says why.
 Outcome jskfpz(const ActionInput& input) {
     Outcome out;
-    const auto typed_chi2 = categorical::read_numbers(input, {"kfpzEdit1"});
+    const auto typed_chi2 = read_real(input, "kfpzEdit1");
     if (!typed_chi2) out.messages.push_back("请输入卡方值");
-    const auto typed_df = TryStrToInt(input.text("kfpzEdit2"));
+    const auto typed_df = read_integer<long long>(input, "kfpzEdit2");
     if (!typed_df) out.messages.push_back("请输入自由度");
-    const long double chi2 = typed_chi2 ? (*typed_chi2)[0] : 0;
+    const long double chi2 = typed_chi2.value_or(0);
     const long long df = typed_df.value_or(0);
 
     if (chi2 < 0)

@@ -7,53 +7,8 @@
 
 namespace velmora::categorical {
 
-std::optional<std::vector<long double>> read_numbers(const ActionInput& input,
-                                                     std::initializer_list<const char*> controls) {
-    std::vector<long double> values;
-    for (const char* control : controls) {
-        const auto value = TryStrToFloat(input.text(control));
-        if (!value || !std::isfinite(*value)) return std::nullopt;
-        values.push_back(*value);
-    }
-    return values;
-}
-
-std::optional<std::vector<long long>> read_integers(const ActionInput& input,
-                                                    std::initializer_list<const char*> controls) {
-    std::vector<long long> values;
-    for (const char* control : controls) {
-        const auto value = TryStrToInt(input.text(control));
-        if (!value) return std::nullopt;
-        values.push_back(*value);
-    }
-    return values;
-}
-
-Outcome stop(std::string message, bool cleared) {
-    Outcome out;
-    out.cleared_first = cleared;
-    out.messages.push_back(std::move(message));
-    out.view = cleared ? Outcome::View::Clear : Outcome::View::Keep;
-    return out;
-}
-
-void show(Outcome& out, report::Document& document, int breaks, const ActionInput& input) {
-    std::string note = input.example_note;
-    out.example_note_used = !note.empty();
-    out.document = document.finish(breaks, note);
-    out.view = Outcome::View::Show;
-}
-
-std::string fixed(int decimals, long double value, std::string_view reason) {
-    return std::isfinite(value) ? RoundFloatStr(decimals, value) : report::undefined(reason);
-}
-
 std::string rounded_plain(int decimals, long double value, std::string_view reason) {
     return std::isfinite(value) ? FloatToStr(RoundFloat(decimals, value)) : report::undefined(reason);
-}
-
-std::string rounded_p(int decimals, long double p) {
-    return RoundFloatStr(decimals, RoundFloat(decimals, p));
 }
 
 std::string chisq_block(std::string_view title, long double chi2, const Decimals& dec,

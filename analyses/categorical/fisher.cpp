@@ -219,12 +219,7 @@ FisherP fisher(long long a, long long b, long long c, long long d) {
 }
 
 Outcome jszjgl(const ActionInput& input) {
-    using namespace categorical;
-    Outcome out;
-    out.cleared_first = true;
-    out.focus = "fisherEdit1";
     report::Document doc(input.style);
-
     const auto cells =
         read_integers(input, {"fisherEdit1", "fisherEdit2", "fisherEdit4", "fisherEdit5"});
     const auto [a, b, c, d] = cells ? std::array{(*cells)[0], (*cells)[1], (*cells)[2], (*cells)[3]}
@@ -233,18 +228,20 @@ Outcome jszjgl(const ActionInput& input) {
     const auto r1 = sum(a, b), r2 = sum(c, d), c1 = sum(a, c), c2 = sum(b, d);
     const auto n = r1 && r2 ? sum(*r1, *r2) : std::nullopt;
     if (!cells || !c1 || !c2 || !n) {
-        out.messages.push_back(kInvalidInteger);
-        show(out, doc, 2, input);
+        Outcome out = show(doc, 2, input);
+        out.messages.push_back(categorical::kInvalidInteger);
+        out.focus = "fisherEdit1";
         return out;
     }
+    const FisherP p = fisher(a, b, c, d);
+    doc << report::table_open_99 << report::title_row("Fisher精确检验")
+        << report::row("P(双侧)", report::p_text(input.dec.p_dec, p.two_sided))
+        << report::row("P(单侧)", report::p_text(input.dec.p_dec, p.one_sided));
+    Outcome out = show(doc, 2, input);
     out.edits = {{"fisherEdit3", std::to_string(*r1)}, {"fisherEdit6", std::to_string(*r2)},
                  {"fisherEdit7", std::to_string(*c1)}, {"fisherEdit8", std::to_string(*c2)},
                  {"fisherEdit9", std::to_string(*n)}};
-    const FisherP p = fisher(a, b, c, d);
-    doc << report::table_open_99 << report::title_row("Fisher精确检验")
-        << report::row("P(双侧)", rounded_p(input.dec.p_dec, p.two_sided))
-        << report::row("P(单侧)", rounded_p(input.dec.p_dec, p.one_sided));
-    show(out, doc, 2, input);
+    out.focus = "fisherEdit1";
     return out;
 }
 

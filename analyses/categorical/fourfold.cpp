@@ -58,10 +58,6 @@ long double corrected_chisq(const FourfoldTable& t, const Margins& m) {
     return diff * diff * m.n / (m.r1 * m.r2 * m.c1 * m.c2);
 }
 
-std::string expected_text(const Decimals& dec, long double t) {
-    return std::isfinite(t) ? RoundFloatStr(dec.proc_dec, t) : "-";
-}
-
 std::string branch_advice(Branch which, long double n, long double min_t) {
     switch (which) {
         case Branch::CorrectedFirst:
@@ -79,13 +75,13 @@ std::string branch_advice(Branch which, long double n, long double min_t) {
 }
 
 std::string expected_note(const Decimals& dec, const Expected& e, long double n, Branch which) {
-    std::string note = "Ta=" + expected_text(dec, e.ta);
+    std::string note = "Ta=" + RoundFloatStr(dec.proc_dec, e.ta);
     note += report::note_gap;
-    note += "Tb=" + expected_text(dec, e.tb);
+    note += "Tb=" + RoundFloatStr(dec.proc_dec, e.tb);
     note += report::note_break;
-    note += "Tc=" + expected_text(dec, e.tc);
+    note += "Tc=" + RoundFloatStr(dec.proc_dec, e.tc);
     note += report::note_gap;
-    note += "Td=" + expected_text(dec, e.td);
+    note += "Td=" + RoundFloatStr(dec.proc_dec, e.td);
     note += report::note_break;
     note += "n=" + FloatToStr(n);
     return report::note_row(note + branch_advice(which, n, e.min()));
@@ -97,8 +93,8 @@ std::string fisher_rows(const Decimals& dec, const FourfoldTable& t) {
         return std::fabs(x) < 9e18L ? static_cast<long long>(RoundFloat(0, x)) : -1LL;
     };
     const FisherP p = fisher(whole(t.a), whole(t.b), whole(t.c), whole(t.d));
-    return report::row("Fisher(双侧)P", rounded_p(dec.p_dec, p.two_sided)) +
-           report::row("Fisher(单侧)P", rounded_p(dec.p_dec, p.one_sided));
+    return report::row("Fisher(双侧)P", report::p_text(dec.p_dec, p.two_sided)) +
+           report::row("Fisher(单侧)P", report::p_text(dec.p_dec, p.one_sided));
 }
 
 // Pearson's R of the table with row and column scores 1 and 2.
@@ -124,18 +120,18 @@ std::string association_rows(const Decimals& dec, const FourfoldTable& t, const 
     const int d = dec.test_dec;
     const long double m2 = linear_association(t, m);
     const bool m2_defined = std::isfinite(m2) && m2 >= 0;
-    return report::row("列联系数", fixed(d, std::sqrt(chi2 / (chi2 + m.n)), reason)) +
-           report::row("Cramer's V", fixed(d, std::sqrt(chi2 / m.n), reason)) +
-           report::row("Pearson R", fixed(d, pearson_r(t, m), reason)) +
+    return report::row("列联系数", report::fixed(d, std::sqrt(chi2 / (chi2 + m.n)), reason)) +
+           report::row("Cramer's V", report::fixed(d, std::sqrt(chi2 / m.n), reason)) +
+           report::row("Pearson R", report::fixed(d, pearson_r(t, m), reason)) +
            report::row("线性关联", m2_defined ? RoundFloatStr(d, m2) : report::undefined(reason)) +
            report::row("线性关联P", m2_defined ? RoundFloatStr(dec.p_dec, kf2p(1, m2)) : "-");
 }
 
 std::string odds_ratio_rows(const Decimals& dec, const FourfoldTable& t) {
     const OddsRatio r = jsor(t, dec.test_dec);
-    return report::row("OR", fixed(dec.test_dec, r.odds_ratio, kNotComputable)) +
+    return report::row("OR", report::fixed(dec.test_dec, r.odds_ratio, kNotComputable)) +
            report::row("OR 95% CI", r.odds_ratio_ci) +
-           report::row("RR", fixed(dec.test_dec, r.relative_risk, kNotComputable)) +
+           report::row("RR", report::fixed(dec.test_dec, r.relative_risk, kNotComputable)) +
            report::row("RR 95% CI", r.relative_risk_ci);
 }
 

@@ -13,13 +13,9 @@ using namespace categorical;
 
 Outcome report_table(const ActionInput& input, const FourfoldTable& table,
                      std::map<std::string, std::string> edits, std::string first_input) {
-    Outcome out;
-    out.cleared_first = true;
-    out.edits = std::move(edits);
     std::string note = input.example_note;
-    out.example_note_used = !note.empty();
-    out.document = sgbkf(table, input.dec, input.style, note);
-    out.view = Outcome::View::Show;
+    Outcome out = show(sgbkf(table, input.dec, input.style, note), input);
+    out.edits = std::move(edits);
     out.focus = std::move(first_input);
     return out;
 }
@@ -30,8 +26,8 @@ Outcome report_table(const ActionInput& input, const FourfoldTable& table,
 // the last report.
 Outcome jssgbgs(const ActionInput& input) {
     const auto cells =
-        read_numbers(input, {"sgbgsEdit1", "sgbgsEdit2", "sgbgsEdit4", "sgbgsEdit5"});
-    if (!cells) return stop(kInvalidNumber, false);
+        read_reals(input, {"sgbgsEdit1", "sgbgsEdit2", "sgbgsEdit4", "sgbgsEdit5"});
+    if (!cells) return stop_keeping_view(kInvalidNumber);
     const FourfoldTable t{(*cells)[0], (*cells)[1], (*cells)[2], (*cells)[3]};
     return report_table(input, t,
                         {{"sgbgsEdit3", FloatToStr(t.a + t.b)},
@@ -44,10 +40,10 @@ Outcome jssgbgs(const ActionInput& input) {
 
 Outcome jsfssgs(const ActionInput& input) {
     const auto values =
-        read_numbers(input, {"fssgsEdit1", "fssgsEdit4", "fssgsEdit2", "fssgsEdit5"});
-    if (!values) return stop(kInvalidNumber, true);
+        read_reals(input, {"fssgsEdit1", "fssgsEdit4", "fssgsEdit2", "fssgsEdit5"});
+    if (!values) return stop(kInvalidNumber);
     const long double n1 = (*values)[0], n2 = (*values)[1], x1 = (*values)[2], x2 = (*values)[3];
-    if (x1 > n1 || x2 > n2) return stop("发生数大于样本数", true);
+    if (x1 > n1 || x2 > n2) return stop("发生数大于样本数");
     return report_table(input, {x1, n1 - x1, x2, n2 - x2},
                         {{"fssgsEdit3", FloatToStr(n1 - x1)},
                          {"fssgsEdit6", FloatToStr(n2 - x2)},
@@ -59,11 +55,11 @@ Outcome jsfssgs(const ActionInput& input) {
 
 Outcome jsfslgs(const ActionInput& input) {
     const auto values =
-        read_numbers(input, {"fslgsEdit1", "fslgsEdit5", "fslgsEdit2", "fslgsEdit6"});
-    if (!values) return stop(kInvalidNumber, true);
+        read_reals(input, {"fslgsEdit1", "fslgsEdit5", "fslgsEdit2", "fslgsEdit6"});
+    if (!values) return stop(kInvalidNumber);
     const long double n1 = (*values)[0], n2 = (*values)[1];
     const long double rate1 = (*values)[2], rate2 = (*values)[3];
-    if (rate1 > 100 || rate2 > 100) return stop("发生率大于100%", true);
+    if (rate1 > 100 || rate2 > 100) return stop("发生率大于100%");
     // Events are whole subjects: 33.3% of 10 is 3, 45% of 11 is 5.
     const long double x1 = RoundFloat(0, rate1 * n1 / 100);
     const long double x2 = RoundFloat(0, rate2 * n2 / 100);

@@ -63,18 +63,9 @@ std::optional<long double> paired_exact_p(long double b, long double c) {
 }
 
 Outcome jspdzl(const ActionInput& input) {
-    const auto cells = read_numbers(input, {"pdzlEdit1", "pdzlEdit2", "pdzlEdit4", "pdzlEdit5"});
-    if (!cells) return stop(kInvalidNumber, true);
+    const auto cells = read_reals(input, {"pdzlEdit1", "pdzlEdit2", "pdzlEdit4", "pdzlEdit5"});
+    if (!cells) return stop(kInvalidNumber);
     const long double a = (*cells)[0], b = (*cells)[1], c = (*cells)[2], d = (*cells)[3];
-
-    Outcome out;
-    out.cleared_first = true;
-    out.focus = "pdzlEdit1";
-    out.edits = {{"pdzlEdit3", FloatToStr(a + b)},
-                 {"pdzlEdit6", FloatToStr(c + d)},
-                 {"pdzlEdit7", FloatToStr(a + c)},
-                 {"pdzlEdit8", FloatToStr(b + d)},
-                 {"pdzlEdit9", FloatToStr(a + b + c + d)}};
 
     report::Document doc(input.style);
     if (const auto p = paired_exact_p(b, c)) doc << exact_table(input.dec, *p);
@@ -83,7 +74,13 @@ Outcome jspdzl(const ActionInput& input) {
         << report::row("OR (OR=c/b)",
                        b == 0 ? report::undefined("b=0") : rounded_plain(input.dec.test_dec, c / b, kNotComputable))
         << report::note_row("*手工计算和教材一般采用此方法计算卡方和P值");
-    show(out, doc, 2, input);
+    Outcome out = show(doc, 2, input);
+    out.focus = "pdzlEdit1";
+    out.edits = {{"pdzlEdit3", FloatToStr(a + b)},
+                 {"pdzlEdit6", FloatToStr(c + d)},
+                 {"pdzlEdit7", FloatToStr(a + c)},
+                 {"pdzlEdit8", FloatToStr(b + d)},
+                 {"pdzlEdit9", FloatToStr(a + b + c + d)}};
     return out;
 }
 

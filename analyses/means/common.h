@@ -6,22 +6,10 @@
 #include <variant>
 #include <vector>
 
-#include "analyses/action.h"
+#include "analyses/common/action_kit.h"
 #include "data/columns.h"
 
 namespace velmora::means {
-
-// An action that ends on a message after emptying the result view, which
-// then stays empty.
-Outcome stop(std::string message);
-// An action that ends with its report; the pending example note went into it.
-Outcome show(std::string document, const ActionInput& input);
-
-// Typed values. A text that does not convert, or names no finite number,
-// gives nothing.
-std::optional<long double> read_real(const ActionInput& input, const std::string& control);
-// Sizes and degrees of freedom: integers within the range of an int.
-std::optional<int> read_integer(const ActionInput& input, const std::string& control);
 
 // The six edits <page>Edit1..6 of a two-sample summary page: size, mean and
 // standard deviation of sample 1, then of sample 2. Either the values or the
@@ -40,13 +28,6 @@ std::string count_text(long long n);                      // sizes, degrees of f
 std::string typed_text(long double x);                    // typed values, minima, maxima
 std::string proc_text(const Decimals& dec, long double x);  // means, standard deviations
 std::string test_text(const Decimals& dec, long double x);  // t, t', z
-// P values are printed from the value already rounded to p_dec.
-long double rounded_p(const Decimals& dec, long double p);
-std::string p_text(const Decimals& dec, long double rounded);
-
-// The rows "α=0.05" and "α=0.01" with one cell per column of a wider table,
-// for P values already rounded to p_dec ("-" where a P is not a number).
-std::string significance_per_column(const std::vector<long double>& rounded);
 
 // The raw-data columns of SGrid3 as the chooser names them, summarised.
 // Nothing when the page has no grid or no column holds two numbers
@@ -59,6 +40,8 @@ std::optional<RawData> raw_columns(const ActionInput& input, ReadMode mode);
 // A column of one repeated value. Tested on the extremes, so a column whose
 // summed mean misses the value by a rounding error still counts.
 bool constant(const ColumnSummary& column);
+// The column's standard deviation, exactly 0 for a constant column.
+long double sd_of(const ColumnSummary& column);
 
 // "&nbsp;" followed by the column names, for a table of k+1 columns.
 std::vector<std::string> names_cells(const Tcalcarr& data);

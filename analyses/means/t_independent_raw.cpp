@@ -15,8 +15,6 @@ namespace {
 // number printed.
 int whole_df(long double df) { return static_cast<int>(TryStrToInt(RoundFloatStr(0, df)).value_or(0)); }
 
-long double sd_of(const ColumnSummary& column) { return constant(column) ? 0 : column.sd; }
-
 }  // namespace
 
 Outcome independent_t_raw(const ActionInput& input) {
@@ -31,22 +29,23 @@ Outcome independent_t_raw(const ActionInput& input) {
     const ColumnSummary& b = columns[1];
     const int df = a.n + b.n - 2;
     const long double t = pooled_t(a.n, a.mean, sd_of(a), b.n, b.mean, sd_of(b));
-    const long double p = rounded_p(dec, t_p(df, t));
+    const long double p = report::rounded_p(dec.p_dec, t_p(df, t));
     const int df2 = whole_df(satterthwaite_df(a.n, sd_of(a), b.n, sd_of(b)));
     const long double t2 = separate_variance_t(a.n, a.mean, sd_of(a), b.n, b.mean, sd_of(b));
-    const long double p2 = rounded_p(dec, t_p(df2, t2));
+    const long double p2 = report::rounded_p(dec.p_dec, t_p(df2, t2));
 
     report::Document doc(input.style);
     doc << report::table_open_99 << descriptive_block(data->summary, dec)
         << report::title_row("独立样本t检验", 3) << report::span_row("自由度", count_text(df), 3)
         << report::span_row("t", test_text(dec, t), 3)
-        << report::span_row("P(双侧)", p_text(dec, p), 3) << report::significance_rows(p, 3)
+        << report::span_row("P(双侧)", report::p_text(dec.p_dec, p), 3)
+        << report::significance_rows(p, 3)
         << report::title_row("t'检验(Satterthwaite近似法)", 3)
         << report::span_row("自由度", count_text(df2), 3)
         << report::span_row("t'", test_text(dec, t2), 3)
-        << report::span_row("P(双侧)", p_text(dec, p2), 3) << report::significance_rows(p2, 3);
-    std::string note = input.example_note;
-    return show(doc.finish(2, note), input);
+        << report::span_row("P(双侧)", report::p_text(dec.p_dec, p2), 3)
+        << report::significance_rows(p2, 3);
+    return show(doc, 2, input);
 }
 
 }  // namespace velmora::means

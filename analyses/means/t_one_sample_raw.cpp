@@ -24,7 +24,7 @@ ColumnTest column_test(const ColumnSummary& column, long double mu0, const Decim
     if (constant(column)) return {};
     ColumnTest test;
     test.t = RoundFloat(dec.test_dec, one_sample_t(column.mean, mu0, column.sd, column.n));
-    test.p = rounded_p(dec, t_p(column.n - 1, test.t));
+    test.p = report::rounded_p(dec.p_dec, t_p(column.n - 1, test.t));
     return test;
 }
 
@@ -47,7 +47,7 @@ Outcome one_sample_t_raw(const ActionInput& input) {
         df.push_back(count_text(column.n - 1));
         mu.push_back(typed_text(*mu0));
         t.push_back(test_text(dec, test.t));
-        p.push_back(p_text(dec, test.p));
+        p.push_back(report::p_text(dec.p_dec, test.p));
         rounded.push_back(test.p);
     }
 
@@ -55,9 +55,8 @@ Outcome one_sample_t_raw(const ActionInput& input) {
     doc << report::table_open_99 << descriptive_block(summary, dec)
         << report::title_row("单样本t检验", columns) << report::row(names_cells(summary))
         << report::row(df) << report::row(mu) << report::row(t) << report::row(p)
-        << significance_per_column(rounded);
-    std::string note = input.example_note;
-    return show(doc.finish(2, note), input);
+        << report::significance_per_column(rounded);
+    return show(doc, 2, input);
 }
 
 }  // namespace velmora::means

@@ -52,15 +52,15 @@ Outcome paired_t_raw(const ActionInput& input) {
     const Decimals& dec = input.dec;
     const int df = static_cast<int>(d.n) - 1;
     const long double t = one_sample_t(d.mean, 0, d.sd, d.n);
-    const long double p = rounded_p(dec, t_p(df, t));
+    const long double p = report::rounded_p(dec.p_dec, t_p(df, t));
 
     report::Document doc(input.style);
     doc << report::table_open_99 << descriptive_block(data->summary, dec)
         << report::title_row("配对样本t检验", 3) << report::span_row("自由度", count_text(df), 3)
         << report::span_row("t", test_text(dec, t), 3)
-        << report::span_row("P(双侧)", p_text(dec, p), 3) << report::significance_rows(p, 3);
-    std::string note = input.example_note;
-    return show(doc.finish(2, note), input);
+        << report::span_row("P(双侧)", report::p_text(dec.p_dec, p), 3)
+        << report::significance_rows(p, 3);
+    return show(doc, 2, input);
 }
 
 }  // namespace velmora::means

@@ -10,9 +10,9 @@ namespace velmora {
 
 Outcome jstjypz(const ActionInput& input) {
     Outcome outcome;
-    const auto t = means::read_real(input, "tjypzEdit1");
+    const auto t = read_real(input, "tjypzEdit1");
     if (!t) outcome.messages.push_back("请输入t值");
-    const auto df = means::read_integer(input, "tjypzEdit2");
+    const auto df = read_integer<int>(input, "tjypzEdit2");
     if (!df) outcome.messages.push_back("请输入自由度");
     // Below one degree of freedom t has no distribution: the answer says so
     // instead of the 0 that t2p returns there.

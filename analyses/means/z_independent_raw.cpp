@@ -17,8 +17,6 @@ std::string small_sample_warning(const ColumnSummary& a, const ColumnSummary& b)
     return report::title_row(report::bold_red("样本数较少请参考t检验"), 3);
 }
 
-long double sd_of(const ColumnSummary& column) { return constant(column) ? 0 : column.sd; }
-
 }  // namespace
 
 Outcome independent_z_raw(const ActionInput& input) {
@@ -32,15 +30,15 @@ Outcome independent_z_raw(const ActionInput& input) {
     const ColumnSummary& a = columns[0];
     const ColumnSummary& b = columns[1];
     const long double z = separate_variance_t(a.n, a.mean, sd_of(a), b.n, b.mean, sd_of(b));
-    const long double p = rounded_p(dec, z_p(z));
+    const long double p = report::rounded_p(dec.p_dec, z_p(z));
 
     report::Document doc(input.style);
     doc << report::table_open_99 << descriptive_block(data->summary, dec)
         << report::title_row("独立样本Z检验", 3) << small_sample_warning(a, b)
         << report::span_row("z", test_text(dec, z), 3)
-        << report::span_row("P(双侧)", p_text(dec, p), 3) << report::significance_rows(p, 3);
-    std::string note = input.example_note;
-    return show(doc.finish(2, note), input);
+        << report::span_row("P(双侧)", report::p_text(dec.p_dec, p), 3)
+        << report::significance_rows(p, 3);
+    return show(doc, 2, input);
 }
 
 }  // namespace velmora::means

@@ -27,13 +27,13 @@ std::string known_sigma_rows(const Tcalcarr& summary, long double mu0, long doub
     std::vector<long double> rounded;
     for (const auto& column : summary.columns) {
         const long double value = one_sample_t(column.mean, mu0, sigma, column.n);
-        const long double rp = rounded_p(dec, z_p(value));
+        const long double rp = report::rounded_p(dec.p_dec, z_p(value));
         z.push_back(test_text(dec, value));
-        p.push_back(p_text(dec, rp));
+        p.push_back(report::p_text(dec.p_dec, rp));
         rounded.push_back(rp);
     }
     return report::title_row("总体均数和总体标准差已知", columns) + report::row(z) + report::row(p) +
-           significance_per_column(rounded);
+           report::significance_per_column(rounded);
 }
 
 std::string t_advice(const ColumnSummary& column, long double mu0, const Decimals& dec) {
@@ -78,8 +78,7 @@ Outcome one_sample_z_raw(const ActionInput& input) {
         << report::row(repeated("总体标准差σ", sigma == 0 ? "-" : typed_text(sigma), k))
         << (sigma == 0 ? unknown_sigma_rows(summary, *mu0, dec)
                        : known_sigma_rows(summary, *mu0, sigma, dec));
-    std::string note = input.example_note;
-    return show(doc.finish(2, note), input);
+    return show(doc, 2, input);
 }
 
 }  // namespace velmora::means

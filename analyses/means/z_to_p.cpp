@@ -9,7 +9,7 @@ namespace velmora {
 
 Outcome jszjypz(const ActionInput& input) {
     Outcome outcome;
-    const auto z = means::read_real(input, "zjypzEdit1");
+    const auto z = read_real(input, "zjypzEdit1");
     if (!z) outcome.messages.push_back("请输入z值");
     outcome.value = RoundFloatStr(input.dec.p_dec, z2p(static_cast<double>(z.value_or(0))));
     outcome.edits["zjypzEdit2"] = outcome.value;

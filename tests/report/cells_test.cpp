@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "report/html.h"
@@ -31,6 +33,20 @@ TEST(BoldRed, WarningIsMarkedAndCopiesAsPlainText) {
 
 TEST(Undefined, DashWithTheReasonInFullWidthBrackets) {
     EXPECT_EQ(undefined("自由度须≥1"), "-（自由度须≥1）");
+}
+
+TEST(Fixed, DecimalsOrTheReasonTheValueIsUndefined) {
+    EXPECT_EQ(fixed(4, 0.5L, "无法计算"), "0.5000");
+    EXPECT_EQ(fixed(2, -1.005L, "无法计算"), "-1.01");
+    EXPECT_EQ(fixed(4, std::numeric_limits<long double>::infinity(), "有格子为0"),
+              "-（有格子为0）");
+    EXPECT_EQ(fixed(4, std::nanl(""), "有边际合计为0"), "-（有边际合计为0）");
+}
+
+TEST(PerColumnSignificance, OneCellPerColumnAndDashForNoP) {
+    EXPECT_EQ(significance_per_column({0.01L, 0.3L, std::nanl("")}),
+              "<tr><td>α=0.05</td><td>P&lt;0.05</td><td>P>0.05</td><td>-</td></tr>"
+              "<tr><td>α=0.01</td><td>P=0.01</td><td>P>0.01</td><td>-</td></tr>");
 }
 
 TEST(LineBreak, InsideACellCopiesAsNothing) {

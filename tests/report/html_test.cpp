@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,17 @@ TEST(Significance, PRoundedToTheLevelIsWordedEqual) {
     EXPECT_EQ(significance_word(RoundFloat(2, 0.0099L), "0.01"), "P=0.01");
     EXPECT_EQ(significance_word(RoundFloat(2, 0.1049L), "0.10"), "P=0.10");
     EXPECT_EQ(significance_word(0.04999996L, "0.05"), "P<0.05");
+}
+
+TEST(Significance, PIsRoundedBeforeItIsPrintedOrWorded) {
+    EXPECT_EQ(rounded_p(4, 0.04999996L), RoundFloat(4, 0.04999996L));
+    EXPECT_EQ(significance_word(rounded_p(4, 0.04999996L), "0.05"), "P=0.05");
+    EXPECT_TRUE(std::isnan(rounded_p(4, std::numeric_limits<long double>::infinity())));
+    EXPECT_TRUE(std::isnan(rounded_p(4, std::nanl(""))));
+    EXPECT_EQ(p_text(4, 0.04999996L), "0.0500");
+    EXPECT_EQ(p_text(3, 0.00049L), "0.000");
+    EXPECT_EQ(p_text(4, rounded_p(4, 0.123456L)), "0.1235");
+    EXPECT_EQ(p_text(4, std::nanl("")), "-");
 }
 
 TEST(Significance, CellFormWritesLessThanAsEntity) {
