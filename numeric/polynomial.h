@@ -6,8 +6,8 @@
 namespace velmora {
 
 // c[0]·x^N + … + c[N]
-template <std::size_t M>
-long double hornerpoly(long double x, const std::array<double, M>& c) {
+template <typename T, std::size_t M>
+long double hornerpoly(long double x, const std::array<T, M>& c) {
     long double sum = c[0];
     for (std::size_t i = 1; i < M; ++i) sum = sum * x + c[i];
     return sum;

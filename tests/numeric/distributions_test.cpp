@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "numeric/distributions.h"
+#include "numeric/special.h"
 
 namespace velmora {
 namespace {
@@ -218,6 +219,7 @@ TEST(Distributions, LargeDegreesOfFreedom) {
         {"f2p(3e4, 5e4, 0.99)", {[] { return f2p(3e4, 5e4, 0.99); }, 0.834435770962942522696}},
         {"kf2p(1e6, 1.002e6)", {[] { return static_cast<double>(kf2p(1000000, 1.002e6L)); }, 0.07871866138612963338524}},
         {"kf2p(5e6, 4.99e6)", {[] { return static_cast<double>(kf2p(5000000, 4.99e6L)); }, 0.9992223903048239658506}},
+        {"kf2p(1e9, 1e9)", {[] { return static_cast<double>(kf2p(1000000000, 1e9L)); }, 0.4999940529196127580176}},
         {"invt(1e6, 0.975)", {[] { return invt(1000000, 0.975); }, 1.959966356814106655338}},
         {"invf(5, 1e6, 0.99)", {[] { return invf(5, 1e6, 0.99); }, 3.017272727619051430148}},
         {"regbeta(4e4, 5e4, 0.443)", {[] { return regbeta(4e4, 5e4, 0.443); }, 0.1916024196811975490569}},
@@ -251,6 +253,80 @@ TEST(IncompleteGamma, PairSumsToOne) {
         for (double x : {0.01, 1.0, 7.0, 290.0, 320.0}) {
             EXPECT_NEAR(reggamma(a, x) + reggammac(a, x), 1.0, 4e-16) << a << " " << x;
         }
+    }
+}
+
+long double relative_error_extended(long double got, long double want) { return std::fabs(got - want) / want; }
+
+struct LargeShapeCase {
+    double a;
+    double x;
+    long double p;
+    long double q;
+};
+
+// Shapes far beyond the reach of the power series and the continued
+// fraction, at x = a, a ± √a, a ± 5√a and a ± 40√a rounded to double (from
+// a = 1e100 on the offsets are below the spacing of doubles and x = a).
+// Reference values: 50-digit quadrature (mpmath) of the gamma density after
+// t = a + v√a, which turns P into
+//   e^(−μ(a)) / √(2π) ∫ from −∞ to (x − a)/√a of e^(−a ψ(v/√a)) / (1 + v/√a) dv
+// with ψ(s) = s − ln(1 + s) summed as its power series and μ(a) the Stirling
+// series of ln Γ(a); Q likewise from (x − a)/√a to ∞. Each tail is integrated
+// outward from its end point with the density there factored out, the two
+// sum to 1 within 1e-48, and in lower tails at a = 1e8 and 1e9, where a
+// 60-digit power series is affordable, the two methods agree to all 22 digits.
+TEST(IncompleteGamma, LargeShapesAgreeWithQuadrature) {
+    const std::vector<LargeShapeCase> cases = {
+        {1e9, 1e9, 0.5000042052208700569624L, 0.4999957947791299430376L},
+        {1e9, 1000031622.7766017, 0.8413447461087815780146L, 0.1586552538912184219854L},
+        {1e9, 999968377.2233983, 0.1586552538912166119779L, 0.8413447461087833880221L},
+        {1e9, 1000158113.8830084, 0.9999997129721125245266L, 2.870278874754734301501e-7L},
+        {1e9, 999841886.1169916, 2.862756601805266912182e-7L, 0.9999997137243398194733L},
+        {1e9, 1001264911.0640674, 1.0L, 7.172968793504778779581e-350L},
+        {1e9, 998735088.9359326, 1.860939448732827443866e-350L, 1.0L},
+        {1e12, 1e12, 0.5000001329807601338116L, 0.4999998670192398661884L},
+        {1e12, 1000001000000.0, 0.8413447460685832770106L, 0.1586552539314167229894L},
+        {1e12, 999999000000.0, 0.1586552539314167229320L, 0.8413447460685832770680L},
+        {1e12, 1000005000000.0, 0.9999997133365341627404L, 2.866634658372595864008e-7L},
+        {1e12, 999995000000.0, 2.866396783250203717969e-7L, 0.9999997133603216749796L},
+        {1e12, 1000040000000.0, 1.0L, 3.734721319612408670921e-350L},
+        {1e12, 999960000000.0, 3.578724978597958470137e-350L, 1.0L},
+        {1e15, 1e15, 0.5000000042052208700336L, 0.4999999957947791299664L},
+        {1e15, 1000000031622776.6, 0.8413447462469536127954L, 0.1586552537530463872046L},
+        {1e15, 999999968377223.4, 0.1586552537530463796821L, 0.8413447462469536203179L},
+        {1e15, 1000000158113883.0, 0.9999997133480516112000L, 2.866519483887999592643e-7L},
+        {1e15, 999999841886117.0, 2.866511961616137003647e-7L, 0.9999997133488038383863L},
+        {1e15, 1000001264911064.1, 1.0L, 3.658360436961876924230e-350L},
+        {1e15, 999998735088935.9, 3.653427770514651961867e-350L, 1.0L},
+        {1e20, 1e20, 0.5000000000132980760134L, 0.4999999999867019239866L},
+        {1e20, 1.0000000001e20, 0.8413449195130961097945L, 0.1586550804869038902055L},
+        {1e20, 9.999999999e19, 0.1586550804869038670796L, 0.8413449195130961329204L},
+        {1e20, 1.0000000005e20, 0.9999997133488836513163L, 2.866511163486836854327e-7L},
+        {1e20, 9.999999995e19, 2.866511139699358111373e-7L, 0.9999997133488860300642L},
+        {1e20, 1.000000004e20, 1.0L, 3.656021213471950618787e-350L},
+        {1e20, 9.99999996e19, 3.656005614500577269079e-350L, 1.0L},
+        {1e100, 1e100, 0.5L, 0.5L},
+        {1e300, 1e300, 0.5L, 0.5L},
+    };
+    for (const LargeShapeCase& c : cases) {
+        const special::Tails tails = special::incomplete_gamma(c.a, c.x);
+        EXPECT_LE(relative_error_extended(tails.lower, c.p), 1e-12L) << c.a << " " << c.x;
+        EXPECT_LE(relative_error_extended(tails.upper, c.q), 1e-12L) << c.a << " " << c.x;
+        EXPECT_LE(std::fabs(tails.lower + tails.upper - 1), 1e-18L) << c.a << " " << c.x;
+
+        // Beyond the double range a tail is the underflow it is.
+        const double p = reggamma(c.a, c.x);
+        EXPECT_EQ(math_err(), c.p < DBL_MIN ? kUnderflow : kNoError) << c.a << " " << c.x;
+        const double q = reggammac(c.a, c.x);
+        EXPECT_EQ(math_err(), c.q < DBL_MIN ? kUnderflow : kNoError) << c.a << " " << c.x;
+        if (c.p >= DBL_MIN) {
+            EXPECT_LE(relative_error(p, static_cast<double>(c.p)), 1e-12) << c.a << " " << c.x;
+        }
+        if (c.q >= DBL_MIN) {
+            EXPECT_LE(relative_error(q, static_cast<double>(c.q)), 1e-12) << c.a << " " << c.x;
+        }
+        EXPECT_NEAR(p + q, 1.0, 4e-16) << c.a << " " << c.x;
     }
 }
 
