@@ -7,38 +7,20 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "app/navigator.h"
 #include "app/pages/page.h"
-#include "app/result_view.h"
-#include "window_fixture.h"
+#include "form_pages_fixture.h"
 
 using namespace velmora;
 using velmora::test::child;
 
-class CategoricalPagesTest : public QObject {
+class CategoricalPagesTest : public QObject, test::FormPagesFixture {
     Q_OBJECT
 
 private:
-    QLineEdit* edit(const char* name) { return child<QLineEdit>(window_.get(), name); }
-    QString report() { return child<ResultView>(window_.get(), "jg1")->report(); }
-    void open(int sub) { window_->navigate(*nav::findItem("kf", sub)); }
-
-    // Types each value and presses Enter after it, as a user moving down the form.
-    void typeWithEnter(const QStringList& names, const QStringList& values) {
-        for (int i = 0; i < names.size(); ++i) {
-            QLineEdit* field = edit(names[i].toUtf8().constData());
-            QCOMPARE(QApplication::focusWidget(), field);
-            QTest::keyClicks(field, values[i]);
-            QTest::keyClick(field, Qt::Key_Return);
-        }
-    }
+    void open(int sub) { FormPagesFixture::open("kf", sub); }
 
 private slots:
-    void init() {
-        window_ = test::openWindow(dir_);
-        window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    }
+    void init() { openActiveWindow(); }
     void cleanup() { window_.reset(); }
 
     void fourfoldTabsCalculateOnEnter_data() {
@@ -243,10 +225,6 @@ private slots:
         QCOMPARE(child<QPushButton>(window_.get(), "jsrrButton1")->property(kActionProperty).toString(),
                  QString("jsrrpdzl"));
     }
-
-private:
-    QTemporaryDir dir_;
-    std::unique_ptr<TForm1> window_;
 };
 
 QTEST_MAIN(CategoricalPagesTest)

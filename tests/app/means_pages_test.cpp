@@ -7,38 +7,20 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app/navigator.h"
-#include "app/result_view.h"
-#include "window_fixture.h"
+#include "form_pages_fixture.h"
 
 using namespace velmora;
 using velmora::test::child;
 
-class MeansPagesTest : public QObject {
+class MeansPagesTest : public QObject, test::FormPagesFixture {
     Q_OBJECT
 
 private:
-    QLineEdit* edit(const char* name) { return child<QLineEdit>(window_.get(), name); }
     QPushButton* button(const char* name) { return child<QPushButton>(window_.get(), name); }
-    QString report() { return child<ResultView>(window_.get(), "jg1")->report(); }
-    void open(const char* group, int sub) { window_->navigate(*nav::findItem(group, sub)); }
     bool shown(const char* name) { return child<QWidget>(window_.get(), name)->isVisibleTo(window_.get()); }
 
-    void typeWithEnter(const QStringList& names, const QStringList& values) {
-        for (int i = 0; i < names.size(); ++i) {
-            QLineEdit* field = edit(names[i].toUtf8().constData());
-            QCOMPARE(QApplication::focusWidget(), field);
-            QTest::keyClicks(field, values[i]);
-            QTest::keyClick(field, Qt::Key_Return);
-        }
-    }
-
 private slots:
-    void init() {
-        window_ = test::openWindow(dir_);
-        window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    }
+    void init() { openActiveWindow(); }
     void cleanup() { window_.reset(); }
 
     void examplesReachTheirReports_data() {
@@ -217,10 +199,6 @@ private slots:
         QCOMPARE(messages.texts, QStringList{"请输入检验值"});
         QVERIFY(report().isEmpty());
     }
-
-private:
-    QTemporaryDir dir_;
-    std::unique_ptr<TForm1> window_;
 };
 
 QTEST_MAIN(MeansPagesTest)

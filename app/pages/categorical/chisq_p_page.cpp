@@ -1,14 +1,13 @@
 // kfNotebook1 page 5: the chi-square P-value calculator. The answer goes
 // into kfpzEdit3, not into the report.
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/pages/categorical/form.h"
 #include "app/pages/categorical/kf_pages.h"
+#include "app/pages/form_kit.h"
 
 namespace velmora::kf {
 
@@ -17,9 +16,9 @@ Page* createChisqPPage(QWidget* parent) {
     auto* panel = new QWidget(page);
     panel->setObjectName("kfpzPanel1");
     auto* grid = new QGridLayout;
-    QLineEdit* chi2 = inputEdit(panel, "kfpzEdit1");
-    QLineEdit* df = inputEdit(panel, "kfpzEdit2");
-    QLineEdit* p = resultEdit(panel, "kfpzEdit3");
+    QLineEdit* chi2 = numberEdit(panel, "kfpzEdit1", kEditWidth);
+    QLineEdit* df = numberEdit(panel, "kfpzEdit2", kEditWidth);
+    QLineEdit* p = resultEdit(panel, "kfpzEdit3", kEditWidth);
     const std::pair<const char*, QLineEdit*> rows[] = {{"卡方值：", chi2}, {"自由度：", df}, {"P值：", p}};
     int row = 0;
     for (auto [caption, edit] : rows) {
@@ -27,23 +26,11 @@ Page* createChisqPPage(QWidget* parent) {
         grid->addWidget(edit, row++, 1);
     }
 
-    QPushButton* calculate = calculateButton(page, panel, "kfpzButton1", "jskfpz", "计算");
+    QPushButton* calculate = calculateButton(page, panel, "kfpzButton1", "jskfpz", "计算", "计算");
     // The calculator has no report of its own to clear.
     QPushButton* clear = clearButton(page, panel, "kfpzButton2", {chi2, df, p}, false);
-    new EditMoves(panel, {chi2, df}, [p, calculate] {
-        p->setFocus();
-        calculate->click();
-    }, p);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(calculate);
-    buttons->addWidget(clear);
-    buttons->addStretch();
-    auto* panelColumn = new QVBoxLayout(panel);
-    grid->setColumnStretch(grid->columnCount(), 1);
-    panelColumn->addLayout(grid);
-    panelColumn->addLayout(buttons);
-    panelColumn->addStretch();
+    new KeyMoves(panel, {chi2, df}, [calculate] { calculate->click(); }, p);
+    arrangeForm(panel, grid, calculate, clear);
     auto* column = new QVBoxLayout(page);
     column->addWidget(panel);
     page->setFirstInput(chi2);

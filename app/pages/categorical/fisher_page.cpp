@@ -1,12 +1,11 @@
 // kfNotebook1 page 4: Fisher's exact test of a 2×2 table of counts.
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/pages/categorical/form.h"
 #include "app/pages/categorical/kf_pages.h"
+#include "app/pages/form_kit.h"
 
 namespace velmora::kf {
 
@@ -25,26 +24,17 @@ Page* createFisherPage(QWidget* parent) {
             const int number = 3 * r + c + 1;
             const QString name = "fisherEdit" + QString::number(number);
             const bool input = r < 2 && c < 2;
-            QLineEdit* edit = input ? inputEdit(panel, name) : resultEdit(panel, name);
+            QLineEdit* edit = input ? numberEdit(panel, name, kEditWidth) : resultEdit(panel, name, kEditWidth);
             grid->addWidget(edit, r + 1, c + 1);
             if (input) typed << edit;
             all << edit;
         }
     }
 
-    QPushButton* calculate = calculateButton(page, panel, "jsfisherbutton1", "jszjgl", "计算直接概率");
+    QPushButton* calculate = calculateButton(page, panel, "jsfisherbutton1", "jszjgl", "计算", "计算直接概率");
     QPushButton* clear = clearButton(page, panel, "qcfisherbutton1", all);
-    new EditMoves(panel, typed, [calculate] { calculate->click(); });
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(calculate);
-    buttons->addWidget(clear);
-    buttons->addStretch();
-    auto* panelColumn = new QVBoxLayout(panel);
-    grid->setColumnStretch(grid->columnCount(), 1);
-    panelColumn->addLayout(grid);
-    panelColumn->addLayout(buttons);
-    panelColumn->addStretch();
+    new KeyMoves(panel, typed, [calculate] { calculate->click(); });
+    arrangeForm(panel, grid, calculate, clear);
     auto* column = new QVBoxLayout(page);
     column->addWidget(panel);
     page->setFirstInput(typed.front());

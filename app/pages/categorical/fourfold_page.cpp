@@ -2,14 +2,13 @@
 // The first inputs of a tab are typed; the rest are written back by the
 // calculation.
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/pages/categorical/form.h"
 #include "app/pages/categorical/kf_pages.h"
+#include "app/pages/form_kit.h"
 
 namespace velmora::kf {
 
@@ -67,7 +66,8 @@ private:
                 const int number = tab.cells[r][c];
                 if (number == 0) continue;
                 const QString name = prefix + QString::number(number);
-                QLineEdit* edit = tab.inputs.contains(number) ? inputEdit(panel, name) : resultEdit(panel, name);
+                QLineEdit* edit = tab.inputs.contains(number) ? numberEdit(panel, name, kEditWidth)
+                                                              : resultEdit(panel, name, kEditWidth);
                 grid->addWidget(edit, r + 1, c + 1);
                 all << edit;
             }
@@ -77,24 +77,15 @@ private:
             inputs << panel->findChild<QLineEdit*>(prefix + QString::number(number));
 
         const QString stem = QString(tab.prefix) + "button1";
-        QPushButton* calculate = calculateButton(this, panel, "js" + stem, tab.action, tab.hint);
+        QPushButton* calculate = calculateButton(this, panel, "js" + stem, tab.action, "计算", tab.hint);
         QPushButton* clear = clearButton(this, panel, "qc" + stem, all);
         // Enter in the last input starts over at the first and calculates.
-        new EditMoves(panel, inputs, [first = inputs.front(), calculate] {
+        new KeyMoves(panel, inputs, [first = inputs.front(), calculate] {
             first->setFocus();
             calculate->click();
         });
         firsts_ << inputs.front();
-
-        auto* buttons = new QHBoxLayout;
-        buttons->addWidget(calculate);
-        buttons->addWidget(clear);
-        buttons->addStretch();
-        auto* column = new QVBoxLayout(panel);
-        grid->setColumnStretch(grid->columnCount(), 1);
-        column->addLayout(grid);
-        column->addLayout(buttons);
-        column->addStretch();
+        arrangeForm(panel, grid, calculate, clear);
         return panel;
     }
 

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/pages/categorical/form.h"
+#include "app/pages/form_kit.h"
 
 namespace velmora {
 
@@ -22,7 +22,7 @@ Page* createTableGridPage(QWidget* parent, const QString& grid, const QString& a
     placeholder->setMinimumHeight(160);
     placeholder->setFrameShape(QFrame::Box);
     column->addWidget(placeholder);
-    QPushButton* calculate = calculateButton(page, page, button, action, "计算");
+    QPushButton* calculate = calculateButton(page, page, button, action, "计算", "计算");
     calculate->setEnabled(false);
     column->addWidget(calculate, 0, Qt::AlignLeft);
     column->addStretch();

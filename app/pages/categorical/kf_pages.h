@@ -4,6 +4,9 @@
 
 namespace velmora::kf {
 
+// The width of every edit of the family's forms, so their tables line up.
+inline constexpr int kEditWidth = 110;
+
 Page* createFourfoldPage(QWidget* parent);  // 0: kfPageControl1 with its three tabs
 Page* createPairedPage(QWidget* parent);    // 2: pdzlpanel1
 Page* createFisherPage(QWidget* parent);    // 4: fisherpanel1

@@ -2,14 +2,13 @@
 // variable 1 down the side, variable 2 across, totals in the last row and
 // column, the cell letters beside the inputs.
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/pages/categorical/form.h"
 #include "app/pages/categorical/kf_pages.h"
+#include "app/pages/form_kit.h"
 
 namespace velmora::kf {
 
@@ -37,7 +36,7 @@ Page* createPairedPage(QWidget* parent) {
         const QString name = "pdzlEdit" + QString::number(number);
         const int row = 2 + (number - 1) / 3, column = editColumns[(number - 1) % 3];
         const bool input = letters.contains(number);
-        QLineEdit* edit = input ? inputEdit(panel, name) : resultEdit(panel, name);
+        QLineEdit* edit = input ? numberEdit(panel, name, kEditWidth) : resultEdit(panel, name, kEditWidth);
         grid->addWidget(edit, row, column);
         all << edit;
         if (!input) continue;
@@ -45,19 +44,10 @@ Page* createPairedPage(QWidget* parent) {
         typed << edit;
     }
 
-    QPushButton* calculate = calculateButton(page, panel, "jspdzlbutton1", "jspdzl", "计算配对样本");
+    QPushButton* calculate = calculateButton(page, panel, "jspdzlbutton1", "jspdzl", "计算", "计算配对样本");
     QPushButton* clear = clearButton(page, panel, "qcpdzlbutton1", all);
-    new EditMoves(panel, typed, [calculate] { calculate->click(); });
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(calculate);
-    buttons->addWidget(clear);
-    buttons->addStretch();
-    auto* panelColumn = new QVBoxLayout(panel);
-    grid->setColumnStretch(grid->columnCount(), 1);
-    panelColumn->addLayout(grid);
-    panelColumn->addLayout(buttons);
-    panelColumn->addStretch();
+    new KeyMoves(panel, typed, [calculate] { calculate->click(); });
+    arrangeForm(panel, grid, calculate, clear);
     auto* column = new QVBoxLayout(page);
     column->addWidget(panel);
     page->setFirstInput(typed.front());

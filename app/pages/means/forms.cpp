@@ -1,13 +1,11 @@
 #include "app/pages/means/forms.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
-#include "app/pages/means/edit_form.h"
+#include "app/pages/form_kit.h"
 
 namespace velmora {
 
@@ -21,14 +19,10 @@ QFrame* panelFrame(Page* page, const QString& name) {
     return frame;
 }
 
-void addButtons(Page* page, QFrame* frame, QVBoxLayout* column, const QString& action,
+void arrangePanel(Page* page, QFrame* frame, QGridLayout* grid, const QString& action,
                 const QString& buttons, const QList<QLineEdit*>& edits) {
-    auto* row = new QHBoxLayout;
-    row->addWidget(panelCalculateButton(page, frame, buttons + "1", action));
-    row->addWidget(panelClearButton(page, frame, buttons + "2", edits));
-    row->addStretch();
-    column->addLayout(row);
-    column->addStretch();
+    QPushButton* calculate = calculateButton(page, frame, buttons + "1", action);
+    arrangeForm(frame, grid, calculate, clearButton(page, frame, buttons + "2", edits));
 }
 
 }  // namespace
@@ -36,7 +30,6 @@ void addButtons(Page* page, QFrame* frame, QVBoxLayout* column, const QString& a
 QFrame* twoSampleForm(Page* page, const QString& panel, const QString& prefix, const QString& action,
                       const QString& buttons, QList<QLineEdit*>& edits) {
     QFrame* frame = panelFrame(page, panel);
-    auto* column = new QVBoxLayout(frame);
     auto* grid = new QGridLayout;
     const char* headings[] = {"样本量", "平均数", "标准差"};
     for (int c = 0; c < 3; ++c) grid->addWidget(new QLabel(headings[c], frame), 0, c + 1, Qt::AlignCenter);
@@ -49,10 +42,8 @@ QFrame* twoSampleForm(Page* page, const QString& panel, const QString& prefix, c
             edits << edit;
         }
     }
-    grid->setColumnStretch(4, 1);
-    column->addLayout(grid);
-    addButtons(page, frame, column, action, buttons, edits);
-    new KeyMoves(page, edits, action);
+    arrangePanel(page, frame, grid, action, buttons, edits);
+    new KeyMoves(page, edits, requestAction(page, action));
     return frame;
 }
 
@@ -60,7 +51,6 @@ QFrame* fieldForm(Page* page, const QString& panel, const QList<FormField>& inpu
                   const FormField* output, bool keysReachOutput, const QString& action,
                   const QString& buttons, QList<QLineEdit*>& edits) {
     QFrame* frame = panelFrame(page, panel);
-    auto* column = new QVBoxLayout(frame);
     auto* grid = new QGridLayout;
     auto addField = [&](const FormField& field) {
         const int row = grid->rowCount();
@@ -75,10 +65,11 @@ QFrame* fieldForm(Page* page, const QString& panel, const QList<FormField>& inpu
     const QList<QLineEdit*> inputEdits = edits;
     QLineEdit* result = output ? addField(*output) : nullptr;
     if (result) result->setReadOnly(true);
-    grid->setColumnStretch(2, 1);
-    column->addLayout(grid);
-    addButtons(page, frame, column, action, buttons, edits);
-    new KeyMoves(page, inputEdits, action, keysReachOutput ? result : nullptr);
+    arrangePanel(page, frame, grid, action, buttons, edits);
+    if (keysReachOutput)
+        new KeyMoves(page, inputEdits, requestAction(page, action), result, DownInLast::AsEnter);
+    else
+        new KeyMoves(page, inputEdits, requestAction(page, action));
     return frame;
 }
 

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/pages/means/edit_form.h"
+#include "app/pages/form_kit.h"
 
 namespace velmora {
 
@@ -42,9 +42,9 @@ public:
         row_->addWidget(line);
         row_->addSpacing(15);
         oneSampleOnly_ << line;
-        row_->addWidget(panelCalculateButton(this, this, name, action, caption));
+        row_->addWidget(calculateButton(this, this, name, action, caption));
         row_->addStretch();
-        new KeyMoves(this, edits_, action);
+        new KeyMoves(this, edits_, requestAction(this, action));
         applySub(1);
     }
 

@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "app/pages/form_kit.h"
 #include "app/pages/raw/title_pages.h"
 
 namespace velmora {
@@ -48,7 +49,7 @@ public:
         layout->addWidget(notebook);
         auto* row = new QHBoxLayout;
         row->addWidget(
-            calculateButton(this, "jsfcfxButton1", "jsfcfx", "计算完全随机设计方差分析"));
+            calculateButton(this, this, "jsfcfxButton1", "jsfcfx", "计算完全随机设计方差分析"));
         row->addStretch();
         layout->addLayout(row);
     }

@@ -1,6 +1,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include "app/pages/form_kit.h"
 #include "app/pages/raw/title_pages.h"
 
 namespace velmora {
@@ -14,7 +15,7 @@ public:
         setObjectName("fcqxjytitlePage13");
         auto* row = new QHBoxLayout(this);
         row->addWidget(
-            calculateButton(this, "jsfcqxjyButton1", "jsfcqxjy", "计算F检验(方差比检验)"));
+            calculateButton(this, this, "jsfcqxjyButton1", "jsfcqxjy", "计算F检验(方差比检验)"));
         row->addStretch();
     }
     QWidget* firstInput() const override { return nullptr; }

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/pages/form_kit.h"
 #include "app/pages/raw/title_pages.h"
 
 namespace velmora {
@@ -15,7 +16,7 @@ public:
     explicit HgfxTitlePage(QWidget* parent) : Page(parent) {
         setObjectName("hgfxtitlePage15");
         auto* row = new QHBoxLayout(this);
-        row->addWidget(calculateButton(this, "jshgfxButton1", "jshgfx", "计算一元线性回归"));
+        row->addWidget(calculateButton(this, this, "jshgfxButton1", "jshgfx", "计算一元线性回归"));
         row->addSpacing(12);
         auto* label = new QLabel("左列为X，右列为Y", this);
         label->setObjectName("hgfxLabel1");

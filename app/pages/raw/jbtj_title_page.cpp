@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include "app/pages/form_kit.h"
 #include "app/pages/raw/title_pages.h"
 
 namespace velmora {
@@ -41,7 +42,7 @@ public:
             ++index;
         }
         auto* row = new QHBoxLayout(page);
-        row->addWidget(calculateButton(this, "jsjbtjButton1", "jsjbtjl", "计算"));
+        row->addWidget(calculateButton(this, this, "jsjbtjButton1", "jsjbtjl", "计算"));
         row->addSpacing(12);
         row->addLayout(boxes);
         row->addStretch();

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/pages/form_kit.h"
 #include "app/pages/raw/title_pages.h"
 
 namespace velmora {
@@ -15,7 +16,7 @@ public:
     explicit KklqTitlePage(QWidget* parent) : Page(parent) {
         setObjectName("kklqjytitlePage6");
         auto* row = new QHBoxLayout(this);
-        row->addWidget(calculateButton(this, "jskklqjyButton1", "jskklqjy", "计算Cochran Q检验"));
+        row->addWidget(calculateButton(this, this, "jskklqjyButton1", "jskklqjy", "计算Cochran Q检验"));
         row->addSpacing(12);
         auto* notes = new QVBoxLayout;
         notes->addWidget(new QLabel("用于三组及以上二分类相关样本总体差异性", this));

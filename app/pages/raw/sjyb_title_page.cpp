@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "app/pages/form_kit.h"
 #include "app/pages/raw/title_pages.h"
 
 namespace velmora {
@@ -25,7 +26,7 @@ public:
         decimals_ = addSpin(row, "sjybLabel4", "小数位", "sjybEdit4", 0, 10, 2);
         groups_ = addSpin(row, "sjybLabel5", "组数", "sjybEdit5", 1, 100, 2);
         row->addSpacing(12);
-        row->addWidget(calculateButton(this, "scsjybButton1", "jssjyb", "生成均匀分布随机数"));
+        row->addWidget(calculateButton(this, this, "scsjybButton1", "jssjyb", "生成均匀分布随机数"));
         row->addStretch();
         for (QWidget* field : std::initializer_list<QWidget*>{size_, first_, second_, decimals_, groups_})
             field->installEventFilter(this);

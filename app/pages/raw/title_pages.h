@@ -6,8 +6,6 @@
 
 #include "app/pages/page.h"
 
-class QPushButton;
-
 namespace velmora {
 
 Page* createJbtjTitlePage(QWidget* parent = nullptr);   // 0 descriptive statistics
@@ -19,11 +17,6 @@ Page* createFcfxTitlePage(QWidget* parent = nullptr);   // 14 analysis of varian
 Page* createHgfxTitlePage(QWidget* parent = nullptr);   // 15 regression
 Page* createXgfxTitlePage(QWidget* parent = nullptr);   // 16 correlation
 Page* createSjybTitlePage(QWidget* parent = nullptr);   // 33 random samples
-
-// A page's calculate button: named, carrying its action, asking the window
-// to run it when clicked.
-QPushButton* calculateButton(Page* page, const QString& name, const QString& action,
-                             const QString& caption);
 
 // "C1" ... "C10", after `first` when it is given (e.g. "无").
 QStringList columnItems(const QString& first = {});

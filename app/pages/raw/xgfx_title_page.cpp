@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/pages/form_kit.h"
 #include "app/pages/raw/title_pages.h"
 
 namespace velmora {
@@ -16,7 +17,7 @@ public:
     explicit XgfxTitlePage(QWidget* parent) : Page(parent) {
         setObjectName("xgfxtitlePage16");
         auto* row = new QHBoxLayout(this);
-        row->addWidget(calculateButton(this, "jsxgfxButton1", "jsxgfx", "计算Pearson相关分析"));
+        row->addWidget(calculateButton(this, this, "jsxgfxButton1", "jsxgfx", "计算Pearson相关分析"));
         row->addSpacing(12);
         addCombo(row, "X", "xgfxComboBox1", columnItems(), 0);
         addCombo(row, "Y", "xgfxComboBox2", columnItems(), 1);

@@ -5,6 +5,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "app/pages/form_kit.h"
 #include "app/pages/raw/title_pages.h"
 
 namespace velmora {
@@ -25,7 +26,7 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(notebook);
         auto* row = new QHBoxLayout;
-        row->addWidget(calculateButton(this, "jsyzxjyButton1", "jsyzxjy", "计算Kappa系数"));
+        row->addWidget(calculateButton(this, this, "jsyzxjyButton1", "jsyzxjy", "计算Kappa系数"));
         row->addStretch();
         layout->addLayout(row);
     }

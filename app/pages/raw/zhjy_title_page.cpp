@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/pages/form_kit.h"
 #include "app/pages/raw/title_pages.h"
 
 namespace velmora {
@@ -17,7 +18,7 @@ public:
     explicit ZhjyTitlePage(QWidget* parent) : Page(parent) {
         setObjectName("zhjytitlePage5");
         auto* row = new QHBoxLayout(this);
-        row->addWidget(calculateButton(this, "jszhjyButton1", "jszhjy", "计算秩和检验"));
+        row->addWidget(calculateButton(this, this, "jszhjyButton1", "jszhjy", "计算秩和检验"));
         row->addSpacing(12);
         note1_ = addLabel(row, "zhsmLabel1");
         note2_ = addLabel(row, "zhsmLabel2");

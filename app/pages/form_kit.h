@@ -1,0 +1,76 @@
+#pragma once
+// The pieces every input form is built from: number edits, the calculate and
+// clear buttons, the form's layout and the key moves between its edits. One
+// kit, so that the forms of all groups look and answer the keys alike.
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "app/pages/page.h"
+
+class QGridLayout;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace velmora {
+
+// A page whose first input is known when it is built.
+class FormPage : public Page {
+public:
+    using Page::Page;
+    void setFirstInput(QWidget* input) { first_ = input; }
+    QWidget* firstInput() const override { return first_; }
+
+private:
+    QWidget* first_ = nullptr;
+};
+
+// A right-aligned edit for a number; `fixedWidth` 0 leaves the width to the layout.
+QLineEdit* numberEdit(QWidget* parent, const QString& name, int fixedWidth = 0);
+// A greyed read-only number edit that the calculation writes.
+QLineEdit* resultEdit(QWidget* parent, const QString& name, int fixedWidth = 0);
+
+// A button bound to an engine action; the window enables it when the engine
+// has the action.
+QPushButton* calculateButton(Page* page, QWidget* parent, const QString& name, const QString& action,
+                             const QString& caption = "计算", const QString& hint = {});
+// "清除": empties `edits`, puts the focus in the first of them and, when
+// `clearView`, asks the window to clear the result view.
+QPushButton* clearButton(Page* page, QWidget* parent, const QString& name, QList<QLineEdit*> edits,
+                         bool clearView = true);
+
+// A caption in a form's grid, centred in its cell (or cells).
+void addCaption(QGridLayout* grid, const QString& text, int row, int column, int columnSpan = 1);
+
+// Lays out `panel`: the grid, whose spare width goes to the right of it, and
+// the two buttons on a row below, the rest of the height left empty.
+void arrangeForm(QWidget* panel, QGridLayout* grid, QPushButton* calculate, QPushButton* clear);
+
+// What Down does in the last input: nothing, or what Enter does.
+enum class DownInLast { Ignored, AsEnter };
+
+// Up moves to the previous input (none before the first); Enter or Down to
+// the next. Enter in the last input focuses `output`, where there is one, and
+// runs `enterInLast`. In `output` only Up acts: back to the last input.
+class KeyMoves : public QObject {
+public:
+    KeyMoves(QObject* parent, QList<QLineEdit*> inputs, std::function<void()> enterInLast,
+             QLineEdit* output = nullptr, DownInLast downInLast = DownInLast::Ignored);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QList<QLineEdit*> inputs_;
+    std::function<void()> enterInLast_;
+    QLineEdit* output_;
+    DownInLast downInLast_;
+};
+
+// Asks the window to run `action` for `page`, with no button in between:
+// the t and z forms run their action this way from the last input.
+std::function<void()> requestAction(Page* page, const QString& action);
+
+}  // namespace velmora
