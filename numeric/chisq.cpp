@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "numeric/distributions.h"
-#include "numeric/special.h"
+#include "numeric/kernels.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "numeric/math_err_internal.h"
-#include "numeric/special.h"
+#include "numeric/kernels.h"
 
 namespace velmora {
 

@@ -14,7 +14,7 @@
 #include "numeric/constants.h"
 #include "numeric/math_err_internal.h"
 #include "numeric/polynomial.h"
-#include "numeric/special.h"
+#include "numeric/kernels.h"
 
 namespace velmora {
 

@@ -10,7 +10,7 @@
 
 #include "numeric/constants.h"
 #include "numeric/math_err_internal.h"
-#include "numeric/special.h"
+#include "numeric/kernels.h"
 
 namespace velmora {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "numeric/distributions.h"
-#include "numeric/special.h"
+#include "numeric/kernels.h"
 
 namespace velmora {
 namespace {
