@@ -1,5 +1,6 @@
 #include "analyses/means/actions.h"
 
+#include "analyses/means/anova.h"
 #include "analyses/means/mean_tests.h"
 
 namespace velmora {
@@ -31,6 +32,14 @@ std::vector<ActionInfo> means_actions() {
         {"jszjy", "计算z检验", "zjy", {{"zjyEdit1", "总体均数"}, {"zjyEdit2", "总体标准差"}}, raw,
          jszjy},
         {"jszjypz", "Z检验P值", "zjy", {{"zjypzEdit1", "z值"}}, {}, jszjypz},
+        {"jsfcfx", "计算方差分析", "fcfx",
+         {{"lsdCheckBox1", "LSD-t", "0"}, {"dunCheckBox1", "Dunnett-t", "0"},
+          {"fcfxComboBox1", "对照组", "C1"}, {"snkCheckBox1", "SNK-q", "0"},
+          {"bonCheckBox1", "Bonferroni", "0"}, {"cfclComboBox1", "分类", "无"},
+          {"cfclComboBox2", "编号", "无"}, {"cfclEdit1", "组内变量名", "时间点"},
+          {"cfcllsdCheckBox1", "LSD-t", "0"}, {"cfclbonCheckBox1", "Bonferroni", "0"},
+          {"jyjslsdCheckBox1", "LSD-t", "0"}, {"jyjsbonCheckBox1", "Bonferroni", "0"}},
+         raw, jsfcfx},
     };
 }
 

@@ -1,0 +1,34 @@
+// The one calculate button of the analysis-of-variance page: the notice
+// about unselected data columns, then the design that fcfx_sub names.
+#include "analyses/means/anova.h"
+#include "data/columns.h"
+
+namespace velmora {
+
+namespace {
+
+Outcome design(const ActionInput& input) {
+    switch (input.sub) {
+        case 1: return means::one_way_anova(input);
+        case 2: return means::block_anova(input);
+        case 3: return means::repeated_measures_anova(input);
+        case 4: return means::summary_anova(input);
+        default: return {};
+    }
+}
+
+}  // namespace
+
+Outcome jsfcfx(const ActionInput& input) {
+    Outcome out = design(input);
+    const GridModel* grid = input.grid("SGrid3");
+    if (grid != nullptr && input.chooser != nullptr)
+        if (auto notice = checkcheck(*grid, *input.chooser)) out.messages.insert(out.messages.begin(), *notice);
+    // The view is emptied before anything else, and stays empty when the
+    // design shows nothing.
+    out.cleared_first = true;
+    if (out.view == Outcome::View::Keep) out.view = Outcome::View::Clear;
+    return out;
+}
+
+}  // namespace velmora
