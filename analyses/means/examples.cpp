@@ -115,6 +115,7 @@ std::vector<Example> z_examples() {
 std::vector<Example> means_examples() {
     std::vector<Example> examples = t_examples();
     for (auto& example : z_examples()) examples.push_back(std::move(example));
+    for (auto& example : anova_examples()) examples.push_back(std::move(example));
     return examples;
 }
 
