@@ -16,7 +16,8 @@ struct Control {
     std::string name;   // control name (objectName), e.g. "sgbgsEdit1"
     std::string label;  // what the page shows beside it
     // The text the page starts with, as the window reads it: "1" or "0" for a
-    // check box or radio button, a combo box's item index, a spinner's value;
+    // check box or radio button, a combo box's item index (its caption where
+    // the action reads the caption), a spinner's value;
     // empty for an empty edit. The command line fills untouched inputs with it.
     std::string initial{};
 };

@@ -57,6 +57,14 @@ public:
     void applySub(int sub) override { design_->setText(sub == 2 ? "Two-way" : "One-way"); }
     QWidget* firstInput() const override { return nullptr; }
 
+    // The designs read a column choice from its caption ("C3", "无").
+    std::map<std::string, std::string> controlTexts() const override {
+        auto texts = Page::controlTexts();
+        for (auto* combo : findChildren<QComboBox*>())
+            texts[combo->objectName().toStdString()] = combo->currentText().toStdString();
+        return texts;
+    }
+
 private:
     QWidget* comparisonsPage() {
         auto* page = new QWidget(this);
