@@ -1,7 +1,7 @@
+#pragma once
 // What the analysis-of-variance designs share: sums about the data's own
 // origin, the descriptive table, the F-test rows and the comparisons after
 // the one-way and block designs.
-#pragma once
 #include <optional>
 #include <string>
 #include <vector>

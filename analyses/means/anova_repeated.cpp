@@ -165,8 +165,9 @@ std::string group_comparisons(const ActionInput& input, const std::vector<std::s
         tables += report::table_open_99 + report::title_row("多重比较", 5) +
                   report::row({"项目", "平均值差值", "标准误差", "P", "显著性"});
         for (const GroupPair& pair : group_pairs(labels, s, true, dec))
-            tables += report::row({pair.label, test_cell(dec, pair.difference, ""), test_cell(dec, pair.se, ""),
-                                   report::p_text(dec.p_dec, pair.p), report::significance_cell(pair.p)});
+            tables += report::row({pair.label, test_cell(dec, pair.difference, ""),
+                                   test_cell(dec, pair.se, "误差自由度为0"), report::p_text(dec.p_dec, pair.p),
+                                   report::significance_cell(pair.p)});
         tables += report::table_close(1);
     }
     if (input.text("cfclbonCheckBox1") == "1") {
@@ -174,8 +175,9 @@ std::string group_comparisons(const ActionInput& input, const std::vector<std::s
         tables += report::table_open_99 + report::title_row("Bonferroni检验", 5) +
                   report::row({"项目", "平均值差值", "标准误差", "P", bonferroni_label(level, dec)});
         for (const GroupPair& pair : group_pairs(labels, s, false, dec))
-            tables += report::row({pair.label, test_cell(dec, pair.difference, ""), test_cell(dec, pair.se, ""),
-                                   report::p_text(dec.p_dec, pair.p), bonferroni_verdict(pair.p, level, dec)});
+            tables += report::row({pair.label, test_cell(dec, pair.difference, ""),
+                                   test_cell(dec, pair.se, "误差自由度为0"), report::p_text(dec.p_dec, pair.p),
+                                   bonferroni_verdict(pair.p, level, dec)});
         tables += report::table_close(1);
     }
     return tables;

@@ -108,6 +108,20 @@ TEST(RepeatedMeasures, FewerSubjectsThanOccasionsGiveWZero) {
     EXPECT_EQ(test[0].rfind("时间\t0.0000\t-（协方差矩阵秩不足，不能检验球形度）\t9\t-\t", 0), 0u) << test[0];
 }
 
+// One subject per group leaves no error degrees of freedom: every test is
+// "-" with its reason, the rest of the report stays.
+TEST(RepeatedMeasures, OneSubjectPerGroupLeavesTheTestsUndefined) {
+    PageState page = repeated_page({"组", "T1", "T2", "T3"}, {{"甲", "乙"}, {"5", "4"}, {"7", "6"}, {"9", "11"}},
+                                   {{"cfclComboBox1", "C1"}, {"cfcllsdCheckBox1", "1"}});
+    const Outcome out = jsfcfx(page.input());
+    ASSERT_EQ(out.view, Outcome::View::Show);
+    EXPECT_TRUE(prints_no_bad_number(out.document));
+    const Lines lines = table_lines(out);
+    EXPECT_EQ(lines_from(lines, "时间\t", 1)[0].rfind("时间\t-（每组至少需要两例", 0), 0u);
+    EXPECT_EQ(lines_from(lines, "误差\t", 1), (Lines{"误差\t0.0000\t0\t-（误差自由度为0）\t\t\t"}));
+    EXPECT_EQ(lines_from(lines, "甲-乙", 1), (Lines{"甲-乙\t0.0000\t-（误差自由度为0）\t-\t-"}));
+}
+
 // Measurements in small units (variances near 1e-13) keep every
 // eigenvalue: the sphericity test reads as for the same data in large units.
 TEST(RepeatedMeasures, SphericityTestIsScaleFree) {
