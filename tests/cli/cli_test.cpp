@@ -243,7 +243,7 @@ TEST(Cli, UserMistakesGiveOneLineAndStatusTwo) {
 
 const ActionInfo* raw_data_action() {
     for (const auto& action : all_actions())
-        for (const auto& grid : action.grids)
+        for (const auto& grid : action.grids())
             if (grid == "SGrid3") return &action;
     return nullptr;
 }
@@ -289,7 +289,9 @@ TEST(Cli, ListNamesEveryActionWithItsInputs) {
     for (const auto& action : all_actions()) {
         EXPECT_NE(result.out.find(action.name + "  " + action.caption + "\n"), std::string::npos) << action.name;
         for (const auto& control : action.inputs)
-            EXPECT_NE(result.out.find("    " + control.name + "  " + control.label + "\n"), std::string::npos)
+            EXPECT_NE(result.out.find("    " + control.name + "  " + control.label + "  [" +
+                                      std::string(kind_name(control.kind))),
+                      std::string::npos)
                 << action.name << " " << control.name;
     }
 }
@@ -371,8 +373,9 @@ TEST(Cli, EveryActionTakesBadInputWithoutFault) {
     for (const auto& action : all_actions()) {
         for (const char* text : {"", "abc", "1e999", "-1", "0", "2147483648", "１２"}) {
             Args args{action.name};
-            for (const auto& control : action.inputs) args.push_back(control.name + "=" + text);
-            if (!action.grids.empty()) args.insert(args.end(), {"--grid", junk.string(), "--select", "1,2,3"});
+            for (const auto& control : action.inputs)
+                if (control.kind != InputKind::Grid) args.push_back(control.name + "=" + text);
+            if (!action.grids().empty()) args.insert(args.end(), {"--grid", junk.string(), "--select", "1,2,3"});
             for (const char* sub : {"0", "1", "2", "3", "5", "99"}) {
                 Args with_sub = with(args, {"--sub", sub});
                 expect_consistent(run_cli(with_sub, dir.path()),

@@ -10,13 +10,14 @@ namespace velmora::cli {
 namespace {
 
 ActionInfo raw_action() {
-    return {"jsraw", "原始资料", "tjy", {{"rawEdit1", "均数"}, {"rawCheck1", "两两比较", "1"}, {"rawCheck2", "校正"}},
-            {"SGrid3"},
+    return {"jsraw", "原始资料", "tjy",
+            {{"rawEdit1", "均数"}, check("rawCheck1", "两两比较", true), {"rawCheck2", "校正"}, grid("SGrid3")},
+            {},
             [](const ActionInput&) { return Outcome{}; }};
 }
 
 ActionInfo table_action() {
-    return {"jstable", "行×列", "kf", {{"tableEdit1", "行"}}, {"SGrid1"},
+    return {"jstable", "行×列", "kf", {{"tableEdit1", "行"}, grid("SGrid1")}, {},
             [](const ActionInput&) { return Outcome{}; }};
 }
 
