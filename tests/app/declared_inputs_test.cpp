@@ -20,14 +20,19 @@ namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
-// The navigator item that brings up the action's page for one of its
-// sub-analyses.
-const nav::Item* itemFor(const ActionInfo& action, int sub) {
-    for (const nav::Item& item : nav::items())
-        if (item.calculate == action.name && item.sub == sub) return &item;
-    for (const nav::Item& item : nav::items())
-        if (item.calculate == action.name) return &item;
-    return nullptr;
+// Brings up the page of a group's sub-analysis: its navigator item, or for
+// a sub-analysis that is a tab (the four-fold formats), the item whose page
+// holds the tabs, on that tab.
+Page* open(TForm1& window, std::string_view group, int sub) {
+    const nav::Item* item = nav::findItem(group, sub);
+    if (!item)
+        for (const nav::Item& tabbed : nav::items())
+            if (tabbed.group == group && tabbed.tab != nav::kNone) item = &tabbed;
+    if (!item) return nullptr;
+    window.navigate(*item);
+    Page* page = window.currentPage();
+    page->applySub(sub);
+    return page;
 }
 
 bool isKind(QWidget* widget, InputKind kind) {
@@ -58,12 +63,9 @@ private slots:
         for (const ActionInfo& action : all_actions()) {
             QVERIFY2(!action.subs.empty(), action.name.c_str());
             for (const SubAnalysis& sub : action.subs) {
-                const nav::Item* item = itemFor(action, sub.sub);
-                QVERIFY2(item, action.name.c_str());
-                QCOMPARE(item->sub, sub.sub);
-                window_->navigate(*item);
-                Page* page = window_->currentPage();
+                Page* page = open(*window_, action.group, sub.sub);
                 QVERIFY2(page, action.name.c_str());
+                QCOMPARE(window_->sub(action.group), sub.sub);
                 for (const Control& control : action.inputs) {
                     QWidget* widget = control.kind == InputKind::Grid
                                           ? window_->findChild<QWidget*>(qs(control.name))
@@ -90,10 +92,8 @@ private slots:
     // The texts an example gives a page come back as the page's control texts.
     void examplesRoundTripThroughThePages() {
         for (const Example& example : all_examples()) {
-            const nav::Item* item = nav::findItem(example.group, example.sub);
-            QVERIFY(item);
-            window_->navigate(*item);
-            Page* page = window_->currentPage();
+            Page* page = open(*window_, example.group, example.sub);
+            QVERIFY(page);
             page->applyControlTexts(example.texts);
             const auto texts = page->controlTexts();
             for (const auto& [name, text] : example.texts) QCOMPARE(qs(texts.at(name)), qs(text));
