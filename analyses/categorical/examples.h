@@ -1,12 +1,11 @@
 #pragma once
-// The categorical family's calculate actions and examples, for the registry.
+// The chi-square family's textbook examples, for its registry entry.
 #include <vector>
 
 #include "analyses/registry.h"
 
 namespace velmora {
 
-std::vector<ActionInfo> categorical_actions();
 std::vector<Example> categorical_examples();
 
 }  // namespace velmora
