@@ -16,7 +16,8 @@ namespace velmora {
 // Zero degrees of freedom is the distribution concentrated at 0, which a
 // sphericity test of two repeated measures produces.
 long double kf2p(int df, long double x) {
-    if (std::isnan(x)) return x;
+    reset_math_err();
+    if (std::isnan(x)) return math_fail(kDomainError, x);
     if (x <= 0) return 1.0L;
     if (df < 1) return 0.0L;
     return special::incomplete_gamma(df / 2.0L, x / 2).upper;
