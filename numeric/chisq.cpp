@@ -6,6 +6,8 @@
 // about x/2 terms (and leave the extended range) for large x.
 #include <cmath>
 
+#include "numeric/math_err_internal.h"
+
 #include "numeric/distributions.h"
 #include "numeric/kernels.h"
 #include "numeric/math_err_internal.h"
@@ -25,7 +27,7 @@ long double kf2p(int df, long double x) {
 long double fac(int n) {
     long double r = 1.0L;
     for (int i = 2; i <= n && std::isfinite(r); ++i) r *= i;
-    return r;
+    return std::isfinite(r) ? r : math_fail(kOverflow, r);
 }
 
 }  // namespace velmora
