@@ -6,8 +6,6 @@
 // about x/2 terms (and leave the extended range) for large x.
 #include <cmath>
 
-#include "numeric/math_err_internal.h"
-
 #include "numeric/distributions.h"
 #include "numeric/kernels.h"
 #include "numeric/math_err_internal.h"
