@@ -15,8 +15,7 @@ namespace velmora {
 struct ActionInput {
     // Texts of the page's controls by control name. Edits give their text;
     // check boxes and radio buttons "1" (checked) or "0"; combo boxes and
-    // radio groups their item index as text, except where the action reads
-    // a combo box's caption (the analysis-of-variance page's column choices).
+    // radio groups their item index as text.
     std::map<std::string, std::string> texts;
     // Grids by control name ("SGrid3" raw data, "SGrid1", "SGrid2", ...).
     std::map<std::string, const GridModel*> grids;

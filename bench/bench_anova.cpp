@@ -49,7 +49,7 @@ void run(benchmark::State& state, const GridModel& grid, int columns, int sub,
 void BM_OneWayMillionValuesAllComparisons(benchmark::State& state) {
     static const GridModel grid = grid_of(50000, 20);
     run(state, grid, 20, 1,
-        {{"lsdCheckBox1", "1"}, {"dunCheckBox1", "1"}, {"fcfxComboBox1", "C1"}, {"snkCheckBox1", "1"},
+        {{"lsdCheckBox1", "1"}, {"dunCheckBox1", "1"}, {"fcfxComboBox1", "0"}, {"snkCheckBox1", "1"},
          {"bonCheckBox1", "1"}});
 }
 BENCHMARK(BM_OneWayMillionValuesAllComparisons)->Unit(benchmark::kMillisecond);

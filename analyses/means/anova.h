@@ -1,7 +1,10 @@
 #pragma once
 // The analysis-of-variance page: one calculate action serving four designs,
 // chosen by fcfx_sub, and the procedures behind it.
-#include "analyses/action.h"
+#include <vector>
+
+#include "analyses/common/inputs.h"
+#include "analyses/registry.h"
 
 namespace velmora {
 
@@ -10,12 +13,17 @@ namespace velmora {
 // 3 repeated measures, 4 the simple calculation from group summaries.
 Outcome jsfcfx(const ActionInput& input);
 
+// The page's examples: every design's "示例1", the repeated-measures and
+// simple calculation's "示例2".
+std::vector<Example> anova_examples();
+
 namespace means {
 
-Outcome one_way_anova(const ActionInput& input);
-Outcome block_anova(const ActionInput& input);
-Outcome repeated_measures_anova(const ActionInput& input);
-Outcome summary_anova(const ActionInput& input);
+// Each design with the page's options as jsfcfx read them.
+Outcome one_way_anova(const ActionInput& input, const Inputs& options);
+Outcome block_anova(const ActionInput& input, const Inputs& options);
+Outcome repeated_measures_anova(const ActionInput& input, const Inputs& options);
+Outcome summary_anova(const ActionInput& input, const Inputs& options);
 
 }  // namespace means
 

@@ -5,7 +5,8 @@
 #include "analyses/common/action_kit.h"
 #include "analyses/means/anova.h"
 #include "analyses/means/anova_common.h"
-#include "analyses/means/common.h"
+#include "analyses/common/raw_data.h"
+#include "analyses/common/report_blocks.h"
 #include "report/html.h"
 
 namespace velmora::means {
@@ -51,7 +52,7 @@ Block block(const Centred& data) {
 
 }  // namespace
 
-Outcome block_anova(const ActionInput& input) {
+Outcome block_anova(const ActionInput& input, const Inputs& options) {
     const auto raw = raw_columns(input, ReadMode::CompleteRows);
     // A single column has no treatment degrees of freedom: nothing to test.
     if (!raw || raw->summary.columns.size() < 2) return {};
@@ -59,20 +60,28 @@ Outcome block_anova(const ActionInput& input) {
     const Centred data = centred(raw->table);
     const Block b = block(data);
 
-    std::string document =
-        report::htmlhead(input.style) + anova_descriptive_table(raw->summary, dec) + report::table_open_99 +
-        report::title_row("方差分析") + count_row("观测值总数n", static_cast<long long>(b.g) * b.n) +
-        count_row("因素水平个数k", b.g) + count_row("区组个数n", b.n) + proc_row("总合计ΣXij", b.T, dec) +
-        proc_row("总平均数", b.mean, dec) + proc_row("总离均差平方和SST", b.sst, dec) +
-        proc_row("因素水平离均差平方和SSA", b.ssa, dec) + proc_row("区组离均差平方和SSB", b.ssb, dec) +
-        proc_row("误差离均差平方和SSE", b.sse, dec) + proc_row("因素水平均方MSA", b.msa(), dec) +
-        proc_row("区组均方MSB", b.msb(), dec) + proc_row("误差均方MSE", b.mse(), dec) +
-        count_row("因素水平自由度(g-1)", b.dfa()) + count_row("区组自由度(n-1)", b.dfb()) +
-        count_row("误差自由度(n-1)*(g-1)", b.dfe()) +
-        f_test_rows("因素水平" + f_label(b.dfa(), b.dfe()), b.msa() / b.mse(), b.dfa(), b.dfe(), dec) +
-        f_test_rows("区组" + f_label(b.dfb(), b.dfe()), b.msb() / b.mse(), b.dfb(), b.dfe(), dec) +
-        report::table_close(1) + input.example_note + "<br>";
-    const auto comparisons = ticked_comparisons(input, group_means(raw->summary, data), {b.mse(), b.dfe()});
+    report::Table table;
+    table.title("方差分析")
+        .row("观测值总数n", count_text(static_cast<long long>(b.g) * b.n))
+        .row("因素水平个数k", count_text(b.g))
+        .row("区组个数n", count_text(b.n))
+        .row("总合计ΣXij", proc_cell(b.T, dec))
+        .row("总平均数", proc_cell(b.mean, dec))
+        .row("总离均差平方和SST", proc_cell(b.sst, dec))
+        .row("因素水平离均差平方和SSA", proc_cell(b.ssa, dec))
+        .row("区组离均差平方和SSB", proc_cell(b.ssb, dec))
+        .row("误差离均差平方和SSE", proc_cell(b.sse, dec))
+        .row("因素水平均方MSA", proc_cell(b.msa(), dec))
+        .row("区组均方MSB", proc_cell(b.msb(), dec))
+        .row("误差均方MSE", proc_cell(b.mse(), dec))
+        .row("因素水平自由度(g-1)", count_text(b.dfa()))
+        .row("区组自由度(n-1)", count_text(b.dfb()))
+        .row("误差自由度(n-1)*(g-1)", count_text(b.dfe()));
+    f_test(table, "因素水平" + f_label(b.dfa(), b.dfe()), b.msa() / b.mse(), b.dfa(), b.dfe(), dec);
+    f_test(table, "区组" + f_label(b.dfb(), b.dfe()), b.msb() / b.mse(), b.dfb(), b.dfe(), dec);
+    const std::string document = report::htmlhead(input.style) + anova_descriptive_table(raw->summary, dec) +
+                                 table.closed(1) + input.example_note + "<br>";
+    const auto comparisons = ticked_comparisons(options, group_means(raw->summary, data), {b.mse(), b.dfe()}, dec);
     if (!comparisons) return stop(kNoControlGroup);
     return show(document + *comparisons + kReportEnd, input);
 }

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "analyses/means/common.h"
+#include "analyses/common/raw_data.h"
+#include "analyses/common/report_blocks.h"
 #include "numeric/distributions.h"
 #include "numeric/rounding.h"
 #include "report/html.h"
@@ -52,62 +53,59 @@ std::vector<GroupMean> group_means(const Tcalcarr& summary, const Centred& data)
 namespace {
 
 template <class Text>
-std::string summary_row(const char* label, const Tcalcarr& summary, Text text) {
-    std::vector<std::string> cells{label};
+std::vector<std::string> per_column(const Tcalcarr& summary, Text text) {
+    std::vector<std::string> cells;
     for (const ColumnSummary& column : summary.columns) cells.push_back(text(column));
-    return report::row(cells);
+    return cells;
 }
 
 }  // namespace
 
 std::string anova_descriptive_table(const Tcalcarr& summary, const Decimals& dec) {
-    const auto general = [](long double x) { return typed_text(x); };
     const auto proc = [&dec](long double x) { return proc_text(dec, x); };
-    return report::table_open_99 +
-           report::title_row("描述性统计量", static_cast<int>(summary.columns.size()) + 1) +
-           report::row(names_cells(summary)) +
-           summary_row("样本量", summary, [](const ColumnSummary& c) { return count_text(c.n); }) +
-           summary_row("合计", summary, [&](const ColumnSummary& c) { return general(c.sum); }) +
-           summary_row("最小值", summary, [&](const ColumnSummary& c) { return general(c.min); }) +
-           summary_row("最大值", summary, [&](const ColumnSummary& c) { return general(c.max); }) +
-           summary_row("平均数", summary, [&](const ColumnSummary& c) { return proc(c.mean); }) +
-           summary_row("方差", summary, [&](const ColumnSummary& c) { return proc(sd_of(c) * sd_of(c)); }) +
-           summary_row("标准差", summary, [&](const ColumnSummary& c) { return proc(sd_of(c)); }) +
-           report::table_close(1);
+    report::Table table(static_cast<int>(summary.columns.size()) + 1);
+    table.title("描述性统计量")
+        .cells(names_cells(summary))
+        .cells("样本量", per_column(summary, [](const ColumnSummary& c) { return count_text(c.n); }))
+        .cells("合计", per_column(summary, [](const ColumnSummary& c) { return typed_text(c.sum); }))
+        .cells("最小值", per_column(summary, [](const ColumnSummary& c) { return typed_text(c.min); }))
+        .cells("最大值", per_column(summary, [](const ColumnSummary& c) { return typed_text(c.max); }))
+        .cells("平均数", per_column(summary, [&](const ColumnSummary& c) { return proc(c.mean); }))
+        .cells("方差", per_column(summary, [&](const ColumnSummary& c) { return proc(sd_of(c) * sd_of(c)); }))
+        .cells("标准差", per_column(summary, [&](const ColumnSummary& c) { return proc(sd_of(c)); }));
+    return table.closed(1);
 }
 
-std::string count_row(const std::string& label, long long value) { return report::row(label, count_text(value)); }
-
-std::string proc_row(const std::string& label, long double value, const Decimals& dec) {
-    return report::row(label, report::fixed(dec.proc_dec, value, "自由度为0"));
+std::string proc_cell(long double value, const Decimals& dec) {
+    return report::fixed(dec.proc_dec, value, "自由度为0");
 }
 
 std::string f_label(int df1, int df2) {
     return "F(" + std::to_string(df1) + "," + std::to_string(df2) + ")";
 }
 
-std::string f_test_rows(const std::string& label, long double f, int df1, int df2, const Decimals& dec) {
+void f_test(report::Table& table, const std::string& label, long double f, int df1, int df2, const Decimals& dec) {
     const bool defined = std::isfinite(f) && df1 > 0 && df2 > 0;
     const long double p =
         defined ? report::rounded_p(dec.p_dec, f2p(df1, df2, static_cast<double>(f)))
                 : std::numeric_limits<long double>::quiet_NaN();
     const std::string reason = df2 > 0 ? "误差均方为0" : "误差自由度为0";
-    return report::row(label, defined ? test_text(dec, f) : report::undefined(reason)) +
-           report::row("P", report::p_text(dec.p_dec, p)) + report::significance_rows(p);
+    table.row(label, defined ? test_text(dec, f) : report::undefined(reason))
+        .row("P", report::p_text(dec.p_dec, p))
+        .significance(p);
 }
 
-std::optional<std::string> ticked_comparisons(const ActionInput& input, const std::vector<GroupMean>& groups,
-                                              ErrorTerm error) {
-    const Decimals& dec = input.dec;
+std::optional<std::string> ticked_comparisons(const Inputs& options, const std::vector<GroupMean>& groups,
+                                              ErrorTerm error, const Decimals& dec) {
     std::string tables;
-    if (input.text("lsdCheckBox1") == "1") tables += lsd_table(groups, error, dec);
-    if (input.text("dunCheckBox1") == "1") {
-        const auto dunnett = dunnett_table(groups, error, dec, input.text("fcfxComboBox1"));
+    if (options.checked("lsdCheckBox1")) tables += lsd_table(groups, error, dec);
+    if (options.checked("dunCheckBox1")) {
+        const auto dunnett = dunnett_table(groups, error, dec, options.item("fcfxComboBox1"));
         if (!dunnett) return std::nullopt;
         tables += *dunnett;
     }
-    if (input.text("snkCheckBox1") == "1") tables += snk_table(groups, error, dec);
-    if (input.text("bonCheckBox1") == "1") tables += bonferroni_table(groups, error, dec);
+    if (options.checked("snkCheckBox1")) tables += snk_table(groups, error, dec);
+    if (options.checked("bonCheckBox1")) tables += bonferroni_table(groups, error, dec);
     return tables;
 }
 

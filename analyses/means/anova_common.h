@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "analyses/action.h"
+#include "analyses/common/inputs.h"
 #include "analyses/means/comparisons.h"
 #include "data/columns.h"
+#include "report/html.h"
 
 namespace velmora::means {
 
@@ -36,20 +38,20 @@ std::vector<GroupMean> group_means(const Tcalcarr& summary, const Centred& data)
 // closed and followed by "<br>".
 std::string anova_descriptive_table(const Tcalcarr& summary, const Decimals& dec);
 
-// Label/value rows of the design tables.
-std::string count_row(const std::string& label, long long value);
-std::string proc_row(const std::string& label, long double value, const Decimals& dec);
+// A sum of squares, mean square or total of the design tables at proc_dec;
+// "-" with the reason where a zero degree of freedom leaves it undefined.
+std::string proc_cell(long double value, const Decimals& dec);
 // An F test: the row `label` with F at test_dec, "P" at p_dec and the two
 // significance rows, P from the unrounded F.
-std::string f_test_rows(const std::string& label, long double f, int df1, int df2, const Decimals& dec);
+void f_test(report::Table& table, const std::string& label, long double f, int df1, int df2, const Decimals& dec);
 // "F(2,27)"
 std::string f_label(int df1, int df2);
 
 // The comparison tables ticked on options page 0, in the order LSD,
 // Dunnett, SNK, Bonferroni; nothing when Dunnett's control group is none of
 // the groups.
-std::optional<std::string> ticked_comparisons(const ActionInput& input, const std::vector<GroupMean>& groups,
-                                              ErrorTerm error);
+std::optional<std::string> ticked_comparisons(const Inputs& options, const std::vector<GroupMean>& groups,
+                                              ErrorTerm error, const Decimals& dec);
 
 // The message that ends the calculation when Dunnett's control is no group.
 inline constexpr const char* kNoControlGroup = "请选择有效对照组";

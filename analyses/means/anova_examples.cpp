@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "analyses/means/actions.h"
+#include "analyses/means/anova.h"
 
 namespace velmora {
 
@@ -88,10 +88,10 @@ std::vector<Example> anova_examples() {
         {"fcfx", 1, "jsfcfx", {}, "SGrid3", rows_of(clotting), clotting_note},
         {"fcfx", 2, "jsfcfx", {}, "SGrid3", rows_of(litters), litters_note},
         {"fcfx", 3, "jsfcfx",
-         {{"cfclComboBox1", "C1"}, {"cfclComboBox2", "C2"}, {"cfclEdit1", "治疗时间"}, {"cfcllsdCheckBox1", "1"}},
+         {{"cfclComboBox1", "1"}, {"cfclComboBox2", "2"}, {"cfclEdit1", "治疗时间"}, {"cfcllsdCheckBox1", "1"}},
          "SGrid3", rows_of(mice), mice_note},
         {"fcfx", 3, "jsfcfx",
-         {{"cfclComboBox1", "无"}, {"cfclComboBox2", "无"}, {"cfcllsdCheckBox1", "0"}, {"cfclbonCheckBox1", "0"},
+         {{"cfclComboBox1", "0"}, {"cfclComboBox2", "0"}, {"cfcllsdCheckBox1", "0"}, {"cfclbonCheckBox1", "0"},
           {"cfclEdit1", "治疗时间"}},
          "SGrid3", rows_of(haemoglobin), "&nbsp;&nbsp;&nbsp;&nbsp;4个时间点糖尿病患者的糖化血红蛋白含量<br><br>"},
         {"fcfx", 4, "jsfcfx", {}, "SGrid3", rows_of(labelled(summaries)), summary_note},

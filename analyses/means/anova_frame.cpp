@@ -8,11 +8,13 @@ namespace velmora {
 namespace {
 
 Outcome design(const ActionInput& input) {
+    // The options are check boxes, combo boxes and a name: they always read.
+    const Inputs options(input, "jsfcfx");
     switch (input.sub) {
-        case 1: return means::one_way_anova(input);
-        case 2: return means::block_anova(input);
-        case 3: return means::repeated_measures_anova(input);
-        case 4: return means::summary_anova(input);
+        case 1: return means::one_way_anova(input, options);
+        case 2: return means::block_anova(input, options);
+        case 3: return means::repeated_measures_anova(input, options);
+        case 4: return means::summary_anova(input, options);
         default: return {};
     }
 }

@@ -4,7 +4,8 @@
 #include "analyses/common/action_kit.h"
 #include "analyses/means/anova.h"
 #include "analyses/means/anova_common.h"
-#include "analyses/means/common.h"
+#include "analyses/common/raw_data.h"
+#include "analyses/common/report_blocks.h"
 #include "report/html.h"
 
 namespace velmora::means {
@@ -39,24 +40,29 @@ OneWay one_way(const Centred& data) {
 
 }  // namespace
 
-Outcome one_way_anova(const ActionInput& input) {
+Outcome one_way_anova(const ActionInput& input, const Inputs& options) {
     const auto raw = raw_columns(input, ReadMode::PerColumn);
     if (!raw || raw->summary.columns.size() < 2) return {};
     const Decimals& dec = input.dec;
     const Centred data = centred(raw->table);
     const OneWay a = one_way(data);
 
-    std::string document = report::htmlhead(input.style) + anova_descriptive_table(raw->summary, dec) +
-                           report::table_open_99 + report::title_row("方差分析") +
-                           count_row("观测值总数n", a.N) + count_row("因素水平个数g", a.g) +
-                           proc_row("总合计ΣXij", a.T, dec) + proc_row("总平均数", a.mean, dec) +
-                           proc_row("组间离均差平方和SSA", a.ssa, dec) +
-                           proc_row("组内离均差平方和SSE", a.sse, dec) + proc_row("组间均方MSA", a.msa(), dec) +
-                           proc_row("组内均方MSE", a.mse(), dec) + count_row("组间自由度(g-1)", a.g - 1) +
-                           count_row("组内自由度(n-g)", a.N - a.g) +
-                           f_test_rows(f_label(a.g - 1, a.N - a.g), a.msa() / a.mse(), a.g - 1, a.N - a.g, dec) +
-                           report::table_close(1) + input.example_note + "<br>";
-    const auto comparisons = ticked_comparisons(input, group_means(raw->summary, data), {a.mse(), a.N - a.g});
+    report::Table table;
+    table.title("方差分析")
+        .row("观测值总数n", count_text(a.N))
+        .row("因素水平个数g", count_text(a.g))
+        .row("总合计ΣXij", proc_cell(a.T, dec))
+        .row("总平均数", proc_cell(a.mean, dec))
+        .row("组间离均差平方和SSA", proc_cell(a.ssa, dec))
+        .row("组内离均差平方和SSE", proc_cell(a.sse, dec))
+        .row("组间均方MSA", proc_cell(a.msa(), dec))
+        .row("组内均方MSE", proc_cell(a.mse(), dec))
+        .row("组间自由度(g-1)", count_text(a.g - 1))
+        .row("组内自由度(n-g)", count_text(a.N - a.g));
+    f_test(table, f_label(a.g - 1, a.N - a.g), a.msa() / a.mse(), a.g - 1, a.N - a.g, dec);
+    const std::string document = report::htmlhead(input.style) + anova_descriptive_table(raw->summary, dec) +
+                                 table.closed(1) + input.example_note + "<br>";
+    const auto comparisons = ticked_comparisons(options, group_means(raw->summary, data), {a.mse(), a.N - a.g}, dec);
     if (!comparisons) return stop(kNoControlGroup);
     return show(document + *comparisons + kReportEnd, input);
 }

@@ -11,7 +11,8 @@
 #include "analyses/common/action_kit.h"
 #include "analyses/means/anova.h"
 #include "analyses/means/anova_repeated.h"
-#include "analyses/means/common.h"
+#include "analyses/common/raw_data.h"
+#include "analyses/common/report_blocks.h"
 #include "analyses/means/statistics.h"
 #include "numeric/distributions.h"
 #include "numeric/linalg.h"
@@ -44,13 +45,15 @@ std::string advice(const Sphericity& s, const Decimals& dec) {
 
 std::string sphericity_table(const std::string& w, const Sphericity& s, const Decimals& dec) {
     const std::string& reason = s.undefined_reason;
-    return report::table_open_99 + report::title_row("球形度检验", 9) +
-           report::row({"主体内效应", "莫奇来W", "近似卡方", "自由度", "显著性", "格林豪斯-盖斯勒", "辛-费德特",
-                        "下限"}) +
-           report::row({w, test_cell(dec, s.w, reason), test_cell(dec, s.chi2, reason), count_text(s.df),
-                        report::significance_cell(s.p_value), test_cell(dec, s.gg, reason),
-                        test_cell(dec, s.hf, "自由度不足"), test_cell(dec, s.lb, reason)}) +
-           report::title_row(advice(s, dec), 9) + report::table_close(1);
+    // The heading and the advice span nine columns over the eight of the rows.
+    report::Table table(9);
+    table.title("球形度检验")
+        .cells({"主体内效应", "莫奇来W", "近似卡方", "自由度", "显著性", "格林豪斯-盖斯勒", "辛-费德特", "下限"})
+        .cells({w, test_cell(dec, s.w, reason), test_cell(dec, s.chi2, reason), count_text(s.df),
+                report::significance_cell(s.p_value), test_cell(dec, s.gg, reason), test_cell(dec, s.hf, "自由度不足"),
+                test_cell(dec, s.lb, reason)})
+        .title(advice(s, dec));
+    return table.closed(1);
 }
 
 struct Correction {
@@ -64,12 +67,21 @@ struct Effect {
     int df;
 };
 
+// One row of an effect's block of four, the first carrying the effect's
+// label across the block.
+void block_row(report::Table& table, const std::string& label, const Correction& c,
+               const std::vector<Correction>& corrections, const std::vector<std::string>& cells) {
+    if (&c == &corrections.front())
+        table.rows(report::rowspan_row(label, static_cast<int>(corrections.size()), cells));
+    else
+        table.cells(cells);
+}
+
 // The four rows of an effect tested against the within-subject error.
-std::string effect_rows(const Effect& effect, const Effect& error, const std::vector<Correction>& corrections,
-                        const Decimals& dec) {
+void effect_rows(report::Table& table, const Effect& effect, const Effect& error,
+                 const std::vector<Correction>& corrections, const Decimals& dec) {
     const long double f = (effect.ss / effect.df) / (error.ss / error.df);
     const std::string f_reason = error.df > 0 ? "误差均方为0" : "误差自由度为0";
-    std::string rows;
     for (const Correction& c : corrections) {
         const long double df = effect.df * c.epsilon;
         const long double p =
@@ -80,20 +92,18 @@ std::string effect_rows(const Effect& effect, const Effect& error, const std::ve
         const std::vector<std::string> cells{c.name, test_cell(dec, effect.ss, ""), test_cell(dec, df, "ε无法计算"),
                                              test_cell(dec, effect.ss / df, "ε无法计算"), test_cell(dec, f, f_reason),
                                              report::p_text(dec.p_dec, p), report::significance_cell(p)};
-        rows += &c == &corrections.front() ? report::rowspan_row(effect.label, 4, cells) : report::row(cells);
+        block_row(table, effect.label, c, corrections, cells);
     }
-    return rows;
 }
 
-std::string error_rows(const Effect& error, const std::vector<Correction>& corrections, const Decimals& dec) {
-    std::string rows;
+void error_rows(report::Table& table, const Effect& error, const std::vector<Correction>& corrections,
+                const Decimals& dec) {
     for (const Correction& c : corrections) {
         const long double df = error.df * c.epsilon;
         const std::vector<std::string> cells{c.name, test_cell(dec, error.ss, ""), test_cell(dec, df, "ε无法计算"),
                                              test_cell(dec, error.ss / df, "自由度为0"), "", "", ""};
-        rows += &c == &corrections.front() ? report::rowspan_row(error.label, 4, cells) : report::row(cells);
+        block_row(table, error.label, c, corrections, cells);
     }
-    return rows;
 }
 
 std::string within_table(const std::string& w, const std::string& group_name, const RepeatedSums& s,
@@ -101,12 +111,13 @@ std::string within_table(const std::string& w, const std::string& group_name, co
     const std::vector<Correction> corrections{
         {"假设球形度", 1}, {"格林豪斯-盖斯勒", sph.gg}, {"辛-费德特", sph.hf}, {"下限", sph.lb}};
     const Effect error{"误差(" + w + ")", s.within_error, s.within_error_df()};
-    std::string table = report::table_open_99 + report::title_row("组内效应检验", 8) +
-                        report::row({"项目", "检验", "Ⅲ类平方和", "自由度", "均方", "F", "P", "显著性"}) +
-                        effect_rows({w, s.within, s.within_df()}, error, corrections, dec);
+    report::Table table(8);
+    table.title("组内效应检验").cells({"项目", "检验", "Ⅲ类平方和", "自由度", "均方", "F", "P", "显著性"});
+    effect_rows(table, {w, s.within, s.within_df()}, error, corrections, dec);
     if (s.G > 1)
-        table += effect_rows({w + "*" + group_name, s.interaction, s.interaction_df()}, error, corrections, dec);
-    return table + error_rows(error, corrections, dec) + report::table_close(1);
+        effect_rows(table, {w + "*" + group_name, s.interaction, s.interaction_df()}, error, corrections, dec);
+    error_rows(table, error, corrections, dec);
+    return table.closed(1);
 }
 
 std::vector<std::string> between_row(const std::string& label, long double ss, int df, long double ms_error,
@@ -123,14 +134,14 @@ std::vector<std::string> between_row(const std::string& label, long double ss, i
 
 std::string between_table(const std::string& group_name, const RepeatedSums& s, const Decimals& dec) {
     const long double ms_error = s.between_error / s.between_df();
-    std::string table = report::table_open_99 + report::title_row("组间效应检验", 7) +
-                        report::row({"项目", "Ⅲ类平方和", "自由度", "均方", "F", "P", "显著性"}) +
-                        report::row(between_row("截距", s.C, 1, ms_error, s.between_df(), dec));
-    if (s.G > 1) table += report::row(between_row(group_name, s.groups, s.G - 1, ms_error, s.between_df(), dec));
-    return table +
-           report::row({"误差", test_cell(dec, s.between_error, ""), count_text(s.between_df()),
-                        test_cell(dec, ms_error, "误差自由度为0"), "", "", ""}) +
-           report::table_close(1);
+    report::Table table(7);
+    table.title("组间效应检验")
+        .cells({"项目", "Ⅲ类平方和", "自由度", "均方", "F", "P", "显著性"})
+        .cells(between_row("截距", s.C, 1, ms_error, s.between_df(), dec));
+    if (s.G > 1) table.cells(between_row(group_name, s.groups, s.G - 1, ms_error, s.between_df(), dec));
+    table.cells({"误差", test_cell(dec, s.between_error, ""), count_text(s.between_df()),
+                 test_cell(dec, ms_error, "误差自由度为0"), "", "", ""});
+    return table.closed(1);
 }
 
 // A pair of groups compared on all their measurements, with the
@@ -157,28 +168,25 @@ std::vector<GroupPair> group_pairs(const std::vector<std::string>& labels, const
     return pairs;
 }
 
-std::string group_comparisons(const ActionInput& input, const std::vector<std::string>& labels,
-                              const RepeatedSums& s) {
-    const Decimals& dec = input.dec;
+std::string group_comparisons(const Inputs& options, const std::vector<std::string>& labels,
+                              const RepeatedSums& s, const Decimals& dec) {
     std::string tables;
-    if (input.text("cfcllsdCheckBox1") == "1") {
-        tables += report::table_open_99 + report::title_row("多重比较", 5) +
-                  report::row({"项目", "平均值差值", "标准误差", "P", "显著性"});
+    if (options.checked("cfcllsdCheckBox1")) {
+        report::Table table(5);
+        table.title("多重比较").cells({"项目", "平均值差值", "标准误差", "P", "显著性"});
         for (const GroupPair& pair : group_pairs(labels, s, true, dec))
-            tables += report::row({pair.label, test_cell(dec, pair.difference, ""),
-                                   test_cell(dec, pair.se, "误差自由度为0"), report::p_text(dec.p_dec, pair.p),
-                                   report::significance_cell(pair.p)});
-        tables += report::table_close(1);
+            table.cells({pair.label, test_cell(dec, pair.difference, ""), test_cell(dec, pair.se, "误差自由度为0"),
+                         report::p_text(dec.p_dec, pair.p), report::significance_cell(pair.p)});
+        tables += table.closed(1);
     }
-    if (input.text("cfclbonCheckBox1") == "1") {
+    if (options.checked("cfclbonCheckBox1")) {
         const BonferroniLevel level = bonferroni_level(s.G);
-        tables += report::table_open_99 + report::title_row("Bonferroni检验", 5) +
-                  report::row({"项目", "平均值差值", "标准误差", "P", bonferroni_label(level, dec)});
+        report::Table table(5);
+        table.title("Bonferroni检验").cells({"项目", "平均值差值", "标准误差", "P", bonferroni_label(level, dec)});
         for (const GroupPair& pair : group_pairs(labels, s, false, dec))
-            tables += report::row({pair.label, test_cell(dec, pair.difference, ""),
-                                   test_cell(dec, pair.se, "误差自由度为0"), report::p_text(dec.p_dec, pair.p),
-                                   bonferroni_verdict(pair.p, level, dec)});
-        tables += report::table_close(1);
+            table.cells({pair.label, test_cell(dec, pair.difference, ""), test_cell(dec, pair.se, "误差自由度为0"),
+                         report::p_text(dec.p_dec, pair.p), bonferroni_verdict(pair.p, level, dec)});
+        tables += table.closed(1);
     }
     return tables;
 }
@@ -201,8 +209,8 @@ Outcome cannot_compute(std::vector<std::string> messages) {
 
 }  // namespace
 
-Outcome repeated_measures_anova(const ActionInput& input) {
-    Subjects subjects = read_subjects(input);
+Outcome repeated_measures_anova(const ActionInput& input, const Inputs& options) {
+    Subjects subjects = read_subjects(input, options);
     const NumericColumns& table = subjects.table;
     if (table.columns.size() < 2 || table.n < 2) return {};
     if (subjects.labels.size() < 2) {
@@ -213,7 +221,7 @@ Outcome repeated_measures_anova(const ActionInput& input) {
     }
 
     const Decimals& dec = input.dec;
-    const std::string w = report::escape(input.text("cfclEdit1"));
+    const std::string w = report::escape(options.text("cfclEdit1"));
     const std::string group_name = report::escape(subjects.group_name);
     std::vector<std::string> labels;
     for (const std::string& label : subjects.labels) labels.push_back(report::escape(label));
@@ -229,7 +237,7 @@ Outcome repeated_measures_anova(const ActionInput& input) {
                            anova_descriptive_table(calcarr1(*input.grid("SGrid3"), table), dec) + "<br>" +
                            sphericity_table(w, sphericity, dec) + within_table(w, group_name, sums, sphericity, dec) +
                            between_table(group_name, sums, dec);
-    if (sums.G > 1) document += group_comparisons(input, labels, sums);
+    if (sums.G > 1) document += group_comparisons(options, labels, sums, dec);
     Outcome out = show(document + input.example_note + "<br>" + kReportEnd, input);
     out.messages = std::move(messages);
     return out;

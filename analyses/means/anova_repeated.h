@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analyses/action.h"
+#include "analyses/common/inputs.h"
 #include "analyses/means/anova_common.h"
 #include "numeric/linalg.h"
 
@@ -22,7 +23,8 @@ struct Subjects {
 };
 // No rows when the page has no grid or no measurement column. Without
 // classification (or with a single label) `labels` and `group_of` are empty.
-Subjects read_subjects(const ActionInput& input);
+// The classification and number columns are the combo boxes' chosen items.
+Subjects read_subjects(const ActionInput& input, const Inputs& options);
 
 // Sums of squares and degrees of freedom of the design, G groups of equal
 // size (G = 1 without classification).

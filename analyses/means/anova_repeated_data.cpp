@@ -37,12 +37,12 @@ std::optional<double> measurement(std::string_view cell) {
 
 }  // namespace
 
-Subjects read_subjects(const ActionInput& input) {
+Subjects read_subjects(const ActionInput& input, const Inputs& options) {
     Subjects subjects;
     const GridModel* grid = input.grid("SGrid3");
     if (grid == nullptr || input.chooser == nullptr) return subjects;
-    const int group_column = chosen_column(input.text("cfclComboBox1"));
-    const int number_column = chosen_column(input.text("cfclComboBox2"));
+    const int group_column = chosen_column(options.item("cfclComboBox1"));
+    const int number_column = chosen_column(options.item("cfclComboBox2"));
     std::vector<int> columns = checkedColumns(*input.chooser);
     std::erase_if(columns, [&](int c) { return c == group_column || c == number_column; });
     if (columns.empty()) return subjects;

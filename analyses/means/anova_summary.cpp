@@ -6,7 +6,8 @@
 #include "analyses/common/action_kit.h"
 #include "analyses/means/anova.h"
 #include "analyses/means/anova_common.h"
-#include "analyses/means/common.h"
+#include "analyses/common/raw_data.h"
+#include "analyses/common/report_blocks.h"
 #include "report/html.h"
 
 namespace velmora::means {
@@ -35,7 +36,7 @@ Summary summary_of(const NumericColumn& column, const ColumnSummary& names) {
 
 }  // namespace
 
-Outcome summary_anova(const ActionInput& input) {
+Outcome summary_anova(const ActionInput& input, const Inputs& options) {
     const auto raw = raw_columns(input, ReadMode::PerColumn);
     if (!raw || raw->summary.columns.size() < 2) return {};
     std::vector<Summary> summaries;
@@ -63,14 +64,18 @@ Outcome summary_anova(const ActionInput& input) {
     const long double msa = ssa / (g - 1);
     const long double mse = sse / df_e;
 
-    std::string document = report::htmlhead(input.style) + "<br>" + report::table_open_99 +
-                           report::title_row("方差分析") + proc_row("组间离均差平方和SSA", ssa, dec) +
-                           proc_row("组内离均差平方和SSE", sse, dec) + proc_row("组间均方MSA", msa, dec) +
-                           proc_row("组内均方MSE", mse, dec) + count_row("组间自由度(g-1)", g - 1) +
-                           count_row("组内自由度(n-g)", df_e) +
-                           f_test_rows(f_label(g - 1, df_e), msa / mse, g - 1, df_e, dec) + report::table_close(1);
-    if (input.text("jyjslsdCheckBox1") == "1") document += lsd_table(groups, {mse, df_e}, dec);
-    if (input.text("jyjsbonCheckBox1") == "1") document += bonferroni_table(groups, {mse, df_e}, dec);
+    report::Table table;
+    table.title("方差分析")
+        .row("组间离均差平方和SSA", proc_cell(ssa, dec))
+        .row("组内离均差平方和SSE", proc_cell(sse, dec))
+        .row("组间均方MSA", proc_cell(msa, dec))
+        .row("组内均方MSE", proc_cell(mse, dec))
+        .row("组间自由度(g-1)", count_text(g - 1))
+        .row("组内自由度(n-g)", count_text(df_e));
+    f_test(table, f_label(g - 1, df_e), msa / mse, g - 1, df_e, dec);
+    std::string document = report::htmlhead(input.style) + "<br>" + table.closed(1);
+    if (options.checked("jyjslsdCheckBox1")) document += lsd_table(groups, {mse, df_e}, dec);
+    if (options.checked("jyjsbonCheckBox1")) document += bonferroni_table(groups, {mse, df_e}, dec);
     return show(document + input.example_note + "<br>" + kReportEnd, input);
 }
 

@@ -36,19 +36,20 @@ std::optional<std::string> dunnett_table(const std::vector<GroupMean>& groups, E
         if (column && group.column == *column) c = &group;
     if (c == nullptr) return std::nullopt;
 
-    std::string table = report::table_open_99 + report::title_row("Dunnett-t检验", 6) +
-                        report::row({"分组", "Dunnett-t", "t分布p", "α=0.05", "查表法"});
+    // The headings span six columns, wider than the rows below them.
+    report::Table table(6);
+    table.title("Dunnett-t检验").cells({"分组", "Dunnett-t", "t分布p", "α=0.05", "查表法"});
     for (const GroupMean& group : groups) {
         if (&group == c) continue;
         const long double t = rounded_pair_t(group, *c, error, dec);
         const long double p = report::rounded_p(dec.p_dec, t_p(error.df, t));
         const bool defined = std::isfinite(t);
-        table += report::row({pair_label(group.name, c->name), statistic_text(t),
-                              defined ? FloatToStr(p) : "-", report::significance_html(p, "0.05"),
-                              defined ? table_column_verdict(groups.size(), error, t) : "-"});
+        table.cells({pair_label(group.name, c->name), statistic_text(t), defined ? FloatToStr(p) : "-",
+                     report::significance_html(p, "0.05"),
+                     defined ? table_column_verdict(groups.size(), error, t) : "-"});
     }
-    table += report::title_row("查表法为Dunnett-t检验专用表，t分布p及范围为参考", 6);
-    return table + report::table_close(1);
+    table.title("查表法为Dunnett-t检验专用表，t分布p及范围为参考");
+    return table.closed(1);
 }
 
 }  // namespace velmora::means

@@ -7,18 +7,18 @@
 namespace velmora::means {
 
 std::string lsd_table(const std::vector<GroupMean>& groups, ErrorTerm error, const Decimals& dec) {
-    std::string table = report::table_open_99 + report::title_row("LSD-t检验", 4) +
-                        report::row({"分组", "LSD-t", "P", "α=0.05"});
+    report::Table table(4);
+    table.title("LSD-t检验").cells({"分组", "LSD-t", "P", "α=0.05"});
     for (const GroupMean& a : groups) {
         for (const GroupMean& b : groups) {
             if (&a == &b) continue;
             const long double t = rounded_pair_t(a, b, error, dec);
             const long double p = report::rounded_p(dec.p_dec, t_p(error.df, t));
-            table += report::row({pair_label(a.name, b.name), statistic_text(t),
-                                  report::p_text(dec.p_dec, p), report::significance_html(p, "0.05")});
+            table.cells({pair_label(a.name, b.name), statistic_text(t), report::p_text(dec.p_dec, p),
+                         report::significance_html(p, "0.05")});
         }
     }
-    return table + report::table_close(1);
+    return table.closed(1);
 }
 
 }  // namespace velmora::means

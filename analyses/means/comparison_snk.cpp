@@ -31,18 +31,18 @@ std::string snk_table(const std::vector<GroupMean>& groups, ErrorTerm error, con
     std::stable_sort(order.begin(), order.end(),
                      [](const GroupMean* a, const GroupMean* b) { return a->mean < b->mean; });
 
-    std::string table = report::table_open_99 + report::title_row("SNK-q检验", 6) +
-                        report::title_row("自由度=" + std::to_string(error.df), 6) +
-                        report::row({"分组", "a", "SNK-q", "α=0.05"});
+    // The headings span six columns, wider than the rows below them.
+    report::Table table(6);
+    table.title("SNK-q检验").title("自由度=" + std::to_string(error.df)).cells({"分组", "a", "SNK-q", "α=0.05"});
     for (std::size_t i = 0; i < order.size(); ++i) {
         for (std::size_t j = i + 1; j < order.size(); ++j) {
             const int span = static_cast<int>(j - i + 1);
             const long double q = rounded_q(*order[i], *order[j], error, dec);
-            table += report::row({pair_label(order[i]->name, order[j]->name), std::to_string(span),
-                                  statistic_text(q), span_verdict(error, span, q)});
+            table.cells({pair_label(order[i]->name, order[j]->name), std::to_string(span), statistic_text(q),
+                         span_verdict(error, span, q)});
         }
     }
-    return table + report::table_close(1);
+    return table.closed(1);
 }
 
 }  // namespace velmora::means

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "analyses/means/actions.h"
+#include "analyses/means/anova.h"
+#include "analyses/means/mean_tests.h"
 
 namespace velmora {
 

@@ -220,11 +220,11 @@ private slots:
     // Example texts set every kind of control.
     void applyControlTexts() {
         std::unique_ptr<Page> page(createFcfxTitlePage());
-        page->applyControlTexts({{"cfclComboBox1", "C1"}, {"cfclComboBox2", "3"}, {"cfclEdit1", "治疗时间"},
+        page->applyControlTexts({{"cfclComboBox1", "1"}, {"cfclComboBox2", "3"}, {"cfclEdit1", "治疗时间"},
                                  {"cfclbonCheckBox1", "1"}});
         const auto texts = page->controlTexts();
-        QCOMPARE(texts.at("cfclComboBox1"), std::string("C1"));
-        QCOMPARE(texts.at("cfclComboBox2"), std::string("C3"));
+        QCOMPARE(texts.at("cfclComboBox1"), std::string("1"));
+        QCOMPARE(texts.at("cfclComboBox2"), std::string("3"));
         QCOMPARE(texts.at("cfclEdit1"), std::string("治疗时间"));
         QCOMPARE(texts.at("cfclbonCheckBox1"), std::string("1"));
         std::unique_ptr<Page> random(createSjybTitlePage());

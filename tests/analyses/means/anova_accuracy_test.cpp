@@ -189,7 +189,9 @@ TEST_P(NistSmLs, FWithinTenDigitsOfTheExactFOfTheHeldValues) {
     ASSERT_FALSE(printed.empty());
     const long double f = *TryStrToFloat(printed);
     EXPECT_LE(std::fabs(f - exact), 1e-10L * exact) << printed << " exact " << static_cast<double>(exact);
-    if (set.certified != nullptr) EXPECT_EQ(printed, set.certified);
+    if (set.certified != nullptr) {
+        EXPECT_EQ(printed, set.certified);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -47,7 +47,7 @@ Lines lines_from(const Lines& lines, const std::string& from, std::size_t count)
 }
 
 TEST(RepeatedMeasures, GroupsOfDifferentSizesAreRefused) {
-    PageState page = with_columns_before({"组"}, {{"A", "A", "B", "B", "B", "B"}}, {{"cfclComboBox1", "C1"}});
+    PageState page = with_columns_before({"组"}, {{"A", "A", "B", "B", "B", "B"}}, {{"cfclComboBox1", "1"}});
     const Outcome out = jsfcfx(page.input());
     EXPECT_EQ(out.messages, (Lines{"每组例数需要相同"}));
     EXPECT_EQ(out.view, Outcome::View::Clear);
@@ -57,16 +57,16 @@ TEST(RepeatedMeasures, ColumnsThatDoNotChangeTheAnalysis) {
     const Lines plain = table_lines(jsfcfx(repeated_page(occasion_names, occasions).input()));
     // A single label is no classification; the number column never enters,
     // whatever it holds.
-    const PageState single_label = with_columns_before({"组"}, {{"A", "A", "A", "A", "A", "A"}}, {{"cfclComboBox1", "C1"}});
+    const PageState single_label = with_columns_before({"组"}, {{"A", "A", "A", "A", "A", "A"}}, {{"cfclComboBox1", "1"}});
     EXPECT_EQ(table_lines(jsfcfx(single_label.input())), plain);
     const PageState numbered =
-        with_columns_before({"编号"}, {{"11", "x", "", "13", "14", "99"}}, {{"cfclComboBox2", "C1"}});
+        with_columns_before({"编号"}, {{"11", "x", "", "13", "14", "99"}}, {{"cfclComboBox2", "1"}});
     EXPECT_EQ(table_lines(jsfcfx(numbered.input())), plain);
 }
 
 TEST(RepeatedMeasures, GroupsTheirTestsAndComparisons) {
     PageState page = with_columns_before({"组"}, {{"甲", "乙", "甲", "乙", "甲", "乙"}},
-                                         {{"cfclComboBox1", "C1"}, {"cfcllsdCheckBox1", "1"}, {"cfclbonCheckBox1", "1"}});
+                                         {{"cfclComboBox1", "1"}, {"cfcllsdCheckBox1", "1"}, {"cfclbonCheckBox1", "1"}});
     page.note = "注";
     const Outcome out = jsfcfx(page.input());
     ASSERT_EQ(out.view, Outcome::View::Show);
@@ -112,7 +112,7 @@ TEST(RepeatedMeasures, FewerSubjectsThanOccasionsGiveWZero) {
 // "-" with its reason, the rest of the report stays.
 TEST(RepeatedMeasures, OneSubjectPerGroupLeavesTheTestsUndefined) {
     PageState page = repeated_page({"组", "T1", "T2", "T3"}, {{"甲", "乙"}, {"5", "4"}, {"7", "6"}, {"9", "11"}},
-                                   {{"cfclComboBox1", "C1"}, {"cfcllsdCheckBox1", "1"}});
+                                   {{"cfclComboBox1", "1"}, {"cfcllsdCheckBox1", "1"}});
     const Outcome out = jsfcfx(page.input());
     ASSERT_EQ(out.view, Outcome::View::Show);
     EXPECT_TRUE(prints_no_bad_number(out.document));

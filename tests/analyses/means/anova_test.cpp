@@ -42,7 +42,7 @@ Lines lines_from(const Lines& lines, const std::string& from, std::size_t count)
 
 TEST(AnovaFrame, OneWayReportWithEveryComparisonInOrder) {
     PageState page = anova_page(1, {"A", "B", "C"}, {a, b, c});
-    page.texts = {{"lsdCheckBox1", "1"}, {"dunCheckBox1", "1"}, {"fcfxComboBox1", "C1"},
+    page.texts = {{"lsdCheckBox1", "1"}, {"dunCheckBox1", "1"}, {"fcfxComboBox1", "0"},
                   {"snkCheckBox1", "1"}, {"bonCheckBox1", "1"}};
     page.note = "注";
     const Outcome out = jsfcfx(page.input());
@@ -94,7 +94,8 @@ TEST(AnovaFrame, FewerThanTwoUsableColumnsShowNothing) {
 
 TEST(AnovaFrame, DunnettControlThatIsNoGroupEndsWithoutReport) {
     for (int sub : {1, 2}) {
-        for (const char* control : {"C4", "", "C", "Cx"}) {
+        // Items "C4" and "C10", and an index beyond the items.
+        for (const char* control : {"3", "9", "10"}) {
             PageState page = anova_page(sub, {"A", "B", "C"}, {a, b, c});
             page.texts = {{"lsdCheckBox1", "1"}, {"dunCheckBox1", "1"}, {"fcfxComboBox1", control}};
             page.note = "注";
@@ -107,9 +108,9 @@ TEST(AnovaFrame, DunnettControlThatIsNoGroupEndsWithoutReport) {
 }
 
 TEST(AnovaFrame, DroppedColumnKeepsItsNumberForTheControl) {
-    // Column 2 holds one number and is dropped; "C3" is the third column.
+    // Column 2 holds one number and is dropped; item "C3" names the third column.
     PageState page = anova_page(1, {"A", "单值", "C"}, {a, {"5"}, c});
-    page.texts = {{"dunCheckBox1", "1"}, {"fcfxComboBox1", "C3"}};
+    page.texts = {{"dunCheckBox1", "1"}, {"fcfxComboBox1", "2"}};
     const Lines lines = table_lines(jsfcfx(page.input()));
     EXPECT_EQ(lines_from(lines, "分组", 2), (Lines{"分组\tDunnett-t\tt分布p\tα=0.05\t查表法", "A-C\t-7.3485\t0.0018\tP<0.05\t-"}));
 }
@@ -117,7 +118,7 @@ TEST(AnovaFrame, DroppedColumnKeepsItsNumberForTheControl) {
 TEST(AnovaComparisons, TableVerdictsOutsideTheTables) {
     // df_e = 3 (< 5): no table verdicts.
     PageState page = anova_page(1, {"A", "B", "C"}, {{"1", "2"}, {"4", "5"}, {"7", "9", "8"}});
-    page.texts = {{"dunCheckBox1", "1"}, {"fcfxComboBox1", "C1"}, {"snkCheckBox1", "1"}};
+    page.texts = {{"dunCheckBox1", "1"}, {"fcfxComboBox1", "0"}, {"snkCheckBox1", "1"}};
     const Lines lines = table_lines(jsfcfx(page.input()));
     EXPECT_EQ(lines_from(lines, "B-A", 2)[0].substr(lines_from(lines, "B-A", 2)[0].rfind('\t')), "\t-");
     EXPECT_EQ(lines_from(lines, "A-C\t3", 1)[0].substr(lines_from(lines, "A-C\t3", 1)[0].rfind('\t')), "\t-");
@@ -131,7 +132,7 @@ TEST(AnovaComparisons, TableVerdictsOutsideTheTables) {
         names.push_back("G" + std::to_string(k + 1));
     }
     PageState wide = anova_page(1, names, columns);
-    wide.texts = {{"dunCheckBox1", "1"}, {"fcfxComboBox1", "C1"}, {"snkCheckBox1", "1"}};
+    wide.texts = {{"dunCheckBox1", "1"}, {"fcfxComboBox1", "0"}, {"snkCheckBox1", "1"}};
     const Lines wide_lines = table_lines(jsfcfx(wide.input()));
     EXPECT_EQ(lines_from(wide_lines, "G2-G1", 1), (Lines{"G2-G1\t1.2247\t0.2336\tP>0.05\t-"}));
     EXPECT_EQ(lines_from(wide_lines, "G1-G11", 1), (Lines{"G1-G11\t11\t17.3205\t-"}));
@@ -197,13 +198,13 @@ TEST(AnovaAccuracy, OffsetDataKeepEveryDigitOfTheTests) {
         near_page.texts = far_page.texts = {{"cfclEdit1", "时间点"}};
         const Lines near = table_lines(jsfcfx(near_page.input()));
         const Lines far = table_lines(jsfcfx(far_page.input()));
-        for (const std::string& label : {"组间离均差平方和SSA", "组内离均差平方和SSE", "F(2,9)", "因素水平F(2,6)",
-                                         "区组F(3,6)", "误差离均差平方和SSE", "时间点\t"}) {
+        for (const char* label : {"组间离均差平方和SSA", "组内离均差平方和SSE", "F(2,9)", "因素水平F(2,6)",
+                                  "区组F(3,6)", "误差离均差平方和SSE", "时间点\t"}) {
             const Lines mine = lines_from(near, label, 1);
             if (mine.empty()) continue;
             EXPECT_EQ(mine, lines_from(far, label, 1)) << sub << label;
         }
-        for (const std::string& test : {"时间点\t假设球形度", "格林豪斯-盖斯勒", "误差\t"})
+        for (const char* test : {"时间点\t假设球形度", "格林豪斯-盖斯勒", "误差\t"})
             EXPECT_EQ(lines_from(near, test, 1), lines_from(far, test, 1)) << sub << test;
     }
 }
