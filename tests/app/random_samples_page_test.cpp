@@ -61,7 +61,8 @@ private slots:
             for (int r = 2; r <= n + 1; ++r) {
                 const std::string text(model.cell(r, c));
                 const auto value = TryStrToFloat(text);
-                QVERIFY2(value && *value >= low && *value < high, text.c_str());
+                // Rounding may carry a uniform value just below 30 up to 30.
+                QVERIFY2(value && *value >= low && *value <= high, text.c_str());
                 const auto point = text.find('.');
                 QVERIFY2(point == std::string::npos || int(text.size() - point - 1) <= decimals, text.c_str());
             }

@@ -52,7 +52,8 @@ bool all_empty(const GridModel& grid) {
 }
 
 TEST(RandomSamples, EachExampleFillsItsGroupsWithValuesInRange) {
-    struct Expect { int sub; double low, high; };  // value range, high excluded
+    // The value range; rounding may carry a uniform value just below 30 up to 30.
+    struct Expect { int sub; double low, high; };
     const std::vector<Expect> cases = {
         {1, 10, 30}, {2, -1e9, 1e9}, {3, 0, 1e9}, {4, -1e9, 1e9}, {5, 0, 1e9}};
     for (const Expect& expect : cases) {
@@ -74,7 +75,7 @@ TEST(RandomSamples, EachExampleFillsItsGroupsWithValuesInRange) {
                 const auto value = TryStrToFloat(text);
                 ASSERT_TRUE(value) << text;
                 EXPECT_GE(*value, expect.low) << text;
-                EXPECT_LT(*value, expect.high) << text;
+                EXPECT_LE(*value, expect.high) << text;
                 EXPECT_LE(decimals_of(text), d) << text;
                 EXPECT_EQ(text, FloatToStr(*value)) << "plain number text";
                 distinct.insert(text);
