@@ -1,7 +1,7 @@
 // The random-sample examples: size, parameters, decimals and groups of each
 // distribution, loaded into the page and generated. They fill no grid and
 // leave no note.
-#include "tools/actions.h"
+#include "tools/examples.h"
 
 namespace velmora {
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <variant>
 
-#include "analyses/common/action_kit.h"
+#include "analyses/common/inputs.h"
 #include "numeric/rounding.h"
 #include "tools/random_deviates.h"
 
@@ -42,61 +42,38 @@ struct Sampler {
     }
 };
 
-// The distribution's parameters as its checks accept them, or the message
-// of the first that fails; nothing for a sub-analysis the page lacks.
+// The distribution of the current sub-analysis with the parameters it read,
+// or the message of the first check that fails; nothing for a sub-analysis
+// the page lacks. The parameters were read as the registry declares them.
 using Parameters = std::variant<std::monostate, Sampler, std::string>;
 
-Parameters uniform_parameters(const ActionInput& input) {
-    const auto a = read_real(input, "sjybEdit2");
-    if (!a) return "请输入有效最小数";
-    const auto b = read_real(input, "sjybEdit3");
-    if (!b) return "请输入有效最大数";
-    if (*b < *a) return "最大值小于最小值，请修改。";
-    return Sampler{Distribution::Uniform, *a, *b};
-}
-
-Parameters normal_parameters(const ActionInput& input) {
-    const auto mean = read_real(input, "sjybEdit2");
-    if (!mean) return "请输入有效平均数";
-    const auto sd = read_real(input, "sjybEdit3");
-    if (!sd) return "请输入有效标准差";
-    return Sampler{Distribution::Normal, *mean, *sd};
-}
-
-Parameters one_df_parameters(const ActionInput& input, Distribution distribution) {
-    const auto df = read_integer<int>(input, "sjybEdit2");
-    if (!df) return "请输入有效自由度";
-    if (*df <= 0) return "自由度应为大于0的正整数";
-    return Sampler{distribution, static_cast<long double>(*df)};
-}
-
-Parameters f_parameters(const ActionInput& input) {
-    const auto df1 = read_integer<int>(input, "sjybEdit2");
-    if (!df1) return "请输入有效自由度1";
-    const auto df2 = read_integer<int>(input, "sjybEdit3");
-    if (!df2) return "请输入有效自由度2";
-    if (*df1 <= 1 || *df2 <= 1) return "自由度应为大于1的正整数";
-    return Sampler{Distribution::F, static_cast<long double>(*df1), static_cast<long double>(*df2)};
-}
-
-Parameters parameters(const ActionInput& input) {
-    switch (static_cast<Distribution>(input.sub)) {
-    case Distribution::Uniform: return uniform_parameters(input);
-    case Distribution::Normal: return normal_parameters(input);
-    case Distribution::ChiSquare: return one_df_parameters(input, Distribution::ChiSquare);
-    case Distribution::StudentT: return one_df_parameters(input, Distribution::StudentT);
-    case Distribution::F: return f_parameters(input);
+Parameters parameters(const Inputs& in, int sub) {
+    const long double first = in.real("sjybEdit2");
+    const long double second = in.real("sjybEdit3");
+    switch (static_cast<Distribution>(sub)) {
+    case Distribution::Uniform:
+        if (second < first) return "最大值小于最小值，请修改。";
+        return Sampler{Distribution::Uniform, first, second};
+    case Distribution::Normal: return Sampler{Distribution::Normal, first, second};
+    case Distribution::ChiSquare:
+    case Distribution::StudentT:
+        if (first <= 0) return "自由度应为大于0的正整数";
+        return Sampler{static_cast<Distribution>(sub), first};
+    case Distribution::F:
+        if (first <= 1 || second <= 1) return "自由度应为大于1的正整数";
+        return Sampler{Distribution::F, first, second};
     }
     return std::monostate{};
 }
 
-// "C1".."Cg", all ticked; none when g is no whole number. A g beyond the
-// largest sample count is refused next, so the chooser stops there rather
-// than listing millions of columns first.
-ColumnChooser rebuilt_chooser(std::optional<int> g) {
+// "C1".."Cg", all ticked; none when g is no whole number (it reads as 0
+// then). A g beyond the largest sample count is refused next, so the chooser
+// stops there rather than listing millions of columns first.
+ColumnChooser rebuilt_chooser(const Inputs& in) {
+    const long long g = std::min<long long>(in.integer("sjybEdit5"), kMaxSampleGroups);
     ColumnChooser chooser;
     chooser.entries.clear();
-    for (int c = 1; g && c <= std::min(*g, kMaxSampleGroups); ++c) chooser.entries.push_back({c, true});
+    for (int c = 1; c <= g; ++c) chooser.entries.push_back({c, true});
     return chooser;
 }
 
@@ -106,12 +83,13 @@ GridModel emptied_grid(const ActionInput& input) {
     return grid ? GridModel(grid->rowCount(), grid->columnCount()) : GridModel(kPlainRows, kPlainColumns);
 }
 
-std::optional<std::string> count_problem(std::optional<int> n, std::optional<int> d, std::optional<int> g) {
+// The size, decimals and groups are declared first, so the first message,
+// when one of them failed, is theirs.
+std::optional<std::string> count_problem(const Inputs& in) {
+    if (!in.given("sjybEdit1") || !in.given("sjybEdit4") || !in.given("sjybEdit5")) return in.message();
     // The grid counts its rows, n + 2 of them, in an int.
-    if (!n || *n > std::numeric_limits<int>::max() - 2) return "请输入有效样本数";
-    if (!d) return "请输入有效小数位";
-    if (!g) return "请输入有效组数";
-    if (*g > kMaxSampleGroups) return "最大生成1000组随机数";
+    if (in.integer("sjybEdit1") > std::numeric_limits<int>::max() - 2) return "请输入有效样本数";
+    if (in.integer("sjybEdit5") > kMaxSampleGroups) return "最大生成1000组随机数";
     return std::nullopt;
 }
 
@@ -140,22 +118,23 @@ long double round_to_even(long double x, int d) {
 }
 
 Outcome jssjyb(const ActionInput& input) {
-    const auto g = read_integer<int>(input, "sjybEdit5");
+    const Inputs in(input, "jssjyb");
     Outcome out;
     out.cleared_first = true;
     out.view = Outcome::View::Clear;
-    out.chooser = rebuilt_chooser(g);
+    out.chooser = rebuilt_chooser(in);
     GridModel grid = emptied_grid(input);
 
-    const auto n = read_integer<int>(input, "sjybEdit1");
-    const auto d = read_integer<int>(input, "sjybEdit4");
-    std::optional<std::string> problem = count_problem(n, d, g);
+    std::optional<std::string> problem = count_problem(in);
     if (!problem) {
         const std::uint64_t seed = input.seed.value_or(tick_count_seed());
-        grow(grid, *n, *g);
-        const Parameters checked = parameters(input);
+        const int n = int(in.integer("sjybEdit1"));
+        const int d = int(in.integer("sjybEdit4"));
+        const int g = int(in.integer("sjybEdit5"));
+        grow(grid, n, g);
+        const Parameters checked = in.ok() ? parameters(in, input.sub) : Parameters(in.message());
         if (const auto* message = std::get_if<std::string>(&checked)) problem = *message;
-        if (const auto* sampler = std::get_if<Sampler>(&checked)) fill(grid, *sampler, *n, *d, *g, seed);
+        if (const auto* sampler = std::get_if<Sampler>(&checked)) fill(grid, *sampler, n, d, g, seed);
     }
     if (problem) out.messages.push_back(*problem);
     out.grids.emplace(kGrid, std::move(grid));
