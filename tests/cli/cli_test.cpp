@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -383,6 +384,13 @@ TEST(Cli, EveryExampleCallThatHelpPrintsGivesAReport) {
         const CliResult result = run_help_example(action, dir);
         EXPECT_EQ(result.status, 0) << action.name << ": " << result.err;
         EXPECT_FALSE(result.out.empty()) << action.name;
+        // A control declared once for each sub-analysis (sjybEdit2) is given once.
+        const std::string help = run_cli({"help", action.name}, dir.path()).out;
+        const std::string call = help.substr(help.find("\nexample:\n") + 10);
+        std::set<std::string> given;
+        for (const std::string& word : shell_words(call.substr(0, call.find('\n'))))
+            if (const auto eq = word.find('='); eq != std::string::npos && !word.starts_with("--"))
+                EXPECT_TRUE(given.insert(word.substr(0, eq)).second) << action.name << ": " << word;
     }
     EXPECT_GT(examples, 0) << "the registry holds no examples";
 }
