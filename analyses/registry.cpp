@@ -34,6 +34,7 @@ std::string_view kind_name(InputKind kind) {
         case InputKind::Real: return "real";
         case InputKind::Integer: return "integer";
         case InputKind::Count: return "count";
+        case InputKind::Text: return "text";
         case InputKind::Check: return "check";
         case InputKind::Radio: return "radio";
         case InputKind::Combo: return "combo";
@@ -57,6 +58,10 @@ Control integer(std::string name, std::string label, std::string message) {
 
 Control count(std::string name, std::string label, std::string message) {
     return {std::move(name), std::move(label), InputKind::Count, std::move(message)};
+}
+
+Control text(std::string name, std::string label, std::string initial) {
+    return {std::move(name), std::move(label), InputKind::Text, {}, std::move(initial)};
 }
 
 Control check(std::string name, std::string label, bool checked) {

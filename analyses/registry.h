@@ -17,14 +17,16 @@ namespace velmora {
 //   Real     an edit holding a finite number;
 //   Integer  an edit holding a whole number within the range of int;
 //   Count    an edit holding a whole number of 64 bits (cells of a table);
+//   Text     an edit holding any text (a name the report prints);
 //   Check    a check box, "1" or "0";
 //   Radio    a radio button, "1" or "0";
 //   Combo    a combo box, its item index ("0", "1", ...);
 //   Spinner  a spin box, its whole-number value;
 //   Grid     a grid (SGrid3 the raw data with its column chooser).
-enum class InputKind { Real, Integer, Count, Check, Radio, Combo, Spinner, Grid };
+enum class InputKind { Real, Integer, Count, Text, Check, Radio, Combo, Spinner, Grid };
 
-// "real", "integer", "count", "check", "radio", "combo", "spinner", "grid".
+// "real", "integer", "count", "text", "check", "radio", "combo", "spinner",
+// "grid".
 std::string_view kind_name(InputKind kind);
 
 struct Control {
@@ -32,11 +34,12 @@ struct Control {
     std::string label;  // what the page shows beside it
     InputKind kind = InputKind::Real;
     // The message shown when the text cannot be read as its kind; empty for
-    // the kinds that always read (check, radio, combo, spinner, grid).
+    // the kinds that always read (text, check, radio, combo, spinner, grid).
     std::string message{};
     // The text the page starts with, as the window reads it: "1" or "0" for a
-    // check box or radio button, a combo box's item index, a spinner's value;
-    // empty for an empty edit. The command line fills untouched inputs with it.
+    // check box or radio button, a combo box's item index, a spinner's value,
+    // a text edit's text; empty for an empty edit. The command line fills
+    // untouched inputs with it.
     std::string initial{};
     // A combo box's item captions, in order.
     std::vector<std::string> items{};
@@ -57,6 +60,7 @@ struct Control {
 Control real(std::string name, std::string label, std::string message);
 Control integer(std::string name, std::string label, std::string message);
 Control count(std::string name, std::string label, std::string message);
+Control text(std::string name, std::string label, std::string initial = {});
 Control check(std::string name, std::string label, bool checked = false);
 Control radio(std::string name, std::string label, bool checked = false);
 Control combo(std::string name, std::string label, std::vector<std::string> items, int initial = 0);

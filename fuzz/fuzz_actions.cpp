@@ -18,10 +18,13 @@ using namespace velmora;
 namespace {
 
 // Check boxes, radio buttons and combo boxes can only hold what the page
-// offers; an edit takes anything.
+// offers; an edit takes anything. A name the report prints is fixed, like
+// the grid's variable names, so that no typed name can look like a
+// non-number.
 std::string control_text(const Control& control, const std::string& text) {
     const unsigned char first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
     switch (control.kind) {
+        case InputKind::Text: return "W";
         case InputKind::Check:
         case InputKind::Radio: return first % 2 ? "1" : "0";
         case InputKind::Combo:

@@ -50,6 +50,10 @@ std::string row(std::string_view label, std::string_view value);
 // cell is "<td>" value "</td>", the last "</td>" joined with the "</tr>".
 std::string row(const std::vector<std::string>& cells);
 
+// <tr><td rowspan="N">first</td><td>c1</td>...</tr>: the first row of a
+// block whose label cell spans its N rows.
+std::string rowspan_row(std::string_view first, int rows, const std::vector<std::string>& cells);
+
 // <tr><td>label</td><td colspan="N-1">value</td></tr>: a label and one value
 // cell spanning the rest of a table of `columns` columns (the plain two-cell
 // row when columns is 2).
@@ -91,6 +95,10 @@ std::string significance_html(long double p, std::string_view alpha);
 // The two rows "α=0.05"/"α=0.01"; in a table of `columns` columns the value
 // cell spans the remaining columns.
 std::string significance_rows(long double p, int columns = 2);
+// One cell for both levels, as the repeated-measures tables word a P:
+// "P>0.05", "P=0.05", "P&lt;0.05" (0.01 < P < 0.05), "P=0.01", "P&lt;0.01";
+// "-" when P is NaN.
+std::string significance_cell(long double p);
 // A P value as the report prints and words it: rounded to `p_dec` first, so
 // that "P=0.05" follows the digits printed. NaN when P is not finite.
 long double rounded_p(int p_dec, long double p);

@@ -46,6 +46,13 @@ std::string significance_html(long double p, std::string_view alpha) {
     return word;
 }
 
+std::string significance_cell(long double p) {
+    if (std::isnan(p)) return "-";
+    if (p >= level_value("0.05")) return significance_html(p, "0.05");
+    if (p > level_value("0.01")) return significance_html(p, "0.05");
+    return significance_html(p, "0.01");
+}
+
 long double rounded_p(int p_dec, long double p) {
     return std::isfinite(p) ? RoundFloat(p_dec, p) : std::numeric_limits<long double>::quiet_NaN();
 }

@@ -41,6 +41,10 @@ void Inputs::read(const ActionInput& input, const Control& control) {
             value.number = static_cast<long double>(value.whole);
             break;
         }
+        case InputKind::Text:
+            value.given = true;
+            value.text = text;
+            break;
         case InputKind::Check:
         case InputKind::Radio:
             value.given = true;
@@ -50,6 +54,8 @@ void Inputs::read(const ActionInput& input, const Control& control) {
             const auto index = read_integer<int>(input, control.name);
             value.given = true;
             value.whole = index.value_or(0);
+            if (value.whole >= 0 && value.whole < static_cast<long long>(control.items.size()))
+                value.text = control.items[value.whole];
             break;
         }
         case InputKind::Grid:
@@ -74,5 +80,9 @@ bool Inputs::given(std::string_view control) const { return at(control).given; }
 bool Inputs::checked(std::string_view control) const { return at(control).whole != 0; }
 
 int Inputs::index(std::string_view control) const { return static_cast<int>(at(control).whole); }
+
+const std::string& Inputs::item(std::string_view control) const { return at(control).text; }
+
+const std::string& Inputs::text(std::string_view control) const { return at(control).text; }
 
 }  // namespace velmora

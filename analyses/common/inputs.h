@@ -34,11 +34,17 @@ public:
     bool checked(std::string_view control) const;
     // A combo box's item index.
     int index(std::string_view control) const;
+    // The caption of a combo box's chosen item; empty for an index beyond
+    // its items.
+    const std::string& item(std::string_view control) const;
+    // A text edit's text.
+    const std::string& text(std::string_view control) const;
 
 private:
     struct Value {
         long double number = 0;
         long long whole = 0;
+        std::string text;  // a text edit's text, a combo box's item caption
         bool given = false;
     };
     void read(const ActionInput& input, const Control& control);

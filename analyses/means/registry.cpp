@@ -1,5 +1,7 @@
-// The t and z tests in the registry: what each page reads, which
-// sub-analyses of tjy_sub and zjy_sub each button serves.
+// The t and z tests and the analysis of variance in the registry: what each
+// page reads, which sub-analyses of tjy_sub, zjy_sub and fcfx_sub each
+// button serves.
+#include "analyses/means/anova.h"
 #include "analyses/means/mean_tests.h"
 #include "analyses/registry.h"
 
@@ -31,6 +33,43 @@ Control population(std::string name, std::string label, int sub, std::string emp
     return control;
 }
 
+// A control of the analysis-of-variance page's options, read by the designs
+// of `subs` only.
+Control option(Control control, std::vector<int> subs) {
+    control.subs = std::move(subs);
+    return control;
+}
+
+// The grid columns "C1" ... "C10", after `first` when it is given.
+std::vector<std::string> column_items(const std::string& first = {}) {
+    std::vector<std::string> items;
+    if (!first.empty()) items.push_back(first);
+    for (int c = 1; c <= 10; ++c) items.push_back("C" + std::to_string(c));
+    return items;
+}
+
+// One button for the four designs: options page 0 serves the completely
+// randomised and block designs, page 1 the repeated measures, page 2 the
+// simple calculation.
+ActionInfo anova_action() {
+    const std::vector<int> comparisons{1, 2}, repeated{3}, simple{4};
+    return {"jsfcfx", "计算方差分析", "fcfx",
+            {option(check("lsdCheckBox1", "LSD-t"), comparisons),
+             option(check("dunCheckBox1", "Dunnett-t"), comparisons),
+             option(combo("fcfxComboBox1", "对照组", column_items()), comparisons),
+             option(check("snkCheckBox1", "SNK-q"), comparisons),
+             option(check("bonCheckBox1", "Bonferroni"), comparisons),
+             option(combo("cfclComboBox1", "分类", column_items("无")), repeated),
+             option(combo("cfclComboBox2", "编号", column_items("无")), repeated),
+             option(text("cfclEdit1", "组内变量名", "时间点"), repeated),
+             option(check("cfcllsdCheckBox1", "LSD-t"), repeated),
+             option(check("cfclbonCheckBox1", "Bonferroni"), repeated),
+             option(check("jyjslsdCheckBox1", "LSD-t"), simple),
+             option(check("jyjsbonCheckBox1", "Bonferroni"), simple), grid("SGrid3")},
+            {{1}, {2}, {3}, {4}},
+            jsfcfx};
+}
+
 std::vector<ActionInfo> means_actions() {
     return {
         {"jsdlybtjy", "独立样本t检验", "tjy", two_summaries("tjydlyb"), {{1}}, jsdlybtjy},
@@ -59,6 +98,7 @@ std::vector<ActionInfo> means_actions() {
          {{3}}, jsdybzjy},
         {"jszjypz", "Z检验P值", "zjy", {real("zjypzEdit1", "z值", "请输入z值")}, {{5}}, jszjypz,
          {result("zjypzEdit2", "P值(双侧)")}},
+        anova_action(),
     };
 }
 

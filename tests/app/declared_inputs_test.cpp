@@ -1,6 +1,7 @@
 // Every registered action's declared inputs stand on its page as named
-// widgets of their kind, so that no page drifts from its action; and an
-// engine fault becomes a message instead of closing the window.
+// widgets of their kind, combo boxes with the declared items, so that no
+// page drifts from its action; and an engine fault becomes a message
+// instead of closing the window.
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,7 +40,8 @@ bool isKind(QWidget* widget, InputKind kind) {
     switch (kind) {
         case InputKind::Real:
         case InputKind::Integer:
-        case InputKind::Count: return qobject_cast<QLineEdit*>(widget) != nullptr;
+        case InputKind::Count:
+        case InputKind::Text: return qobject_cast<QLineEdit*>(widget) != nullptr;
         case InputKind::Check: return qobject_cast<QCheckBox*>(widget) != nullptr;
         case InputKind::Radio: return qobject_cast<QRadioButton*>(widget) != nullptr;
         case InputKind::Combo: return qobject_cast<QComboBox*>(widget) != nullptr;
@@ -76,6 +78,12 @@ private slots:
                                                                        qs(std::string(kind_name(control.kind)))));
                     if (control.kind != InputKind::Grid && control.reads_in(sub.sub))
                         QVERIFY2(widget->isVisibleTo(page), qPrintable(where + " is hidden"));
+                    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+                        QStringList declared, shown;
+                        for (const std::string& item : control.items) declared << qs(item);
+                        for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+                        QCOMPARE(shown, declared);
+                    }
                 }
                 for (const Control& result : action.results) {
                     auto* edit = page->findChild<QLineEdit*>(qs(result.name));
