@@ -1,0 +1,56 @@
+#pragma once
+// What the correlation procedures share: the variables the combo boxes name,
+// paired by grid row, and the report rows of Pearson's and Spearman's
+// coefficients.
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "analyses/association/common.h"
+#include "report/html.h"
+
+namespace velmora::association {
+
+inline constexpr const char* kSameColumnMessage = "请选择两个不同计算列";
+inline constexpr const char* kCountMessage = "两列数值数量不相同";
+inline constexpr const char* kZeroDeviationMessage = "标准差=0,不能计算相关系数。";
+
+inline constexpr report::Verdicts kCorrelationVerdicts{"有显著性相关关系", "没有显著性相关关系"};
+
+// The grid column a combo box names by its text: "C7" names column 7. The
+// second control variable's "无" (and any text without a number) names none.
+int combo_column(const std::string& text);
+
+// The values of `columns` (grid column numbers) in the grid rows where every
+// one of them holds a number, so that the i-th values belong to one row; a
+// row with a blank or text in any of them is left out.
+NumericColumns complete_rows(const GridModel& grid, const std::vector<int>& columns);
+
+// The two variables of Pearson, Spearman and Kendall, checked, or the
+// outcome that ends the action.
+struct TwoVariables {
+    std::vector<double> x, y;
+    Tcalcarr summary;  // of the paired values
+    std::string x_name, y_name;
+};
+std::variant<TwoVariables, Outcome> two_variables(const ActionInput& input);
+// The block "描述性统计量" of the two variables.
+std::string descriptive_block(const TwoVariables& data, const Decimals& dec);
+
+// Σ(x − x̄)(y − ȳ) / √(Σ(x − x̄)² Σ(y − ȳ)²); NaN when either sum of
+// squares is 0.
+long double correlation(std::span<const double> x, std::span<const double> y);
+
+// Two values tie when they agree to 10 decimal places: a key equal for
+// exactly such values, ordered as the values are.
+long double tie_key(double x);
+
+// The rows of Pearson's analysis for coefficient r of n pairs under
+// `title`: r, its P and Fisher's interval. `undefined_reason` says why r is
+// NaN when it is.
+std::string correlation_rows(std::string_view title, long double r, int n, const Decimals& dec,
+                             std::string_view undefined_reason);
+
+}  // namespace velmora::association

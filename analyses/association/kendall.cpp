@@ -1,0 +1,130 @@
+// Kendall's tau-b with its large-sample z test (no tie correction in the
+// variance). Pairs are counted in O(n log n) by Knight's method (W. R.
+// Knight, "A computer method for calculating Kendall's tau with ungrouped
+// data", JASA 61, 1966): sort by x then y, count the exchanges a merge sort of
+// the y values makes (the discordant pairs), and take the concordant ones
+// from the total less the ties. Values tie when they agree to 10 decimal
+// places, in the tie sums and in the pair comparisons alike, so tau-b stays
+// within [−1, 1].
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "analyses/association/association.h"
+#include "analyses/association/correlation.h"
+#include "numeric/distributions.h"
+#include "numeric/rounding.h"
+
+namespace velmora::association {
+
+namespace {
+
+struct Key {
+    long double x, y;
+};
+
+struct PairCounts {
+    std::int64_t pairs = 0;        // n(n − 1)/2
+    std::int64_t tied_x = 0;       // T_x
+    std::int64_t tied_y = 0;       // T_y
+    std::int64_t difference = 0;   // concordant − discordant
+};
+
+std::int64_t pairs_in(std::int64_t run) { return run * (run - 1) / 2; }
+
+// Σ t(t − 1)/2 over the runs of equal neighbours.
+template <class Equal>
+std::int64_t tied_pairs(std::size_t n, Equal equal) {
+    std::int64_t sum = 0, run = 1;
+    for (std::size_t i = 1; i < n; ++i) {
+        if (equal(i - 1, i)) {
+            ++run;
+        } else {
+            sum += pairs_in(run);
+            run = 1;
+        }
+    }
+    return sum + pairs_in(run);
+}
+
+// Sorts v ascending and returns the number of pairs i < j with v[i] > v[j].
+std::int64_t sort_counting_exchanges(std::vector<long double>& v) {
+    std::vector<long double> merged(v.size());
+    std::int64_t exchanges = 0;
+    for (std::size_t width = 1; width < v.size(); width *= 2) {
+        for (std::size_t lo = 0; lo < v.size(); lo += 2 * width) {
+            const std::size_t mid = std::min(lo + width, v.size());
+            const std::size_t hi = std::min(lo + 2 * width, v.size());
+            std::size_t i = lo, j = mid, out = lo;
+            while (i < mid && j < hi) {
+                if (v[j] < v[i]) {
+                    exchanges += static_cast<std::int64_t>(mid - i);
+                    merged[out++] = v[j++];
+                } else {
+                    merged[out++] = v[i++];
+                }
+            }
+            while (i < mid) merged[out++] = v[i++];
+            while (j < hi) merged[out++] = v[j++];
+        }
+        std::swap(v, merged);
+    }
+    return exchanges;
+}
+
+PairCounts count_pairs(const std::vector<double>& x, const std::vector<double>& y) {
+    const std::size_t n = x.size();
+    std::vector<Key> keys(n);
+    for (std::size_t i = 0; i < n; ++i) keys[i] = {tie_key(x[i]), tie_key(y[i])};
+    std::sort(keys.begin(), keys.end(),
+              [](const Key& a, const Key& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+
+    PairCounts counts;
+    counts.pairs = pairs_in(static_cast<std::int64_t>(n));
+    counts.tied_x = tied_pairs(n, [&](std::size_t a, std::size_t b) { return keys[a].x == keys[b].x; });
+    const std::int64_t tied_both = tied_pairs(
+        n, [&](std::size_t a, std::size_t b) { return keys[a].x == keys[b].x && keys[a].y == keys[b].y; });
+    std::vector<long double> ys(n);
+    for (std::size_t i = 0; i < n; ++i) ys[i] = keys[i].y;
+    const std::int64_t discordant = sort_counting_exchanges(ys);
+    counts.tied_y = tied_pairs(n, [&](std::size_t a, std::size_t b) { return ys[a] == ys[b]; });
+    const std::int64_t concordant =
+        counts.pairs - counts.tied_x - counts.tied_y + tied_both - discordant;
+    counts.difference = concordant - discordant;
+    return counts;
+}
+
+long double tau_b(const PairCounts& c) {
+    const long double denominator = std::sqrt(static_cast<long double>(c.pairs - c.tied_x)) *
+                                    std::sqrt(static_cast<long double>(c.pairs - c.tied_y));
+    if (denominator == 0) return std::numeric_limits<long double>::quiet_NaN();
+    return static_cast<long double>(c.difference) / denominator;
+}
+
+}  // namespace
+
+Outcome kendall(const ActionInput& input) {
+    auto checked = two_variables(input);
+    if (auto* ended = std::get_if<Outcome>(&checked)) return std::move(*ended);
+    const TwoVariables& data = std::get<TwoVariables>(checked);
+    const Decimals& dec = input.dec;
+
+    const long double n = static_cast<long double>(data.x.size());
+    const long double tau = RoundFloat(dec.test_dec, tau_b(count_pairs(data.x, data.y)));
+    const long double z = RoundFloat(dec.test_dec, tau * std::sqrt(9 * n * (n - 1) / (4 * n + 10)));
+    const long double p = report::rounded_p(dec.p_dec, z2p(static_cast<double>(z)));
+    const std::string_view reason = "全部为同值对";
+
+    report::Document doc(input.style);
+    doc << report::table_open_99 << descriptive_block(data, dec)
+        << report::title_row("Kendall相关分析", 3)
+        << report::span_row("相关系数r", report::fixed(dec.test_dec, tau, reason), 3)
+        << report::title_row("相关系数的显著性检验", 3)
+        << report::span_row("H0:", "ρ=0,没有线性相关关系", 3)
+        << report::span_row("P(双侧)", report::fixed(dec.p_dec, p, reason), 3)
+        << report::significance_rows(p, 3, kCorrelationVerdicts);
+    return finish(doc, 1, input);
+}
+
+}  // namespace velmora::association

@@ -1,0 +1,144 @@
+// Multiple linear regression of the last ticked column on the others, with
+// the F test of the whole equation and R². The coefficients come from
+// Householder QR on the centred columns rather than from the normal
+// equations, which square the condition of ill-conditioned data (NIST
+// Longley, Wampler) and lose half the digits; the residual sum of squares
+// is summed from the residuals, so an exact fit is recognised as one.
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "analyses/association/association.h"
+#include "analyses/association/regression.h"
+#include "numeric/distributions.h"
+#include "numeric/linalg.h"
+#include "numeric/rounding.h"
+
+namespace velmora::association {
+
+namespace {
+
+constexpr report::Verdicts kEquationVerdicts{"回归方程具有统计学意义", "回归方程不具有统计学意义"};
+
+// A predictor whose part not explained by the others is below this share of
+// its own size cannot be told from a combination of them: typed values
+// carry 15 to 17 significant digits.
+constexpr long double kNegligibleShare = 1e-13L;
+
+struct Fit {
+    std::vector<long double> b;  // b₁ … b_p
+    long double b0 = 0, ssr = 0, sse = 0, sst = 0;
+};
+
+std::vector<long double> centred(const std::vector<double>& values, long double mean) {
+    std::vector<long double> c(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) c[i] = values[i] - mean;
+    return c;
+}
+
+long double dot(const std::vector<long double>& a, const std::vector<long double>& b) {
+    long double sum = 0.0L;
+    for (std::size_t i = 0; i < a.size(); ++i) sum += a[i] * b[i];
+    return sum;
+}
+
+long double norm_of(const std::vector<double>& values) {
+    long double sum = 0.0L;
+    for (const double v : values) sum += static_cast<long double>(v) * v;
+    return std::sqrt(sum);
+}
+
+// Y is the last column. Nothing when the predictors are collinear.
+std::optional<Fit> fit_plane(const NumericColumns& table, const Tcalcarr& summary) {
+    const std::size_t p = table.columns.size() - 1;
+    std::vector<std::vector<long double>> x(p);
+    std::vector<long double> negligible(p);
+    for (std::size_t j = 0; j < p; ++j) {
+        x[j] = centred(table.columns[j].values, summary.columns[j].mean);
+        negligible[j] = kNegligibleShare * norm_of(table.columns[j].values);
+    }
+    const std::vector<long double> y = centred(table.columns[p].values, summary.columns[p].mean);
+    auto b = householder_least_squares(x, y, negligible);
+    if (!b) return std::nullopt;
+
+    Fit fit;
+    fit.b = std::move(*b);
+    fit.b0 = summary.columns[p].mean;
+    for (std::size_t j = 0; j < p; ++j) {
+        fit.b0 -= fit.b[j] * summary.columns[j].mean;
+        fit.ssr += fit.b[j] * dot(x[j], y);
+    }
+    for (std::size_t i = 0; i < y.size(); ++i) {
+        long double residual = y[i];
+        for (std::size_t j = 0; j < p; ++j) residual -= fit.b[j] * x[j][i];
+        fit.sse += residual * residual;
+        fit.sst += y[i] * y[i];
+    }
+    return fit;
+}
+
+// "Y=b₀+b₁X₁-b₂X₂…" with b₀ rounded as plain text.
+std::string equation(const Fit& fit, const Decimals& dec) {
+    std::string text = "Y=" + plain_text(RoundFloat(dec.test_dec, fit.b0));
+    for (std::size_t j = 0; j < fit.b.size(); ++j) {
+        const long double b = fit.b[j];
+        if (b > 0)
+            text += "+" + RoundFloatStr(dec.test_dec, b);
+        else if (b < 0)
+            text += "-" + plain_text(std::fabs(RoundFloat(dec.test_dec, b)));
+        else
+            text += "+0";
+        text += "X<sub>" + std::to_string(j + 1) + "</sub>";
+    }
+    return text;
+}
+
+std::vector<std::string> variable_names(const Tcalcarr& summary) {
+    std::vector<std::string> names;
+    for (std::size_t j = 0; j + 1 < summary.columns.size(); ++j)
+        names.push_back("X" + std::to_string(j + 1) + ":" + report::escape(summary.columns[j].name));
+    names.push_back("Y:" + report::escape(summary.columns.back().name));
+    return names;
+}
+
+}  // namespace
+
+Outcome multiple_regression(const ActionInput& input) {
+    const auto raw = usable_columns(input);
+    if (!raw) return nothing_to_show();
+    const NumericColumns& table = raw->table;
+    if (table.columns.size() < 2) return stop("请选择两个以上计算列");
+    for (const NumericColumn& column : table.columns)
+        if (static_cast<int>(column.values.size()) != table.n) return stop("各列行数不相等");
+    const Tcalcarr summary = calcarr1(*raw->grid, table);
+
+    const int k = static_cast<int>(table.columns.size());
+    const int p = k - 1, df = table.n - k;
+    // Centred, n rows span at most n − 1 directions.
+    const std::optional<Fit> fit = table.n > p ? fit_plane(table, summary) : std::nullopt;
+    if (!fit) return stop(kSingularMatrixMessage);
+    if (df == 0 || constant(summary.columns.back())) return stop("不满足计算条件，不能计算回归分析");
+
+    const Decimals& dec = input.dec;
+    const bool exact = fit->sse <= kExactFitShare * fit->sst;
+    const std::string_view reason = exact ? kExactFitReason : "";
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    const long double f = exact ? nan : RoundFloat(dec.test_dec, (fit->ssr / p) / (fit->sse / df));
+    const long double p_value = report::rounded_p(dec.p_dec, f2p(p, df, static_cast<double>(f)));
+    const long double r2 = exact ? 1.0L : fit->ssr / fit->sst;
+
+    const int width = k + 1;
+    report::Document doc(input.style);
+    doc << report::table_open_99 << regression_descriptives(variable_names(summary), summary.columns, dec)
+        << report::title_row("多元线性回归分析", width) << report::title_row(equation(*fit, dec), width)
+        << report::title_row("F检验", width)
+        << report::span_row("自由度", count_text(p) + "，" + count_text(df), width)
+        << report::span_row("统计量F", report::fixed(dec.test_dec, f, reason), width)
+        << report::span_row("P(双侧)", report::fixed(dec.p_dec, p_value, reason), width)
+        << report::significance_rows(p_value, width, kEquationVerdicts)
+        << report::title_row("决定系数", width)
+        << report::span_row("R<sup>2</sup>", report::fixed(dec.test_dec, r2, reason), width);
+    return finish(doc, 1, input);
+}
+
+}  // namespace velmora::association
