@@ -8,13 +8,17 @@
 
 namespace velmora {
 
+// The logarithms are taken of the ratios to the first value: for values of
+// one magnitude they are small and sum without losing digits.
 std::optional<long double> geometric_mean(std::span<const double> values) {
+    if (values.empty()) return std::nullopt;
+    const long double pivot = values.front();
     long double log_sum = 0.0L;
     for (const double x : values) {
         if (!(x > 0)) return std::nullopt;
-        log_sum += std::log(static_cast<long double>(x));
+        log_sum += std::log(x / pivot);
     }
-    return std::exp(log_sum / static_cast<long double>(values.size()));
+    return pivot * std::exp(log_sum / static_cast<long double>(values.size()));
 }
 
 std::optional<long double> harmonic_mean(std::span<const double> values) {

@@ -11,8 +11,9 @@
 
 namespace velmora {
 
-// exp(mean of ln x): nothing when a value is 0 or negative. The product of
-// the values, raised to 1/n, would overflow long before n reaches thousands.
+// exp(mean of ln x): nothing for no values or a value 0 or negative. The
+// product of the values, raised to 1/n, would overflow long before n
+// reaches thousands.
 std::optional<long double> geometric_mean(std::span<const double> values);
 
 // n / Σ(1/x), negative values allowed: nothing when a value is exactly 0,
