@@ -169,6 +169,11 @@ private slots:
         page->applySub(4);
         QVERIFY(child<QComboBox>(page.get(), "xgfxComboBox3")->isEnabled());
         QVERIFY(child<QComboBox>(page.get(), "xgfxComboBox4")->isEnabled());
+        // The analysis reads the columns from the combo boxes' texts.
+        child<QComboBox>(page.get(), "xgfxComboBox2")->setCurrentText("C7");
+        const auto texts = page->controlTexts();
+        QCOMPARE(texts.at("xgfxComboBox2"), std::string("C7"));
+        QCOMPARE(texts.at("xgfxComboBox4"), std::string("无"));
     }
 
     // Each page's button asks for its action; the texts the window then
