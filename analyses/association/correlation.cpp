@@ -1,8 +1,12 @@
 #include "analyses/association/correlation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
+#include "data/chooser.h"
 #include "numeric/distributions.h"
 #include "numeric/rounding.h"
 
@@ -65,28 +69,45 @@ NumericColumns complete_rows(const GridModel& grid, const std::vector<int>& colu
     return grid3toarr(grid, chooser, ReadMode::CompleteRows);
 }
 
+namespace {
+
+// The checks before the deviations, in their order; nothing when all pass.
 // A variable whose column is not ticked (or holds fewer than two numbers)
 // has no values: beside one that has, the counts differ; with neither,
 // both deviations are 0.
-std::variant<TwoVariables, Outcome> two_variables(const ActionInput& input) {
+std::optional<Outcome> refusal(const ActionInput& input, int x, int y) {
     const auto raw = usable_columns(input);
     if (!raw) return nothing_to_show();
-    const int x = combo_column(input.text("xgfxComboBox1"));
-    const int y = combo_column(input.text("xgfxComboBox2"));
     if (x == y) return stop(kSameColumnMessage);
     const bool has_x = usable(*raw, x), has_y = usable(*raw, y);
     if (has_x != has_y) return stop(kCountMessage);
     if (!has_x) return stop(kZeroDeviationMessage);
+    return std::nullopt;
+}
 
-    NumericColumns pairs = complete_rows(*raw->grid, {x, y});
+}  // namespace
+
+// Two ticked columns with two complete rows pass every check before the
+// deviations, so the usual case reads its two columns once.
+std::variant<TwoVariables, Outcome> two_variables(const ActionInput& input) {
+    const GridModel* grid = input.grid("SGrid3");
+    if (grid == nullptr || input.chooser == nullptr) return nothing_to_show();
+    const int x = combo_column(input.text("xgfxComboBox1"));
+    const int y = combo_column(input.text("xgfxComboBox2"));
+    const bool ticked = x != y && isChecked(*input.chooser, x) && isChecked(*input.chooser, y);
+    NumericColumns pairs;
+    if (ticked) pairs = complete_rows(*grid, {x, y});
+    if (!ticked || pairs.n < 2)
+        if (auto refused = refusal(input, x, y)) return std::move(*refused);
+
     TwoVariables data;
-    data.summary = calcarr1(*raw->grid, pairs);
+    data.summary = calcarr1(*grid, pairs);
     if (constant(data.summary.columns[0]) || constant(data.summary.columns[1]))
         return stop(kZeroDeviationMessage);
     data.x = std::move(pairs.columns[0].values);
     data.y = std::move(pairs.columns[1].values);
-    data.x_name = axis_name("X", *raw->grid, x);
-    data.y_name = axis_name("Y", *raw->grid, y);
+    data.x_name = axis_name("X", *grid, x);
+    data.y_name = axis_name("Y", *grid, y);
     return data;
 }
 
@@ -109,12 +130,38 @@ long double correlation(std::span<const double> x, std::span<const double> y) {
     return sxy / (std::sqrt(sxx) * std::sqrt(syy));
 }
 
+namespace {
+
 // Below 1e8 the value times 1e10 is a whole number of at most 18 digits,
 // exact in extended precision; from 1e8 on neighbouring doubles lie more
 // than 1e-10 apart, so every value is its own key.
 long double tie_key(double x) {
     if (std::fabs(x) >= 1e8) return x;
     return std::round(static_cast<long double>(x) * 1e10L);
+}
+
+// For ascending neighbours: values more than 2e-10 apart round apart, so
+// only close ones need their keys.
+bool ties(double lower, double upper) {
+    if (upper == lower) return true;
+    if (upper - lower > 2e-10) return false;
+    return tie_key(lower) == tie_key(upper);
+}
+
+}  // namespace
+
+TieGroups tie_groups(std::span<const double> values) {
+    std::vector<std::pair<double, std::uint32_t>> order(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) order[i] = {values[i], static_cast<std::uint32_t>(i)};
+    std::sort(order.begin(), order.end());
+    TieGroups groups;
+    groups.group.resize(values.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i == 0 || !ties(order[i - 1].first, order[i].first)) groups.size.push_back(0);
+        ++groups.size.back();
+        groups.group[order[i].second] = static_cast<std::uint32_t>(groups.size.size() - 1);
+    }
+    return groups;
 }
 
 std::string correlation_rows(std::string_view title, long double r, int n, const Decimals& dec,

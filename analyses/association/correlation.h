@@ -2,6 +2,7 @@
 // What the correlation procedures share: the variables the combo boxes name,
 // paired by grid row, and the report rows of Pearson's and Spearman's
 // coefficients.
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,9 +44,14 @@ std::string descriptive_block(const TwoVariables& data, const Decimals& dec);
 // squares is 0.
 long double correlation(std::span<const double> x, std::span<const double> y);
 
-// Two values tie when they agree to 10 decimal places: a key equal for
-// exactly such values, ordered as the values are.
-long double tie_key(double x);
+// Values tie when they agree to 10 decimal places. A variable's tie groups
+// in ascending order of value: the group of each value (0, 1, …, in input
+// order) and the size of each group.
+struct TieGroups {
+    std::vector<std::uint32_t> group;
+    std::vector<std::uint32_t> size;
+};
+TieGroups tie_groups(std::span<const double> values);
 
 // The rows of Pearson's analysis for coefficient r of n pairs under
 // `title`: r, its P and Fisher's interval. `undefined_reason` says why r is

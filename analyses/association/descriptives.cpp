@@ -1,7 +1,8 @@
 // Descriptive statistics of every ticked column: one report column per data
 // column, one row per statistic the title page's check boxes ask for.
 // Medians, quartiles and the trimmed mean come from selection; only the
-// modes need the column in order.
+// modes need the column sorted, and when they are asked for the selections
+// run on the sorted copy, where each is a quick pass.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -27,7 +28,7 @@ struct Quartiles {
 // One data column with what several rows share.
 struct Column {
     const ColumnSummary& summary;
-    const std::vector<double>& values;
+    const std::vector<double>& values;  // sorted when the modes are asked for
     long double sd;       // exactly 0 for a constant column
     Quartiles quartiles;  // when their rows are asked for
 };
@@ -64,11 +65,6 @@ std::string harmonic_text(const Column& c, const Decimals& dec) {
     return mean ? report::fixed(dec.proc_dec, *mean, "倒数之和为0") : "-";
 }
 
-std::string mode_of(const Column& c) {
-    std::vector<double> sorted = c.values;
-    std::sort(sorted.begin(), sorted.end());
-    return mode_text(sorted);
-}
 
 struct Row {
     const char* box;
@@ -107,7 +103,7 @@ std::vector<Row> column_rows(const Decimals& dec) {
         {"mssfwCheckBox1", "上四分位数", [=](const Column& c) { return proc(c.quartiles.upper); }},
         {"mssfwCheckBox1", "四分位间距",
          [=](const Column& c) { return proc(c.quartiles.upper - c.quartiles.lower); }},
-        {"mszsCheckBox1", "众数", [](const Column& c) { return mode_of(c); }},
+        {"mszsCheckBox1", "众数", [](const Column& c) { return mode_text(c.values); }},
     };
 }
 
@@ -124,16 +120,19 @@ std::string totals_rows(const Tcalcarr& summary, int width, const Decimals& dec)
 }  // namespace
 
 Outcome jsjbtjl(const ActionInput& input) {
-    const auto raw = association::usable_columns(input);
+    auto raw = association::usable_columns(input);
     if (!raw) return association::nothing_to_show();
     const Tcalcarr summary = calcarr1(*raw->grid, raw->table);
     const Decimals& dec = input.dec;
 
+    NumericColumns& table = raw->table;
+    const bool modes = checked(input, "mszsCheckBox1");
     std::vector<Column> columns;
     std::vector<std::string> names;
     for (std::size_t k = 0; k < summary.columns.size(); ++k) {
         const ColumnSummary& s = summary.columns[k];
-        const std::vector<double>& values = raw->table.columns[k].values;
+        std::vector<double>& values = table.columns[k].values;
+        if (modes) std::sort(values.begin(), values.end());
         columns.push_back({s, values, association::constant(s) ? 0.0L : s.sd,
                            checked(input, "mssfwCheckBox1") ? quartiles(values) : Quartiles{}});
         names.push_back(report::escape(s.name));

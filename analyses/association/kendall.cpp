@@ -3,9 +3,9 @@
 // Knight, "A computer method for calculating Kendall's tau with ungrouped
 // data", JASA 61, 1966): sort by x then y, count the exchanges a merge sort of
 // the y values makes (the discordant pairs), and take the concordant ones
-// from the total less the ties. Values tie when they agree to 10 decimal
-// places, in the tie sums and in the pair comparisons alike, so tau-b stays
-// within [−1, 1].
+// from the total less the ties. Each value is replaced by the number of its
+// tie group (values agreeing to 10 decimal places), so the pair comparisons
+// and the tie sums see the same ties and tau-b stays within [−1, 1].
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -20,10 +20,6 @@ namespace velmora::association {
 
 namespace {
 
-struct Key {
-    long double x, y;
-};
-
 struct PairCounts {
     std::int64_t pairs = 0;        // n(n − 1)/2
     std::int64_t tied_x = 0;       // T_x
@@ -33,24 +29,15 @@ struct PairCounts {
 
 std::int64_t pairs_in(std::int64_t run) { return run * (run - 1) / 2; }
 
-// Σ t(t − 1)/2 over the runs of equal neighbours.
-template <class Equal>
-std::int64_t tied_pairs(std::size_t n, Equal equal) {
-    std::int64_t sum = 0, run = 1;
-    for (std::size_t i = 1; i < n; ++i) {
-        if (equal(i - 1, i)) {
-            ++run;
-        } else {
-            sum += pairs_in(run);
-            run = 1;
-        }
-    }
-    return sum + pairs_in(run);
+std::int64_t tied_pairs(const TieGroups& groups) {
+    std::int64_t sum = 0;
+    for (const std::uint32_t size : groups.size) sum += pairs_in(size);
+    return sum;
 }
 
 // Sorts v ascending and returns the number of pairs i < j with v[i] > v[j].
-std::int64_t sort_counting_exchanges(std::vector<long double>& v) {
-    std::vector<long double> merged(v.size());
+std::int64_t sort_counting_exchanges(std::vector<std::uint32_t>& v) {
+    std::vector<std::uint32_t> merged(v.size());
     std::int64_t exchanges = 0;
     for (std::size_t width = 1; width < v.size(); width *= 2) {
         for (std::size_t lo = 0; lo < v.size(); lo += 2 * width) {
@@ -73,24 +60,33 @@ std::int64_t sort_counting_exchanges(std::vector<long double>& v) {
     return exchanges;
 }
 
+// Each observation as its x group in the high half and its y group in the
+// low half of one integer, so that sorting the integers sorts by x, then y.
 PairCounts count_pairs(const std::vector<double>& x, const std::vector<double>& y) {
+    const TieGroups gx = tie_groups(x), gy = tie_groups(y);
     const std::size_t n = x.size();
-    std::vector<Key> keys(n);
-    for (std::size_t i = 0; i < n; ++i) keys[i] = {tie_key(x[i]), tie_key(y[i])};
-    std::sort(keys.begin(), keys.end(),
-              [](const Key& a, const Key& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::vector<std::uint64_t> keys(n);
+    for (std::size_t i = 0; i < n; ++i) keys[i] = std::uint64_t{gx.group[i]} << 32 | gy.group[i];
+    std::sort(keys.begin(), keys.end());
+
+    std::int64_t tied_both = 0, run = 1;
+    for (std::size_t i = 1; i <= n; ++i) {
+        if (i < n && keys[i] == keys[i - 1]) {
+            ++run;
+        } else {
+            tied_both += pairs_in(run);
+            run = 1;
+        }
+    }
+    std::vector<std::uint32_t> ys(n);
+    for (std::size_t i = 0; i < n; ++i) ys[i] = static_cast<std::uint32_t>(keys[i]);
+    const std::int64_t discordant = sort_counting_exchanges(ys);
 
     PairCounts counts;
     counts.pairs = pairs_in(static_cast<std::int64_t>(n));
-    counts.tied_x = tied_pairs(n, [&](std::size_t a, std::size_t b) { return keys[a].x == keys[b].x; });
-    const std::int64_t tied_both = tied_pairs(
-        n, [&](std::size_t a, std::size_t b) { return keys[a].x == keys[b].x && keys[a].y == keys[b].y; });
-    std::vector<long double> ys(n);
-    for (std::size_t i = 0; i < n; ++i) ys[i] = keys[i].y;
-    const std::int64_t discordant = sort_counting_exchanges(ys);
-    counts.tied_y = tied_pairs(n, [&](std::size_t a, std::size_t b) { return ys[a] == ys[b]; });
-    const std::int64_t concordant =
-        counts.pairs - counts.tied_x - counts.tied_y + tied_both - discordant;
+    counts.tied_x = tied_pairs(gx);
+    counts.tied_y = tied_pairs(gy);
+    const std::int64_t concordant = counts.pairs - counts.tied_x - counts.tied_y + tied_both - discordant;
     counts.difference = concordant - discordant;
     return counts;
 }

@@ -48,29 +48,35 @@ long double norm_of(const std::vector<double>& values) {
     return std::sqrt(sum);
 }
 
-// Y is the last column. Nothing when the predictors are collinear.
+// Y is the last column. Nothing when the predictors are collinear. The
+// residuals are summed from the data, not from the centred copies, which
+// the decomposition takes over.
 std::optional<Fit> fit_plane(const NumericColumns& table, const Tcalcarr& summary) {
     const std::size_t p = table.columns.size() - 1;
+    const std::vector<double>& y_values = table.columns[p].values;
+    const long double y_mean = summary.columns[p].mean;
+    const std::vector<long double> y = centred(y_values, y_mean);
     std::vector<std::vector<long double>> x(p);
-    std::vector<long double> negligible(p);
+    std::vector<long double> negligible(p), lxy(p);
     for (std::size_t j = 0; j < p; ++j) {
         x[j] = centred(table.columns[j].values, summary.columns[j].mean);
         negligible[j] = kNegligibleShare * norm_of(table.columns[j].values);
+        lxy[j] = dot(x[j], y);
     }
-    const std::vector<long double> y = centred(table.columns[p].values, summary.columns[p].mean);
-    auto b = householder_least_squares(x, y, negligible);
+    auto b = householder_least_squares(std::move(x), y, negligible);
     if (!b) return std::nullopt;
 
     Fit fit;
     fit.b = std::move(*b);
-    fit.b0 = summary.columns[p].mean;
+    fit.b0 = y_mean;
     for (std::size_t j = 0; j < p; ++j) {
         fit.b0 -= fit.b[j] * summary.columns[j].mean;
-        fit.ssr += fit.b[j] * dot(x[j], y);
+        fit.ssr += fit.b[j] * lxy[j];
     }
     for (std::size_t i = 0; i < y.size(); ++i) {
         long double residual = y[i];
-        for (std::size_t j = 0; j < p; ++j) residual -= fit.b[j] * x[j][i];
+        for (std::size_t j = 0; j < p; ++j)
+            residual -= fit.b[j] * (table.columns[j].values[i] - summary.columns[j].mean);
         fit.sse += residual * residual;
         fit.sst += y[i] * y[i];
     }

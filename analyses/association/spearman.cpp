@@ -1,9 +1,6 @@
 // Spearman's rank correlation: Pearson's coefficient of the ranks, values
 // that agree to 10 decimal places sharing the mean of their positions; its
 // test and interval are Pearson's.
-#include <algorithm>
-#include <numeric>
-
 #include "analyses/association/association.h"
 #include "analyses/association/correlation.h"
 
@@ -11,22 +8,18 @@ namespace velmora::association {
 
 namespace {
 
-// Positions from 1 in ascending order, a stable sort keeping equal values
-// in input order; each run of tied values gets the mean of its positions.
+// Positions from 1 in ascending order; tied values share the mean of
+// their group's positions.
 std::vector<double> mean_ranks(const std::vector<double>& values) {
-    std::vector<std::size_t> order(values.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&values](std::size_t a, std::size_t b) { return values[a] < values[b]; });
-    std::vector<double> ranks(values.size());
-    for (std::size_t first = 0; first < order.size();) {
-        const long double key = tie_key(values[order[first]]);
-        std::size_t last = first;
-        while (last + 1 < order.size() && tie_key(values[order[last + 1]]) == key) ++last;
-        const double rank = (static_cast<double>(first) + static_cast<double>(last)) / 2 + 1;
-        for (std::size_t i = first; i <= last; ++i) ranks[order[i]] = rank;
-        first = last + 1;
+    const TieGroups groups = tie_groups(values);
+    std::vector<double> group_rank(groups.size.size());
+    double before = 0;
+    for (std::size_t g = 0; g < groups.size.size(); ++g) {
+        group_rank[g] = before + (groups.size[g] + 1) / 2.0;
+        before += groups.size[g];
     }
+    std::vector<double> ranks(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) ranks[i] = group_rank[groups.group[i]];
     return ranks;
 }
 
