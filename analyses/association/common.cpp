@@ -33,6 +33,15 @@ Outcome finish(report::Document& document, int breaks, const ActionInput& input)
     return show(document.finish(breaks, note), input);
 }
 
+Outcome finish_without_note(report::Document& document) {
+    std::string no_note;
+    Outcome out;
+    out.cleared_first = true;
+    out.view = Outcome::View::Show;
+    out.document = document.finish(0, no_note);
+    return out;
+}
+
 std::string axis_name(std::string_view axis, const GridModel& grid, int column) {
     const std::string_view name = grid.cell(1, column);
     std::string text(axis);

@@ -28,6 +28,9 @@ Outcome nothing_to_show();
 // Ends the report: "</table>", `breaks` line breaks, the pending example
 // note and one more line break.
 Outcome finish(report::Document& document, int breaks, const ActionInput& input);
+// Ends a report that carries no example note with "</table>"; a pending
+// note waits for the next report.
+Outcome finish_without_note(report::Document& document);
 
 // "X:" and the column's name in row 1, or "X:变量C7" when it has none.
 std::string axis_name(std::string_view axis, const GridModel& grid, int column);

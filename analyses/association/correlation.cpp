@@ -54,23 +54,6 @@ std::string interval_text(long double rounded_r, int n, const Decimals& dec, std
     return head + "(" + plain_text(lower) + "," + plain_text(upper) + ")";
 }
 
-}  // namespace
-
-int combo_column(const std::string& text) {
-    if (text.size() < 2) return 0;
-    const auto number = TryStrToInt(std::string_view(text).substr(1, 9));
-    return number && *number > 0 && *number <= std::numeric_limits<int>::max() ? static_cast<int>(*number) : 0;
-}
-
-NumericColumns complete_rows(const GridModel& grid, const std::vector<int>& columns) {
-    ColumnChooser chooser;
-    chooser.entries.clear();
-    for (const int c : columns) chooser.entries.push_back({c, true});
-    return grid3toarr(grid, chooser, ReadMode::CompleteRows);
-}
-
-namespace {
-
 // The checks before the deviations, in their order; nothing when all pass.
 // A variable whose column is not ticked (or holds fewer than two numbers)
 // has no values: beside one that has, the counts differ; with neither,
@@ -85,7 +68,36 @@ std::optional<Outcome> refusal(const ActionInput& input, int x, int y) {
     return std::nullopt;
 }
 
+// Below 1e8 the value times 1e10 is a whole number of at most 18 digits,
+// exact in extended precision; from 1e8 on neighbouring doubles lie more
+// than 1e-10 apart, so every value is its own key.
+long double tie_key(double x) {
+    if (std::fabs(x) >= 1e8) return x;
+    return std::round(static_cast<long double>(x) * 1e10L);
+}
+
+// For ascending neighbours: values more than 2e-10 apart round apart, so
+// only close ones need their keys.
+bool ties(double lower, double upper) {
+    if (upper == lower) return true;
+    if (upper - lower > 2e-10) return false;
+    return tie_key(lower) == tie_key(upper);
+}
+
 }  // namespace
+
+int combo_column(const std::string& text) {
+    if (text.size() < 2) return 0;
+    const auto number = TryStrToInt(std::string_view(text).substr(1, 9));
+    return number && *number > 0 && *number <= std::numeric_limits<int>::max() ? static_cast<int>(*number) : 0;
+}
+
+NumericColumns complete_rows(const GridModel& grid, const std::vector<int>& columns) {
+    ColumnChooser chooser;
+    chooser.entries.clear();
+    for (const int c : columns) chooser.entries.push_back({c, true});
+    return grid3toarr(grid, chooser, ReadMode::CompleteRows);
+}
 
 // Two ticked columns with two complete rows pass every check before the
 // deviations, so the usual case reads its two columns once.
@@ -129,26 +141,6 @@ long double correlation(std::span<const double> x, std::span<const double> y) {
     if (sxx == 0 || syy == 0) return kNaN;
     return sxy / (std::sqrt(sxx) * std::sqrt(syy));
 }
-
-namespace {
-
-// Below 1e8 the value times 1e10 is a whole number of at most 18 digits,
-// exact in extended precision; from 1e8 on neighbouring doubles lie more
-// than 1e-10 apart, so every value is its own key.
-long double tie_key(double x) {
-    if (std::fabs(x) >= 1e8) return x;
-    return std::round(static_cast<long double>(x) * 1e10L);
-}
-
-// For ascending neighbours: values more than 2e-10 apart round apart, so
-// only close ones need their keys.
-bool ties(double lower, double upper) {
-    if (upper == lower) return true;
-    if (upper - lower > 2e-10) return false;
-    return tie_key(lower) == tie_key(upper);
-}
-
-}  // namespace
 
 TieGroups tie_groups(std::span<const double> values) {
     std::vector<std::pair<double, std::uint32_t>> order(values.size());

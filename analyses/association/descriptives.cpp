@@ -65,7 +65,6 @@ std::string harmonic_text(const Column& c, const Decimals& dec) {
     return mean ? report::fixed(dec.proc_dec, *mean, "倒数之和为0") : "-";
 }
 
-
 struct Row {
     const char* box;
     const char* label;
@@ -77,7 +76,8 @@ std::vector<Row> column_rows(const Decimals& dec) {
     const char* basic = "msjbCheckBox1";
     return {
         {basic, "样本量", [](const Column& c) { return association::count_text(c.summary.n); }},
-        {basic, "合计", [&](const Column& c) { return plain_text(RoundFloat(dec.proc_dec, c.summary.sum)); }},
+        {basic, "合计",
+         [&](const Column& c) { return plain_text(RoundFloat(dec.proc_dec, c.summary.sum)); }},
         {basic, "最小值", [](const Column& c) { return plain_text(c.summary.min); }},
         {basic, "最大值", [](const Column& c) { return plain_text(c.summary.max); }},
         {basic, "平均数", [=](const Column& c) { return proc(c.summary.mean); }},
@@ -150,11 +150,7 @@ Outcome jsjbtjl(const ActionInput& input) {
         doc << report::row(cells);
     }
     if (checked(input, "mszybCheckBox1")) doc << totals_rows(summary, width, dec);
-    // This group's report carries no example note; a pending one waits.
-    std::string no_note;
-    Outcome out = show(doc.finish(0, no_note), input);
-    out.example_note_used = false;
-    return out;
+    return association::finish_without_note(doc);
 }
 
 }  // namespace velmora
