@@ -1,22 +1,12 @@
 #include "analyses/association/common.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "numeric/rounding.h"
-#include "report/html.h"
+#include "analyses/common/report_blocks.h"
 
 namespace velmora::association {
 
-std::optional<RawColumns> usable_columns(const ActionInput& input) {
-    const GridModel* grid = input.grid("SGrid3");
-    if (grid == nullptr || input.chooser == nullptr) return std::nullopt;
-    RawColumns raw{grid, grid3toarr(*grid, *input.chooser, ReadMode::PerColumn)};
-    if (raw.table.columns.empty() || raw.table.n < 2) return std::nullopt;
-    return raw;
-}
-
-bool usable(const RawColumns& raw, int column) {
+bool usable(const RawData& raw, int column) {
     return std::any_of(raw.table.columns.begin(), raw.table.columns.end(),
                        [column](const NumericColumn& c) { return c.column == column; });
 }
@@ -47,63 +37,34 @@ std::string axis_name(std::string_view axis, const GridModel& grid, int column) 
     std::string text(axis);
     text += ':';
     if (name.empty()) return text + "变量C" + std::to_string(column);
-    return text + report::escape(name);
+    return text + std::string(name);
 }
-
-std::string count_text(long long n) { return std::to_string(n); }
-
-std::string plain_text(long double x) { return std::isfinite(x) ? FloatToStr(x) : "-"; }
-
-bool constant(const ColumnSummary& column) { return column.min == column.max; }
 
 namespace {
 
-std::string statistic_label(Statistic statistic) {
-    switch (statistic) {
-        case Statistic::Size: return "样本量";
-        case Statistic::Sum: return "合计";
-        case Statistic::Minimum: return "最小值";
-        case Statistic::Maximum: return "最大值";
-        case Statistic::Mean: return "平均数";
-        case Statistic::SquaredDeviations: return "离均差平方和";
-        case Statistic::Variance: return "方差";
-        case Statistic::Deviation: return "标准差";
-    }
-    return "";
-}
-
-// A constant column's spread is exactly 0, not the rounding noise of its
-// summed mean.
-std::string statistic_text(Statistic statistic, const ColumnSummary& c, const Decimals& dec) {
-    const long double spread = constant(c) ? 0.0L : 1.0L;
-    switch (statistic) {
-        case Statistic::Size: return count_text(c.n);
-        case Statistic::Sum: return plain_text(c.sum);
-        case Statistic::Minimum: return plain_text(c.min);
-        case Statistic::Maximum: return plain_text(c.max);
-        case Statistic::Mean: return RoundFloatStr(dec.proc_dec, c.mean);
-        case Statistic::SquaredDeviations: return RoundFloatStr(dec.proc_dec, spread * c.ss);
-        case Statistic::Variance: return RoundFloatStr(dec.proc_dec, spread * c.variance);
-        case Statistic::Deviation: return RoundFloatStr(dec.proc_dec, spread * c.sd);
-    }
-    return "";
+template <class Text>
+std::vector<std::string> per_column(const Tcalcarr& data, Text text) {
+    std::vector<std::string> cells;
+    for (const ColumnSummary& column : data.columns) cells.push_back(text(column));
+    return cells;
 }
 
 }  // namespace
 
-std::string descriptive_block(const std::vector<std::string>& names,
-                              const std::vector<ColumnSummary>& columns,
-                              std::initializer_list<Statistic> statistics, const Decimals& dec) {
-    std::string block = report::title_row("描述性统计量", static_cast<int>(names.size()) + 1);
-    std::vector<std::string> heads{"&nbsp;"};
-    heads.insert(heads.end(), names.begin(), names.end());
-    block += report::row(heads);
-    for (const Statistic statistic : statistics) {
-        std::vector<std::string> cells{statistic_label(statistic)};
-        for (const ColumnSummary& column : columns) cells.push_back(statistic_text(statistic, column, dec));
-        block += report::row(cells);
-    }
-    return block;
+// A constant column's spread is exactly 0, not the rounding noise of its
+// summed mean.
+void regression_descriptives(report::Table& table, const Tcalcarr& data, const Decimals& dec) {
+    const auto spread = [](const ColumnSummary& c, long double value) { return constant(c) ? 0.0L : value; };
+    table.title("描述性统计量")
+        .cells(names_cells(data))
+        .cells("样本量", per_column(data, [](const auto& c) { return count_text(c.n); }))
+        .cells("合计", per_column(data, [](const auto& c) { return typed_text(c.sum); }))
+        .cells("最小值", per_column(data, [](const auto& c) { return typed_text(c.min); }))
+        .cells("最大值", per_column(data, [](const auto& c) { return typed_text(c.max); }))
+        .cells("平均数", per_column(data, [&](const auto& c) { return proc_text(dec, c.mean); }))
+        .cells("离均差平方和", per_column(data, [&](const auto& c) { return proc_text(dec, spread(c, c.ss)); }))
+        .cells("方差", per_column(data, [&](const auto& c) { return proc_text(dec, spread(c, c.variance)); }))
+        .cells("标准差", per_column(data, [&](const auto& c) { return proc_text(dec, sd_of(c)); }));
 }
 
 }  // namespace velmora::association

@@ -1,27 +1,19 @@
 #pragma once
-// What the descriptive, correlation and regression procedures share: the
-// raw-data columns, the number texts, the descriptive block and the end of
-// their reports.
-#include <initializer_list>
-#include <optional>
+// What the descriptive, correlation and regression procedures share beyond
+// the common raw-data pieces: the ending of their reports, the variable
+// names of the two-variable reports and the regression's descriptive block.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "analyses/common/action_kit.h"
-#include "data/columns.h"
+#include "analyses/common/raw_data.h"
+#include "report/html.h"
 
 namespace velmora::association {
 
-// The ticked columns of SGrid3 read column by column; nothing when the page
-// has no grid or no column holds two numbers.
-struct RawColumns {
-    const GridModel* grid = nullptr;
-    NumericColumns table;
-};
-std::optional<RawColumns> usable_columns(const ActionInput& input);
 // Whether the column was ticked and kept (it holds two numbers).
-bool usable(const RawColumns& raw, int column);
+bool usable(const RawData& raw, int column);
 
 // The action ends without report or message, the view emptied.
 Outcome nothing_to_show();
@@ -32,22 +24,18 @@ Outcome finish(report::Document& document, int breaks, const ActionInput& input)
 // note waits for the next report.
 Outcome finish_without_note(report::Document& document);
 
-// "X:" and the column's name in row 1, or "X:变量C7" when it has none.
+// "X:" and the column's name in row 1, or "X:变量C7" when it has none
+// (unescaped, as a column name).
 std::string axis_name(std::string_view axis, const GridModel& grid, int column);
 
-// Number texts; a value that is not finite prints "-".
-std::string count_text(long long n);
-std::string plain_text(long double x);  // 15 significant digits, as typed values print
+// A fit whose residual sum of squares is at most this share of the total is
+// exact: what is left of the residuals is rounding, and F, t and their P
+// would only measure that.
+inline constexpr long double kExactFitShare = 1e-12L;
+inline constexpr const char* kExactFitReason = "完全拟合";
 
-// A column of one repeated value. Tested on the extremes, so a column whose
-// summed mean misses the value by a rounding error still counts.
-bool constant(const ColumnSummary& column);
-
-// The rows of the block "描述性统计量", in the order given.
-enum class Statistic { Size, Sum, Minimum, Maximum, Mean, SquaredDeviations, Variance, Deviation };
-// Title spanning the names, "&nbsp;" and the names, then one row per statistic.
-std::string descriptive_block(const std::vector<std::string>& names,
-                              const std::vector<ColumnSummary>& columns,
-                              std::initializer_list<Statistic> statistics, const Decimals& dec);
+// The block "描述性统计量" of the regression reports: size, sum, extremes,
+// mean, squared deviations, variance and standard deviation of each column.
+void regression_descriptives(report::Table& table, const Tcalcarr& data, const Decimals& dec);
 
 }  // namespace velmora::association

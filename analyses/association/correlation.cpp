@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "analyses/common/report_blocks.h"
 #include "data/chooser.h"
 #include "numeric/distributions.h"
 #include "numeric/rounding.h"
@@ -51,7 +52,7 @@ std::string interval_text(long double rounded_r, int n, const Decimals& dec, std
         lower = RoundFloat(dec.proc_dec, tanh(static_cast<double>(z - c)));
         upper = RoundFloat(dec.proc_dec, tanh(static_cast<double>(z + c)));
     }
-    return head + "(" + plain_text(lower) + "," + plain_text(upper) + ")";
+    return head + "(" + typed_text(lower) + "," + typed_text(upper) + ")";
 }
 
 // The checks before the deviations, in their order; nothing when all pass.
@@ -59,7 +60,7 @@ std::string interval_text(long double rounded_r, int n, const Decimals& dec, std
 // has no values: beside one that has, the counts differ; with neither,
 // both deviations are 0.
 std::optional<Outcome> refusal(const ActionInput& input, int x, int y) {
-    const auto raw = usable_columns(input);
+    const auto raw = raw_columns(input, ReadMode::PerColumn);
     if (!raw) return nothing_to_show();
     if (x == y) return stop(kSameColumnMessage);
     const bool has_x = usable(*raw, x), has_y = usable(*raw, y);
@@ -86,10 +87,8 @@ bool ties(double lower, double upper) {
 
 }  // namespace
 
-int combo_column(const std::string& text) {
-    if (text.size() < 2) return 0;
-    const auto number = TryStrToInt(std::string_view(text).substr(1, 9));
-    return number && *number > 0 && *number <= std::numeric_limits<int>::max() ? static_cast<int>(*number) : 0;
+int named_column(const Inputs& in, std::string_view combo) {
+    return combo == "xgfxComboBox4" ? in.index(combo) : in.index(combo) + 1;
 }
 
 NumericColumns complete_rows(const GridModel& grid, const std::vector<int>& columns) {
@@ -104,8 +103,9 @@ NumericColumns complete_rows(const GridModel& grid, const std::vector<int>& colu
 std::variant<TwoVariables, Outcome> two_variables(const ActionInput& input) {
     const GridModel* grid = input.grid("SGrid3");
     if (grid == nullptr || input.chooser == nullptr) return nothing_to_show();
-    const int x = combo_column(input.text("xgfxComboBox1"));
-    const int y = combo_column(input.text("xgfxComboBox2"));
+    const Inputs in(input, "jsxgfx");
+    const int x = named_column(in, "xgfxComboBox1");
+    const int y = named_column(in, "xgfxComboBox2");
     const bool ticked = x != y && isChecked(*input.chooser, x) && isChecked(*input.chooser, y);
     NumericColumns pairs;
     if (ticked) pairs = complete_rows(*grid, {x, y});
@@ -116,17 +116,11 @@ std::variant<TwoVariables, Outcome> two_variables(const ActionInput& input) {
     data.summary = calcarr1(*grid, pairs);
     if (constant(data.summary.columns[0]) || constant(data.summary.columns[1]))
         return stop(kZeroDeviationMessage);
+    data.summary.columns[0].name = axis_name("X", *grid, x);
+    data.summary.columns[1].name = axis_name("Y", *grid, y);
     data.x = std::move(pairs.columns[0].values);
     data.y = std::move(pairs.columns[1].values);
-    data.x_name = axis_name("X", *grid, x);
-    data.y_name = axis_name("Y", *grid, y);
     return data;
-}
-
-std::string descriptive_block(const TwoVariables& data, const Decimals& dec) {
-    using enum Statistic;
-    return descriptive_block({data.x_name, data.y_name}, data.summary.columns,
-                             {Size, Minimum, Maximum, Mean, Deviation}, dec);
 }
 
 long double correlation(std::span<const double> x, std::span<const double> y) {
@@ -156,17 +150,17 @@ TieGroups tie_groups(std::span<const double> values) {
     return groups;
 }
 
-std::string correlation_rows(std::string_view title, long double r, int n, const Decimals& dec,
-                             std::string_view undefined_reason) {
+void correlation_rows(report::Table& table, std::string_view title, long double r, int n,
+                      const Decimals& dec, std::string_view undefined_reason) {
     const long double rounded_r = RoundFloat(dec.test_dec, r);
     const PValue p = correlation_p(rounded_r, n, dec, undefined_reason);
-    return report::title_row(title, 3) +
-           report::span_row("相关系数r", report::fixed(dec.test_dec, rounded_r, undefined_reason), 3) +
-           report::title_row("相关系数的显著性检验", 3) +
-           report::span_row("H0:", "ρ=0,没有线性相关关系", 3) +
-           report::span_row("P(双侧)", report::fixed(dec.p_dec, p.p, p.reason), 3) +
-           report::significance_rows(p.p, 3, kCorrelationVerdicts) +
-           report::title_row(interval_text(rounded_r, n, dec, undefined_reason), 3);
+    table.title(title)
+        .row("相关系数r", report::fixed(dec.test_dec, rounded_r, undefined_reason))
+        .title("相关系数的显著性检验")
+        .row("H0:", "ρ=0,没有线性相关关系")
+        .row("P(双侧)", report::fixed(dec.p_dec, p.p, p.reason))
+        .rows(report::significance_rows(p.p, table.columns(), kCorrelationVerdicts))
+        .title(interval_text(rounded_r, n, dec, undefined_reason));
 }
 
 }  // namespace velmora::association

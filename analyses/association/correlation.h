@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "analyses/association/common.h"
-#include "report/html.h"
+#include "analyses/common/inputs.h"
 
 namespace velmora::association {
 
@@ -20,9 +20,9 @@ inline constexpr const char* kZeroDeviationMessage = "标准差=0,不能计算�
 
 inline constexpr report::Verdicts kCorrelationVerdicts{"有显著性相关关系", "没有显著性相关关系"};
 
-// The grid column a combo box names by its text: "C7" names column 7. The
-// second control variable's "无" (and any text without a number) names none.
-int combo_column(const std::string& text);
+// The grid column a combo box names: its items "C1" … "C10" name columns
+// 1 … 10; the second control variable's first item "无" names none (0).
+int named_column(const Inputs& in, std::string_view combo);
 
 // The values of `columns` (grid column numbers) in the grid rows where every
 // one of them holds a number, so that the i-th values belong to one row; a
@@ -33,12 +33,9 @@ NumericColumns complete_rows(const GridModel& grid, const std::vector<int>& colu
 // outcome that ends the action.
 struct TwoVariables {
     std::vector<double> x, y;
-    Tcalcarr summary;  // of the paired values
-    std::string x_name, y_name;
+    Tcalcarr summary;  // of the paired values, named "X:…" and "Y:…"
 };
 std::variant<TwoVariables, Outcome> two_variables(const ActionInput& input);
-// The block "描述性统计量" of the two variables.
-std::string descriptive_block(const TwoVariables& data, const Decimals& dec);
 
 // Σ(x − x̄)(y − ȳ) / √(Σ(x − x̄)² Σ(y − ȳ)²); NaN when either sum of
 // squares is 0.
@@ -53,10 +50,9 @@ struct TieGroups {
 };
 TieGroups tie_groups(std::span<const double> values);
 
-// The rows of Pearson's analysis for coefficient r of n pairs under
-// `title`: r, its P and Fisher's interval. `undefined_reason` says why r is
-// NaN when it is.
-std::string correlation_rows(std::string_view title, long double r, int n, const Decimals& dec,
-                             std::string_view undefined_reason);
+// Pearson's analysis of coefficient r from n pairs under `title`: r, its P
+// and Fisher's interval. `undefined_reason` says why r is NaN when it is.
+void correlation_rows(report::Table& table, std::string_view title, long double r, int n,
+                      const Decimals& dec, std::string_view undefined_reason);
 
 }  // namespace velmora::association

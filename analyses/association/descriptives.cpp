@@ -10,6 +10,8 @@
 
 #include "analyses/association/association.h"
 #include "analyses/association/common.h"
+#include "analyses/common/inputs.h"
+#include "analyses/common/report_blocks.h"
 #include "numeric/column_summary.h"
 #include "numeric/distributions.h"
 #include "numeric/rounding.h"
@@ -18,8 +20,6 @@
 namespace velmora {
 
 namespace {
-
-using association::plain_text;
 
 struct Quartiles {
     long double lower = 0, upper = 0;
@@ -56,8 +56,8 @@ std::string trimmed_text(const Column& c, const Decimals& dec) {
 std::string interval_text(const Column& c, const Decimals& dec) {
     const long double t = std::fabs(invt(c.summary.n - 1, 0.025));
     const long double half = t * c.sd / std::sqrt(static_cast<long double>(c.summary.n));
-    return "(" + plain_text(RoundFloat(dec.proc_dec, c.summary.mean - half)) + ", " +
-           plain_text(RoundFloat(dec.proc_dec, c.summary.mean + half)) + ")";
+    return "(" + typed_text(RoundFloat(dec.proc_dec, c.summary.mean - half)) + ", " +
+           typed_text(RoundFloat(dec.proc_dec, c.summary.mean + half)) + ")";
 }
 
 std::string harmonic_text(const Column& c, const Decimals& dec) {
@@ -75,11 +75,11 @@ std::vector<Row> column_rows(const Decimals& dec) {
     const auto proc = [&dec](long double x) { return RoundFloatStr(dec.proc_dec, x); };
     const char* basic = "msjbCheckBox1";
     return {
-        {basic, "样本量", [](const Column& c) { return association::count_text(c.summary.n); }},
+        {basic, "样本量", [](const Column& c) { return count_text(c.summary.n); }},
         {basic, "合计",
-         [&](const Column& c) { return plain_text(RoundFloat(dec.proc_dec, c.summary.sum)); }},
-        {basic, "最小值", [](const Column& c) { return plain_text(c.summary.min); }},
-        {basic, "最大值", [](const Column& c) { return plain_text(c.summary.max); }},
+         [&](const Column& c) { return typed_text(RoundFloat(dec.proc_dec, c.summary.sum)); }},
+        {basic, "最小值", [](const Column& c) { return typed_text(c.summary.min); }},
+        {basic, "最大值", [](const Column& c) { return typed_text(c.summary.max); }},
         {basic, "平均数", [=](const Column& c) { return proc(c.summary.mean); }},
         {"mszxqjCheckBox1", "平均数95%CI", [&](const Column& c) { return interval_text(c, dec); }},
         {basic, "几何平均数", [=](const Column& c) {
@@ -91,7 +91,7 @@ std::vector<Row> column_rows(const Decimals& dec) {
         {basic, "方差", [=](const Column& c) { return proc(c.sd * c.sd); }},
         {basic, "标准差", [=](const Column& c) { return proc(c.sd); }},
         {"msjcCheckBox1", "极差",
-         [](const Column& c) { return plain_text(c.summary.max - c.summary.min); }},
+         [](const Column& c) { return typed_text(c.summary.max - c.summary.min); }},
         {"msbzwCheckBox1", "标准误",
          [=](const Column& c) { return proc(c.sd / std::sqrt(static_cast<long double>(c.summary.n))); }},
         {"msbyxsCheckBox1", "变异系数", [](const Column& c) {
@@ -107,49 +107,41 @@ std::vector<Row> column_rows(const Decimals& dec) {
     };
 }
 
-// Every box starts checked, so one the page does not name counts as checked.
-bool checked(const ActionInput& input, const char* box) { return input.text(box) != "0"; }
-
-std::string totals_rows(const Tcalcarr& summary, int width, const Decimals& dec) {
+void totals_rows(report::Table& table, const Tcalcarr& summary, const Decimals& dec) {
     const long double mean = summary.grand_sum / summary.total_n;
-    return report::span_row("总样本量", association::count_text(summary.total_n), width) +
-           report::span_row("总合计", RoundFloatStr(dec.proc_dec, summary.grand_sum), width) +
-           report::span_row("总平均数", RoundFloatStr(dec.proc_dec, mean), width);
+    table.row("总样本量", count_text(summary.total_n))
+        .row("总合计", RoundFloatStr(dec.proc_dec, summary.grand_sum))
+        .row("总平均数", RoundFloatStr(dec.proc_dec, mean));
 }
 
 }  // namespace
 
 Outcome jsjbtjl(const ActionInput& input) {
-    auto raw = association::usable_columns(input);
+    auto raw = raw_columns(input, ReadMode::PerColumn);
     if (!raw) return association::nothing_to_show();
-    const Tcalcarr summary = calcarr1(*raw->grid, raw->table);
+    const Inputs in(input, "jsjbtjl");
+    const Tcalcarr& summary = raw->summary;
     const Decimals& dec = input.dec;
 
-    NumericColumns& table = raw->table;
-    const bool modes = checked(input, "mszsCheckBox1");
     std::vector<Column> columns;
-    std::vector<std::string> names;
     for (std::size_t k = 0; k < summary.columns.size(); ++k) {
         const ColumnSummary& s = summary.columns[k];
-        std::vector<double>& values = table.columns[k].values;
-        if (modes) std::sort(values.begin(), values.end());
-        columns.push_back({s, values, association::constant(s) ? 0.0L : s.sd,
-                           checked(input, "mssfwCheckBox1") ? quartiles(values) : Quartiles{}});
-        names.push_back(report::escape(s.name));
+        std::vector<double>& values = raw->table.columns[k].values;
+        if (in.checked("mszsCheckBox1")) std::sort(values.begin(), values.end());
+        columns.push_back({s, values, sd_of(s), in.checked("mssfwCheckBox1") ? quartiles(values) : Quartiles{}});
     }
 
-    const int width = static_cast<int>(columns.size()) + 1;
-    report::Document doc(input.style);
-    std::vector<std::string> heads{"&nbsp;"};
-    heads.insert(heads.end(), names.begin(), names.end());
-    doc << report::table_open_99 << report::title_row("描述性统计量", width) << report::row(heads);
+    report::Table table(static_cast<int>(columns.size()) + 1);
+    table.title("描述性统计量").cells(names_cells(summary));
     for (const Row& row : column_rows(dec)) {
-        if (!checked(input, row.box)) continue;
-        std::vector<std::string> cells{row.label};
+        if (!in.checked(row.box)) continue;
+        std::vector<std::string> cells;
         for (const Column& c : columns) cells.push_back(row.text(c));
-        doc << report::row(cells);
+        table.cells(row.label, cells);
     }
-    if (checked(input, "mszybCheckBox1")) doc << totals_rows(summary, width, dec);
+    if (in.checked("mszybCheckBox1")) totals_rows(table, summary, dec);
+    report::Document doc(input.style);
+    doc << table;
     return association::finish_without_note(doc);
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "analyses/association/actions.h"
+#include "analyses/association/examples.h"
 
 namespace velmora {
 
@@ -105,8 +105,8 @@ std::vector<Example> association_examples() {
         loading({"xgfx", 2, "jsxgfx", {}, "SGrid3", rank_grid, wypll_note}),
         loading({"xgfx", 3, "jsxgfx", {}, "SGrid3", rank_grid, wypll_note}),
         loading({"xgfx", 4, "jsxgfx",
-                 {{"xgfxComboBox1", "C1"}, {"xgfxComboBox2", "C2"}, {"xgfxComboBox3", "C3"},
-                  {"xgfxComboBox4", "无"}},
+                 {{"xgfxComboBox1", "0"}, {"xgfxComboBox2", "1"}, {"xgfxComboBox3", "2"},
+                  {"xgfxComboBox4", "0"}},
                  "SGrid3", grid_of({"BMI", "收缩压", "年龄"}, {bmi, systolic, age}), blood_pressure_note}),
         loading({"hgfx", 1, "jshgfx", {}, "SGrid3", grid_of({"BMI", "LSM"}, {adult_bmi, lsm}), liver_note}),
         loading({"hgfx", 2, "jshgfx", {}, "SGrid3",

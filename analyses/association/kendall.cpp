@@ -13,6 +13,7 @@
 
 #include "analyses/association/association.h"
 #include "analyses/association/correlation.h"
+#include "analyses/common/report_blocks.h"
 #include "numeric/distributions.h"
 #include "numeric/rounding.h"
 
@@ -112,14 +113,16 @@ Outcome kendall(const ActionInput& input) {
     const long double p = report::rounded_p(dec.p_dec, z2p(static_cast<double>(z)));
     const std::string_view reason = "全部为同值对";
 
+    report::Table table(3);
+    descriptive_block(table, data.summary, dec);
+    table.title("Kendall相关分析")
+        .row("相关系数r", report::fixed(dec.test_dec, tau, reason))
+        .title("相关系数的显著性检验")
+        .row("H0:", "ρ=0,没有线性相关关系")
+        .row("P(双侧)", report::fixed(dec.p_dec, p, reason))
+        .rows(report::significance_rows(p, table.columns(), kCorrelationVerdicts));
     report::Document doc(input.style);
-    doc << report::table_open_99 << descriptive_block(data, dec)
-        << report::title_row("Kendall相关分析", 3)
-        << report::span_row("相关系数r", report::fixed(dec.test_dec, tau, reason), 3)
-        << report::title_row("相关系数的显著性检验", 3)
-        << report::span_row("H0:", "ρ=0,没有线性相关关系", 3)
-        << report::span_row("P(双侧)", report::fixed(dec.p_dec, p, reason), 3)
-        << report::significance_rows(p, 3, kCorrelationVerdicts);
+    doc << table;
     return finish(doc, 1, input);
 }
 

@@ -9,7 +9,8 @@
 #include <optional>
 
 #include "analyses/association/association.h"
-#include "analyses/association/regression.h"
+#include "analyses/association/common.h"
+#include "analyses/common/report_blocks.h"
 #include "numeric/distributions.h"
 #include "numeric/linalg.h"
 #include "numeric/rounding.h"
@@ -85,13 +86,13 @@ std::optional<Fit> fit_plane(const NumericColumns& table, const Tcalcarr& summar
 
 // "Y=b₀+b₁X₁-b₂X₂…" with b₀ rounded as plain text.
 std::string equation(const Fit& fit, const Decimals& dec) {
-    std::string text = "Y=" + plain_text(RoundFloat(dec.test_dec, fit.b0));
+    std::string text = "Y=" + typed_text(RoundFloat(dec.test_dec, fit.b0));
     for (std::size_t j = 0; j < fit.b.size(); ++j) {
         const long double b = fit.b[j];
         if (b > 0)
             text += "+" + RoundFloatStr(dec.test_dec, b);
         else if (b < 0)
-            text += "-" + plain_text(std::fabs(RoundFloat(dec.test_dec, b)));
+            text += "-" + typed_text(std::fabs(RoundFloat(dec.test_dec, b)));
         else
             text += "+0";
         text += "X<sub>" + std::to_string(j + 1) + "</sub>";
@@ -99,24 +100,24 @@ std::string equation(const Fit& fit, const Decimals& dec) {
     return text;
 }
 
-std::vector<std::string> variable_names(const Tcalcarr& summary) {
-    std::vector<std::string> names;
+// "X1:name" … for the predictors, "Y:name" for the response.
+Tcalcarr named_variables(Tcalcarr summary) {
     for (std::size_t j = 0; j + 1 < summary.columns.size(); ++j)
-        names.push_back("X" + std::to_string(j + 1) + ":" + report::escape(summary.columns[j].name));
-    names.push_back("Y:" + report::escape(summary.columns.back().name));
-    return names;
+        summary.columns[j].name = "X" + std::to_string(j + 1) + ":" + summary.columns[j].name;
+    summary.columns.back().name = "Y:" + summary.columns.back().name;
+    return summary;
 }
 
 }  // namespace
 
 Outcome multiple_regression(const ActionInput& input) {
-    const auto raw = usable_columns(input);
+    const auto raw = raw_columns(input, ReadMode::PerColumn);
     if (!raw) return nothing_to_show();
     const NumericColumns& table = raw->table;
     if (table.columns.size() < 2) return stop("请选择两个以上计算列");
     for (const NumericColumn& column : table.columns)
         if (static_cast<int>(column.values.size()) != table.n) return stop("各列行数不相等");
-    const Tcalcarr summary = calcarr1(*raw->grid, table);
+    const Tcalcarr& summary = raw->summary;
 
     const int k = static_cast<int>(table.columns.size());
     const int p = k - 1, df = table.n - k;
@@ -133,17 +134,19 @@ Outcome multiple_regression(const ActionInput& input) {
     const long double p_value = report::rounded_p(dec.p_dec, f2p(p, df, static_cast<double>(f)));
     const long double r2 = exact ? 1.0L : fit->ssr / fit->sst;
 
-    const int width = k + 1;
+    report::Table report_table(k + 1);
+    regression_descriptives(report_table, named_variables(summary), dec);
+    report_table.title("多元线性回归分析")
+        .title(equation(*fit, dec))
+        .title("F检验")
+        .row("自由度", count_text(p) + "，" + count_text(df))
+        .row("统计量F", report::fixed(dec.test_dec, f, reason))
+        .row("P(双侧)", report::fixed(dec.p_dec, p_value, reason))
+        .rows(report::significance_rows(p_value, report_table.columns(), kEquationVerdicts))
+        .title("决定系数")
+        .row("R<sup>2</sup>", report::fixed(dec.test_dec, r2, reason));
     report::Document doc(input.style);
-    doc << report::table_open_99 << regression_descriptives(variable_names(summary), summary.columns, dec)
-        << report::title_row("多元线性回归分析", width) << report::title_row(equation(*fit, dec), width)
-        << report::title_row("F检验", width)
-        << report::span_row("自由度", count_text(p) + "，" + count_text(df), width)
-        << report::span_row("统计量F", report::fixed(dec.test_dec, f, reason), width)
-        << report::span_row("P(双侧)", report::fixed(dec.p_dec, p_value, reason), width)
-        << report::significance_rows(p_value, width, kEquationVerdicts)
-        << report::title_row("决定系数", width)
-        << report::span_row("R<sup>2</sup>", report::fixed(dec.test_dec, r2, reason), width);
+    doc << report_table;
     return finish(doc, 1, input);
 }
 

@@ -7,6 +7,7 @@
 
 #include "analyses/association/association.h"
 #include "analyses/association/correlation.h"
+#include "analyses/common/report_blocks.h"
 #include "numeric/distributions.h"
 #include "numeric/rounding.h"
 
@@ -23,13 +24,14 @@ struct Variables {
 };
 
 Variables named_variables(const ActionInput& input) {
+    const Inputs in(input, "jsxgfx");
     Variables v;
-    v.columns = {combo_column(input.text("xgfxComboBox1")), combo_column(input.text("xgfxComboBox2")),
-                 combo_column(input.text("xgfxComboBox3"))};
-    const bool second = input.text("xgfxComboBox4") != "无";
-    if (second) v.columns.push_back(combo_column(input.text("xgfxComboBox4")));
-    v.different_message = second ? "请选择不同计算列" : "请选择三个不同计算列";
-    v.too_few_message = second ? "请输入至少4列数据" : "请输入至少3列数据";
+    v.columns = {named_column(in, "xgfxComboBox1"), named_column(in, "xgfxComboBox2"),
+                 named_column(in, "xgfxComboBox3")};
+    const int second = named_column(in, "xgfxComboBox4");
+    if (second != 0) v.columns.push_back(second);
+    v.different_message = second != 0 ? "请选择不同计算列" : "请选择三个不同计算列";
+    v.too_few_message = second != 0 ? "请输入至少4列数据" : "请输入至少3列数据";
     return v;
 }
 
@@ -77,20 +79,20 @@ std::vector<std::string> zero_order_cells(long double r, int n, const Decimals& 
 
 std::string zero_order_table(const Matrix& r, const std::vector<std::string>& names, int n,
                              const Decimals& dec) {
-    std::string table = report::table_open_99 + report::title_row("相关性", names.size() == 3 ? 12 : 15) +
-                        report::spanned_row("&nbsp;", names, 3);
-    std::vector<std::string> heads{"&nbsp;"};
+    report::Table table(names.size() == 3 ? 12 : 15);
+    table.title("相关性").rows(report::spanned_row(report::blank_cell, names, 3));
+    std::vector<std::string> heads{std::string(report::blank_cell)};
     for (std::size_t i = 0; i < names.size(); ++i) heads.insert(heads.end(), {"相关系数", "自由度", "P"});
-    table += report::row(heads);
+    table.cells(heads);
     for (std::size_t i = 0; i < names.size(); ++i) {
-        std::vector<std::string> cells{names[i]};
+        std::vector<std::string> cells;
         for (std::size_t j = 0; j < names.size(); ++j) {
             const auto three = zero_order_cells(r[i][j], n, dec);
             cells.insert(cells.end(), three.begin(), three.end());
         }
-        table += report::row(cells);
+        table.cells(names[i], cells);
     }
-    return table + report::table_close(1);
+    return table.closed(1);
 }
 
 // r_p, df and P. With one control the t statistic takes the rounded r_p,
@@ -99,36 +101,37 @@ std::vector<std::string> partial_cells(long double r_p, int controls, int n, con
     const int df = n - 2 - controls;
     const long double rounded = RoundFloat(dec.test_dec, r_p);
     const std::string_view reason = "控制变量与X或Y完全相关";
-    if (std::fabs(rounded) == 1) return {plain_text(rounded), count_text(df), "0"};
+    if (std::fabs(rounded) == 1) return {typed_text(rounded), count_text(df), "0"};
     const long double r_t = controls == 1 ? rounded : r_p;
     const long double p = t_p(df, r_t * std::sqrt(df / (1 - r_t * r_t)));
     return {report::fixed(dec.test_dec, rounded, reason), count_text(df),
             std::isnan(r_p) ? report::undefined(reason) : report::p_text(dec.p_dec, p)};
 }
 
-std::string partial_table(long double r_p, const std::vector<std::string>& names, int n,
-                          const Decimals& dec) {
+report::Table partial_table(long double r_p, const std::vector<std::string>& names, int n,
+                            const Decimals& dec) {
     const int controls = static_cast<int>(names.size()) - 2;
     std::string title = "相关性（控制变量：" + names[2];
     if (controls == 2) title += "," + names[3];
     title += "）";
     const std::vector<std::string> cells = partial_cells(r_p, controls, n, dec);
     const std::vector<std::string> self{"1", "0", "."};
-    std::vector<std::string> x_row{names[0]}, y_row{names[1]};
-    x_row.insert(x_row.end(), self.begin(), self.end());
+    std::vector<std::string> x_row = self, y_row = cells;
     x_row.insert(x_row.end(), cells.begin(), cells.end());
-    y_row.insert(y_row.end(), cells.begin(), cells.end());
     y_row.insert(y_row.end(), self.begin(), self.end());
-    return report::table_open_99 + report::title_row(title, 8) +
-           report::spanned_row("&nbsp;", {names[0], names[1]}, 3) +
-           report::row({"&nbsp;", "相关系数", "自由度", "P", "相关系数", "自由度", "P"}) +
-           report::row(x_row) + report::row(y_row);
+    report::Table table(8);
+    table.title(title)
+        .rows(report::spanned_row(report::blank_cell, {names[0], names[1]}, 3))
+        .cells(report::blank_cell, {"相关系数", "自由度", "P", "相关系数", "自由度", "P"})
+        .cells(names[0], x_row)
+        .cells(names[1], y_row);
+    return table;
 }
 
 }  // namespace
 
 Outcome partial_correlation(const ActionInput& input) {
-    const auto raw = usable_columns(input);
+    const auto raw = raw_columns(input, ReadMode::PerColumn);
     if (!raw) return nothing_to_show();
     const Variables named = named_variables(input);
     if (!all_different(named.columns)) return stop(named.different_message);
@@ -138,19 +141,19 @@ Outcome partial_correlation(const ActionInput& input) {
     if (present == 0) return stop(kZeroDeviationMessage);
     if (present < std::ssize(named.columns)) return stop("列数值数量不相同");
 
-    const NumericColumns pairs = complete_rows(*raw->grid, named.columns);
-    const Tcalcarr summary = calcarr1(*raw->grid, pairs);
+    const GridModel& grid = *input.grid("SGrid3");
+    const NumericColumns pairs = complete_rows(grid, named.columns);
+    const Tcalcarr summary = calcarr1(grid, pairs);
     if (std::any_of(summary.columns.begin(), summary.columns.end(), constant))
         return stop(kZeroDeviationMessage);
 
     std::vector<std::string> names;
     for (const ColumnSummary& column : summary.columns) names.push_back(report::escape(column.name));
     const Matrix r = zero_order(pairs);
-    using enum Statistic;
+    report::Table descriptives(static_cast<int>(names.size()) + 1);
+    descriptive_block(descriptives, summary, input.dec);
     report::Document doc(input.style);
-    doc << report::table_open_99
-        << descriptive_block(names, summary.columns, {Size, Minimum, Maximum, Mean, Deviation}, input.dec)
-        << report::table_close(1) << zero_order_table(r, names, pairs.n, input.dec)
+    doc << descriptives.closed(1) << zero_order_table(r, names, pairs.n, input.dec)
         << partial_table(partial_coefficient(r), names, pairs.n, input.dec);
     return finish(doc, 2, input);
 }

@@ -2,6 +2,7 @@
 // name, with the t test of ρ = 0 and Fisher's z interval.
 #include "analyses/association/association.h"
 #include "analyses/association/correlation.h"
+#include "analyses/common/report_blocks.h"
 
 namespace velmora::association {
 
@@ -11,9 +12,11 @@ Outcome pearson(const ActionInput& input) {
     const TwoVariables& data = std::get<TwoVariables>(checked);
 
     const long double r = correlation(data.x, data.y);
+    report::Table table(3);
+    descriptive_block(table, data.summary, input.dec);
+    correlation_rows(table, "Pearson相关分析", r, static_cast<int>(data.x.size()), input.dec, "");
     report::Document doc(input.style);
-    doc << report::table_open_99 << descriptive_block(data, input.dec)
-        << correlation_rows("Pearson相关分析", r, static_cast<int>(data.x.size()), input.dec, "");
+    doc << table;
     return finish(doc, 1, input);
 }
 

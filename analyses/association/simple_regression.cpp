@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "analyses/association/association.h"
-#include "analyses/association/regression.h"
+#include "analyses/association/common.h"
+#include "analyses/common/inputs.h"
+#include "analyses/common/report_blocks.h"
 #include "numeric/distributions.h"
 #include "numeric/rounding.h"
 
@@ -72,43 +74,49 @@ Tests line_tests(const Line& line, int n, const Decimals& dec) {
     return tests;
 }
 
-std::string equation_row(const Line& line, const Decimals& dec) {
-    if (std::isnan(line.b) || line.b == 0) return "";
+// "Y=a+bX", or "Y=a-bX" with b's own sign; no equation for a slope of 0.
+void equation_row(report::Table& table, const Line& line, const Decimals& dec) {
+    if (std::isnan(line.b) || line.b == 0) return;
     const std::string a = RoundFloatStr(dec.test_dec, line.a);
     const std::string b = RoundFloatStr(dec.test_dec, line.b);
-    return report::span_row("回归方程", "Y=" + a + (line.b > 0 ? "+" : "") + b + "X", 3);
+    table.row("回归方程", "Y=" + a + (line.b > 0 ? "+" : "") + b + "X");
 }
 
-std::string test_rows(const Tests& tests, int n, const Decimals& dec) {
+void test_rows(report::Table& table, const Tests& tests, int n, const Decimals& dec) {
     const std::string df = count_text(n - 2);
     const auto test = [&](long double v) { return report::fixed(dec.test_dec, v, tests.reason); };
     const auto p = [&](long double v) { return report::fixed(dec.p_dec, v, tests.reason); };
     std::string interval = "总体回归系数β的95%置信区间";
     interval += std::isnan(tests.lower) ? report::undefined(tests.reason)
-                                        : "(" + plain_text(tests.lower) + "," + plain_text(tests.upper) + ")";
-    return report::title_row("回归方程的假设检验", 3) + report::title_row("H0:β1=0,线性关系不显著", 3) +
-           report::row({"H0:", "F检验", "t检验"}) + report::row({"自由度", "1，" + df, df}) +
-           report::row({"统计量", test(tests.f), test(tests.t)}) +
-           report::row({"P(双侧)", p(tests.p_f), p(tests.p_t)}) +
-           report::significance_per_column({tests.p_f, tests.p_t}, kLineVerdicts) +
-           report::title_row(interval, 3) + report::title_row("决定系数", 3) +
-           report::span_row("R<sup>2</sup>", report::fixed(dec.test_dec, tests.r2, tests.reason), 3);
+                                        : "(" + typed_text(tests.lower) + "," + typed_text(tests.upper) + ")";
+    table.title("回归方程的假设检验")
+        .title("H0:β1=0,线性关系不显著")
+        .cells({"H0:", "F检验", "t检验"})
+        .cells("自由度", {"1，" + df, df})
+        .cells("统计量", {test(tests.f), test(tests.t)})
+        .cells("P(双侧)", {p(tests.p_f), p(tests.p_t)})
+        .rows(report::significance_per_column({tests.p_f, tests.p_t}, kLineVerdicts))
+        .title(interval)
+        .title("决定系数")
+        .row("R<sup>2</sup>", report::fixed(dec.test_dec, tests.r2, tests.reason));
 }
 
 }  // namespace
 
 Outcome simple_regression(const ActionInput& input) {
-    const auto raw = usable_columns(input);
+    const auto raw = raw_columns(input, ReadMode::PerColumn);
     if (!raw) return nothing_to_show();
     if (raw->table.columns.size() != 2) return stop("请选择两个计算列");
-    Tcalcarr summary = calcarr1(*raw->grid, raw->table);
-    if (summary.columns[0].n != summary.columns[1].n) return stop("两列数值数量不相同");
+    if (raw->summary.columns[0].n != raw->summary.columns[1].n) return stop("两列数值数量不相同");
     std::size_t ix = 0, iy = 1;
-    if (input.text("hgfxCheckBox1") == "1") std::swap(ix, iy);
-    const ColumnSummary& sx = summary.columns[ix];
-    const ColumnSummary& sy = summary.columns[iy];
-    const std::vector<double>& x = raw->table.columns[ix].values;
-    const std::vector<double>& y = raw->table.columns[iy].values;
+    if (Inputs(input, "jshgfx").checked("hgfxCheckBox1")) std::swap(ix, iy);
+    const GridModel& grid = *input.grid("SGrid3");
+    Tcalcarr named;
+    named.columns = {raw->summary.columns[ix], raw->summary.columns[iy]};
+    ColumnSummary& sx = named.columns[0];
+    ColumnSummary& sy = named.columns[1];
+    sx.name = axis_name("X", grid, sx.column);
+    sy.name = axis_name("Y", grid, sy.column);
     const Decimals& dec = input.dec;
 
     Line line;
@@ -120,19 +128,20 @@ Outcome simple_regression(const ActionInput& input) {
         line.b = 0;
         tests.reason = "Y为常数";
     } else {
-        line = fit_line(x, y, sx.mean, sy.mean);
+        line = fit_line(raw->table.columns[ix].values, raw->table.columns[iy].values, sx.mean, sy.mean);
         tests = line_tests(line, sx.n, dec);
     }
     const std::string_view coefficient_reason = constant(sx) ? tests.reason : "";
 
+    report::Table table(3);
+    regression_descriptives(table, named, dec);
+    table.title("一元线性回归分析")
+        .row("a", report::fixed(dec.test_dec, line.a, coefficient_reason))
+        .row("b", report::fixed(dec.test_dec, line.b, coefficient_reason));
+    equation_row(table, line, dec);
+    test_rows(table, tests, sx.n, dec);
     report::Document doc(input.style);
-    doc << report::table_open_99
-        << regression_descriptives({axis_name("X", *raw->grid, sx.column), axis_name("Y", *raw->grid, sy.column)},
-                                   {sx, sy}, dec)
-        << report::title_row("一元线性回归分析", 3)
-        << report::span_row("a", report::fixed(dec.test_dec, line.a, coefficient_reason), 3)
-        << report::span_row("b", report::fixed(dec.test_dec, line.b, coefficient_reason), 3)
-        << equation_row(line, dec) << test_rows(tests, sx.n, dec);
+    doc << table;
     return finish(doc, 1, input);
 }
 

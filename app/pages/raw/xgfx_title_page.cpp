@@ -32,15 +32,6 @@ public:
     }
     QWidget* firstInput() const override { return nullptr; }
 
-    // The analysis names its columns through the combo boxes' texts ("C7",
-    // "无"), so they report their text rather than their index.
-    std::map<std::string, std::string> controlTexts() const override {
-        std::map<std::string, std::string> texts = Page::controlTexts();
-        for (auto* combo : findChildren<QComboBox*>())
-            texts[combo->objectName().toStdString()] = combo->currentText().toStdString();
-        return texts;
-    }
-
 private:
     // The label and its combo box, as a list so both can be disabled.
     QList<QWidget*> addCombo(QHBoxLayout* row, const QString& caption, const char* name,

@@ -22,23 +22,19 @@ const Column age{"35", "42", "25", "38", "40", "31", "40", "46", "36", "26", "37
 
 using Cells = std::vector<std::string>;
 
-PageState two_columns(int sub, const Column& x, const Column& y) {
-    PageState page(sub, {"X", "Y"}, {x, y});
-    page.texts = {{"xgfxComboBox1", "C1"}, {"xgfxComboBox2", "C2"}};
-    return page;
-}
+// The combo boxes start on C1, C2, C3 and 无.
+PageState two_columns(int sub, const Column& x, const Column& y) { return PageState(sub, {"X", "Y"}, {x, y}); }
 
+// The second control variable as its combo box's item index: 0 无, 4 C4.
 PageState partial_page(const std::vector<std::string>& names, const std::vector<Column>& columns,
                        const char* second_control) {
     PageState page(4, names, columns);
-    page.texts = {{"xgfxComboBox1", "C1"}, {"xgfxComboBox2", "C2"}, {"xgfxComboBox3", "C3"},
-                  {"xgfxComboBox4", second_control}};
+    page.texts["xgfxComboBox4"] = second_control;
     return page;
 }
 
 TEST(Pearson, ForearmExampleToEveryDigit) {
     PageState page(1, {"身高", "前臂长"}, {height, forearm});
-    page.texts = {{"xgfxComboBox1", "C1"}, {"xgfxComboBox2", "C2"}};
     page.note = "注";
     const Outcome out = jsxgfx(page.input());
     ASSERT_EQ(out.view, Outcome::View::Show);
@@ -67,7 +63,7 @@ TEST(Correlation, RankExampleBySpearmanAndKendall) {
 }
 
 TEST(PartialCorrelation, BloodPressureExampleToEveryDigit) {
-    const PageState page = partial_page({"BMI", "收缩压", "年龄"}, {bmi, systolic, age}, "无");
+    const PageState page = partial_page({"BMI", "收缩压", "年龄"}, {bmi, systolic, age}, "0");
     const Outcome out = jsxgfx(page.input());
     ASSERT_EQ(out.view, Outcome::View::Show);
     EXPECT_EQ(lines_from(out, "\t相关性"),
@@ -89,7 +85,7 @@ TEST(PartialCorrelation, TwoControls) {
          {"0.50", "-0.68", "-0.45", "-0.99", "-0.57", "0.34", "-0.63"},
          {"1.16", "1.06", "2.39", "0.83", "-0.88", "-0.09", "-0.67"},
          {"1.22", "0.04", "-0.90", "-1.87", "-0.50", "0.50", "-1.53"}},
-        "C4");
+        "4");
     const Outcome out = jsxgfx(page.input());
     EXPECT_EQ(cells(out, "相关性", "A"),
               (Cells{"1.0000", "0", ".", "0.6309", "5", "0.1287", "0.4435", "5", "0.3189", "0.4740", "5",
@@ -109,15 +105,14 @@ struct MessageCase {
 
 TEST(Correlation, MessagesInTheirOrder) {
     const Column a{"1", "2", "3", "4"}, b{"2", "1", "4", "3"}, c{"5", "3", "4", "1"}, flat{"2", "2", "2", "2"};
-    const Texts xy{{"xgfxComboBox1", "C1"}, {"xgfxComboBox2", "C2"}};
-    const Texts one{{"xgfxComboBox1", "C1"}, {"xgfxComboBox2", "C2"}, {"xgfxComboBox3", "C3"},
-                    {"xgfxComboBox4", "无"}};
-    const Texts two{{"xgfxComboBox1", "C1"}, {"xgfxComboBox2", "C2"}, {"xgfxComboBox3", "C3"},
-                    {"xgfxComboBox4", "C4"}};
+    // Combo boxes by item index: C1 … C10 are 0 … 9; the second control's
+    // items are 无, C1 … C10.
+    const Texts xy{};
+    const Texts one{{"xgfxComboBox4", "0"}};
+    const Texts two{{"xgfxComboBox4", "4"}};
     const std::vector<MessageCase> cases = {
-        {"same column, data otherwise fine", 1, {a, b}, {1, 2}, {{"xgfxComboBox1", "C2"}, {"xgfxComboBox2", "C2"}},
-         "请选择两个不同计算列"},
-        {"same column before absent ones", 3, {a, b}, {1, 2}, {{"xgfxComboBox1", "C7"}, {"xgfxComboBox2", "C7"}},
+        {"same column, data otherwise fine", 1, {a, b}, {1, 2}, {{"xgfxComboBox1", "1"}}, "请选择两个不同计算列"},
+        {"same column before absent ones", 3, {a, b}, {1, 2}, {{"xgfxComboBox1", "6"}, {"xgfxComboBox2", "6"}},
          "请选择两个不同计算列"},
         {"Y not ticked", 2, {a, b}, {1}, xy, "两列数值数量不相同"},
         {"Y holds one number", 1, {a, {"3"}}, {1, 2}, xy, "两列数值数量不相同"},
@@ -125,11 +120,8 @@ TEST(Correlation, MessagesInTheirOrder) {
         {"X constant", 3, {flat, b}, {1, 2}, xy, "标准差=0,不能计算相关系数。"},
         {"one complete row", 1, {{"1", "2", ""}, {"", "3", "4"}}, {1, 2}, xy, "标准差=0,不能计算相关系数。"},
         {"no usable column", 1, {{"1"}, {"x"}}, {1, 2}, xy, nullptr},
-        {"partial, repeated column", 4, {a, b, c}, {1, 2, 3},
-         {{"xgfxComboBox1", "C1"}, {"xgfxComboBox2", "C2"}, {"xgfxComboBox3", "C1"}, {"xgfxComboBox4", "无"}},
-         "请选择三个不同计算列"},
-        {"partial, two controls repeated", 4, {a, b, c, flat}, {1, 2, 3, 4},
-         {{"xgfxComboBox1", "C1"}, {"xgfxComboBox2", "C2"}, {"xgfxComboBox3", "C3"}, {"xgfxComboBox4", "C3"}},
+        {"partial, repeated column", 4, {a, b, c}, {1, 2, 3}, {{"xgfxComboBox3", "0"}}, "请选择三个不同计算列"},
+        {"partial, two controls repeated", 4, {a, b, c, flat}, {1, 2, 3, 4}, {{"xgfxComboBox4", "3"}},
          "请选择不同计算列"},
         {"partial, two usable columns", 4, {a, b, {"7"}}, {1, 2, 3}, one, "请输入至少3列数据"},
         {"partial, three usable columns for two controls", 4, {a, b, c}, {1, 2, 3}, two, "请输入至少4列数据"},
@@ -139,7 +131,7 @@ TEST(Correlation, MessagesInTheirOrder) {
     for (const auto& c : cases) {
         PageState page(c.sub, {}, c.columns);
         page.check(c.ticked);
-        page.texts = c.combos;
+        for (const auto& [combo, index] : c.combos) page.texts[combo] = index;
         const Outcome out = jsxgfx(page.input());
         EXPECT_TRUE(out.cleared_first) << c.what;
         EXPECT_EQ(out.view, Outcome::View::Clear) << c.what;
@@ -202,7 +194,7 @@ TEST(Correlation, PerfectAndSmallSamples) {
     EXPECT_EQ(cells(out, "相关系数的显著性检验", "α=0.05"), Cells{"-"});
     EXPECT_TRUE(prints_no_bad_number(out.document));
 
-    const PageState partial = partial_page({"X", "Y", "Z"}, {x, falling, {"3", "1", "4", "1", "5"}}, "无");
+    const PageState partial = partial_page({"X", "Y", "Z"}, {x, falling, {"3", "1", "4", "1", "5"}}, "0");
     out = jsxgfx(partial.input());
     EXPECT_EQ(cells(out, "相关性", "X"), (Cells{"1.0000", "0", ".", "-1.0000", "0", ".", "0.3536", "3", "0.5593"}));
     EXPECT_EQ(cells(out, "相关性（控制变量：Z）", "X"), (Cells{"1", "0", ".", "-1", "2", "0"}));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analyses/registry.h"
 #include "report/html.h"
 
 namespace velmora::test {
@@ -20,6 +21,8 @@ GridModel grid_of(const std::vector<std::string>& names, const std::vector<Colum
 
 PageState::PageState(int sub_, const std::vector<std::string>& names, const std::vector<Column>& columns)
     : grid(grid_of(names, columns)), sub(sub_) {
+    for (const char* action : {"jsjbtjl", "jsxgfx", "jshgfx"})
+        for (const Control& control : find_action(action)->inputs) texts[control.name] = control.initial;
     std::vector<int> all;
     for (std::size_t c = 1; c <= columns.size(); ++c) all.push_back(static_cast<int>(c));
     check(all);

@@ -18,7 +18,8 @@ using Lines = std::vector<std::string>;
 // SGrid3 with names in row 1 and each column's values from row 2 down.
 GridModel grid_of(const std::vector<std::string>& names, const std::vector<Column>& columns);
 
-// What a page hands its action; every given column is ticked.
+// What a page hands its action: the controls as a fresh page has them,
+// every given column ticked.
 struct PageState {
     PageState(int sub, const std::vector<std::string>& names, const std::vector<Column>& columns);
     Texts texts;
