@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "analyses/association/association.h"
+#include "analyses/registry.h"
 #include "data/grid_model.h"
 
 namespace velmora {
@@ -36,7 +36,7 @@ GridModel random_grid(int rows, int columns) {
     return grid;
 }
 
-void run(benchmark::State& state, Outcome (*action)(const ActionInput&), int sub, int rows, int columns) {
+void run(benchmark::State& state, const char* name, int sub, int rows, int columns) {
     const GridModel grid = random_grid(rows, columns);
     ColumnChooser chooser;
     chooser.entries.clear();
@@ -45,9 +45,10 @@ void run(benchmark::State& state, Outcome (*action)(const ActionInput&), int sub
     input.grids["SGrid3"] = &grid;
     input.chooser = &chooser;
     input.sub = sub;
-    input.texts = {{"xgfxComboBox1", "C1"}, {"xgfxComboBox2", "C2"}};
+    const ActionInfo& action = *find_action(name);
+    for (const Control& control : action.inputs) input.texts[control.name] = control.initial;  // a fresh page
     for (auto _ : state) {
-        const Outcome out = action(input);
+        const Outcome out = action.run(input);
         if (out.view != Outcome::View::Show) state.SkipWithError("no report");
         benchmark::DoNotOptimize(out);
     }
@@ -56,10 +57,10 @@ void run(benchmark::State& state, Outcome (*action)(const ActionInput&), int sub
     state.counters["peak_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
 }
 
-void BM_KendallTauB(benchmark::State& state) { run(state, jsxgfx, 3, 100000, 2); }
-void BM_Spearman(benchmark::State& state) { run(state, jsxgfx, 2, 100000, 2); }
-void BM_Descriptives(benchmark::State& state) { run(state, jsjbtjl, 1, 1000000, 1); }
-void BM_MultipleRegression(benchmark::State& state) { run(state, jshgfx, 2, 100000, 11); }
+void BM_KendallTauB(benchmark::State& state) { run(state, "jsxgfx", 3, 100000, 2); }
+void BM_Spearman(benchmark::State& state) { run(state, "jsxgfx", 2, 100000, 2); }
+void BM_Descriptives(benchmark::State& state) { run(state, "jsjbtjl", 1, 1000000, 1); }
+void BM_MultipleRegression(benchmark::State& state) { run(state, "jshgfx", 2, 100000, 11); }
 
 BENCHMARK(BM_KendallTauB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Spearman)->Unit(benchmark::kMillisecond);
