@@ -100,7 +100,7 @@ struct ActionInfo {
 };
 
 // An example button's data for one sub-analysis: fill the controls and grid,
-// set the example note, run the action.
+// set the example note, run the action (where the group's button does).
 struct Example {
     std::string group;  // "kf", "tjy", ...
     int sub = 0;
@@ -109,6 +109,8 @@ struct Example {
     std::string grid_name;                        // "" when no grid is filled
     std::vector<std::vector<std::string>> grid;   // rows from row 1 (names), columns from 1
     std::string note;                             // example_note HTML, may be empty
+    // The button runs the action after loading; some groups' buttons only load.
+    bool calculates = true;
 };
 
 // A family's entries. A family registers itself from one file of its own:

@@ -197,7 +197,7 @@ void TForm1::runExample(bool second) {
     }
     page->applyControlTexts(example->texts);
     example_note_ = example->note;
-    if (!example->action.empty()) runAction(page, QString::fromStdString(example->action));
+    if (example->calculates && !example->action.empty()) runAction(page, QString::fromStdString(example->action));
 }
 
 }  // namespace velmora

@@ -58,6 +58,9 @@ std::string rowspan_row(std::string_view first, int rows, const std::vector<std:
 // cell spanning the rest of a table of `columns` columns (the plain two-cell
 // row when columns is 2).
 std::string span_row(std::string_view label, std::string_view value, int columns);
+// <tr><td>label</td><td colspan="span">c1</td>...: a label and cells that
+// each span `span` columns, for tables whose values stand under wider heads.
+std::string spanned_row(std::string_view label, const std::vector<std::string>& cells, int span);
 // "-（reason）": a value the data leave undefined, with the reason in short.
 std::string undefined(std::string_view reason);
 // `value` with exactly `decimals` decimals, or undefined(reason) when it is
@@ -99,6 +102,20 @@ std::string significance_rows(long double p, int columns = 2);
 // "P>0.05", "P=0.05", "P&lt;0.05" (0.01 < P < 0.05), "P=0.01", "P&lt;0.01";
 // "-" when P is NaN.
 std::string significance_cell(long double p);
+// The verdict some groups add to the wording in brackets, the one for
+// P=alpha being the significant one: "P<0.05(有显著性相关关系)",
+// "P>0.05(没有显著性相关关系)".
+struct Verdicts {
+    std::string_view significant;
+    std::string_view not_significant;
+};
+// significance_html with the verdict added; "-" for a P that is not a number.
+std::string significance_html(long double p, std::string_view alpha, const Verdicts& verdicts);
+// The rows "α=0.05"/"α=0.01" with verdicts, the value cell spanning the
+// rest of a table of `columns` columns.
+std::string significance_rows(long double p, int columns, const Verdicts& verdicts);
+// The same rows with one worded cell per column, for P values already rounded.
+std::string significance_per_column(const std::vector<long double>& rounded, const Verdicts& verdicts);
 // A P value as the report prints and words it: rounded to `p_dec` first, so
 // that "P=0.05" follows the digits printed. NaN when P is not finite.
 long double rounded_p(int p_dec, long double p);
