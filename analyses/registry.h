@@ -40,6 +40,10 @@ struct Example {
     std::string grid_name;                        // "" when no grid is filled
     std::vector<std::vector<std::string>> grid;   // rows from row 1 (names), columns from 1
     std::string note;                             // example_note HTML, may be empty
+    // A list control whose choice picks among the sub-analysis's examples
+    // (the Kappa kind): the example is the one while that control shows the
+    // item its `texts` name. Empty: the example serves every choice.
+    std::string chosen_by{};
 };
 
 const std::vector<ActionInfo>& all_actions();
