@@ -4,7 +4,6 @@
 // with their F-based 95% intervals (Shrout & Fleiss 1979; McGraw & Wong).
 // The interval of ICC(A,1) uses Satterthwaite's degrees of freedom v,
 // rounded to a whole number; that of ICC(A,K) is its Spearman–Brown step-up.
-#include <cmath>
 #include <string>
 
 #include "analyses/agreement/actions.h"
