@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -21,12 +22,13 @@ namespace {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-// An example chosen by a list serves while the page's list shows its item.
+// An example chosen by a combo box serves while the page's combo box shows
+// its item.
 bool servesChoice(const Example& example, const Page* page) {
     if (example.chosen_by.empty() || !page) return true;
     const auto* list = page->findChild<QComboBox*>(qs(example.chosen_by));
     const auto item = example.texts.find(example.chosen_by);
-    return list && item != example.texts.end() && list->currentText() == qs(item->second);
+    return list && item != example.texts.end() && std::to_string(list->currentIndex()) == item->second;
 }
 
 // The n-th example registered for a group's sub-analysis ("示例1", "示例2")
@@ -81,6 +83,7 @@ void TForm1::navigate(const nav::Item& item) {
     subs_[std::string(item.group)] = item.sub;
     settings_.menu_pos_list[fun_num_] = item.sub;
 
+    Page* page = pageFor(item);
     findChild<QStackedWidget*>("leftNotebook1")->setCurrentIndex(0);
     toolbarNotebook_->setCurrentIndex(group.fun_num);
     mainNotebook_->setCurrentIndex(item.main_page);
@@ -96,7 +99,6 @@ void TForm1::navigate(const nav::Item& item) {
 
     findChild<QAction*>(qs(item.action))->setChecked(true);
     if (!item.status0.empty()) setStatus(item.status0, item.status1);
-    Page* page = pageFor(item);
     page->applySub(item.sub);
     if (!item.button_caption.empty()) setButtonCaption(page, item.calculate, item.button_caption);
     updateExampleButtons(item);
@@ -104,12 +106,26 @@ void TForm1::navigate(const nav::Item& item) {
     focusInput(page, true);
 }
 
-Page* TForm1::pageFor(const nav::Item& item) const {
-    if (item.main_page == nav::kRawDataPage) return titlePages_.at(nav::findGroup(item.group)->fun_num);
-    return formPages_.at({item.forms_page, item.inner_page});
+Page* TForm1::pageFor(const nav::Item& item) {
+    const PagePlace place = placeOf(item);
+    if (auto built = pages_.find(place); built != pages_.end()) return built->second;
+    std::vector<const nav::Item*> here;
+    for (const nav::Item& other : nav::items())
+        if (other.main_page == item.main_page && placeOf(other) == place) here.push_back(&other);
+    QWidget* holder = holders_.at(place);
+    Page* page = buildPage(here, holder);
+    holder->layout()->addWidget(page);
+    pages_[place] = page;
+    bindPage(page);
+    enableCalculateButtons(page);
+    const nav::Group& group = *nav::findGroup(item.group);
+    if (auto* tabs = page->findChild<QTabWidget*>(qs(group.tab_control)); tabs && !group.tab_control.empty())
+        connect(tabs, &QTabWidget::currentChanged, this,
+                [this, &group, page](int tab) { tabChanged(group, page, tab); });
+    return page;
 }
 
-Page* TForm1::currentPage() const { return current_ ? pageFor(*current_) : nullptr; }
+Page* TForm1::currentPage() const { return current_ ? pages_.at(placeOf(*current_)) : nullptr; }
 
 void TForm1::paintGroupButtons() {
     for (const nav::Group& group : nav::groups()) {
@@ -151,10 +167,9 @@ void TForm1::focusInput(Page* page, bool toFirstCell) {
     mainNotebook1Enter();
 }
 
-void TForm1::kfPageControl1Change(int tab) {
-    subs_["kf"] = tab + 1;
+void TForm1::tabChanged(const nav::Group& group, Page* page, int tab) {
+    subs_[std::string(group.key)] = tab + 1;
     if (current_) updateExampleButtons(*current_);
-    Page* page = formPages_.at({0, 0});
     page->applySub(tab + 1);
     focusInput(page, false);
 }

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "analyses/agreement/actions.h"
+#include "analyses/agreement/agreement.h"
 
 namespace {
 

@@ -2,22 +2,12 @@
 
 #include <cmath>
 
+#include "analyses/common/raw_data.h"
 #include "numeric/distributions.h"
 #include "numeric/rounding.h"
 #include "report/html.h"
 
 namespace velmora::agreement {
-
-std::size_t chosen_item(const ActionInput& input, const std::string& control,
-                        std::span<const std::string_view> items) {
-    const std::string& text = input.text(control);
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (text == items[i]) return i;
-    const auto index = TryStrToInt(text);
-    if (index && *index >= 0 && static_cast<unsigned long long>(*index) < items.size())
-        return static_cast<std::size_t>(*index);
-    return 0;
-}
 
 Outcome nothing_reported() {
     Outcome out;
@@ -49,29 +39,15 @@ long double rounded_z_p(int p_dec, long double z) {
     return report::rounded_p(p_dec, z2p(static_cast<double>(z)));
 }
 
-std::optional<NumericColumns> numeric_columns(const ActionInput& input) {
-    const GridModel* grid = input.grid("SGrid3");
-    if (grid == nullptr || input.chooser == nullptr) return std::nullopt;
-    NumericColumns table = grid3toarr(*grid, *input.chooser, ReadMode::PerColumn);
-    if (table.columns.empty() || table.n < 2) return std::nullopt;
-    return table;
-}
-
-RatersRead read_raters(const ActionInput& input) {
-    RatersRead read;
-    read.columns = numeric_columns(input);
-    if (!read.columns) {
-        read.end = nothing_reported();
-    } else if (read.columns->columns.size() < 2) {
-        read.columns.reset();
-        read.end = stop("请选择多个计算列");
-    } else if (auto notice = checkcheck(*input.grid("SGrid3"), *input.chooser)) {
-        read.notices.push_back(std::move(*notice));
-    }
-    return read;
-}
-
 namespace {
+
+// The selected columns of SGrid3 read column by column; nothing when the
+// page has no grid or no column holds two numbers.
+std::optional<NumericColumns> numeric_columns(const ActionInput& input) {
+    auto data = raw_columns(input, ReadMode::PerColumn);
+    if (!data) return std::nullopt;
+    return std::move(data->table);
+}
 
 CrossTable proportions_of(const NumericColumns& columns) {
     CrossTable table;
@@ -97,6 +73,20 @@ CrossTable proportions_of(const NumericColumns& columns) {
 }
 
 }  // namespace
+
+RatersRead read_raters(const ActionInput& input) {
+    RatersRead read;
+    read.columns = numeric_columns(input);
+    if (!read.columns) {
+        read.end = nothing_reported();
+    } else if (read.columns->columns.size() < 2) {
+        read.columns.reset();
+        read.end = stop("请选择多个计算列");
+    } else if (auto notice = checkcheck(*input.grid("SGrid3"), *input.chooser)) {
+        read.notices.push_back(std::move(*notice));
+    }
+    return read;
+}
 
 CrossTableRead read_cross_table(const ActionInput& input) {
     const auto columns = numeric_columns(input);

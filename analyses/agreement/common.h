@@ -1,12 +1,11 @@
 #pragma once
-// What the agreement procedures share: the choices of the page's two lists,
+// What the agreement procedures share: the items of the page's two lists,
 // the reading of the selected columns, the number texts and the end of a
 // report.
 #include <array>
 #include <cstddef>
 #include <limits>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,17 +17,12 @@ namespace velmora::agreement {
 
 inline constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
 
-// The lists of the page, in list order.
+// The items of the page's lists, in list order: yzxComboBox1 and
+// yzxComboBox2 are read by the index of the item they show.
 inline constexpr std::array<std::string_view, 4> kKappaKinds{
     "简单Kappa", "加权Kappa(线性)", "加权Kappa(二次)", "Fleiss Kappa"};
 inline constexpr std::array<std::string_view, 3> kIccModels{
     "双向混合/随机 一致性", "双向混合/随机 绝对一致性", "单向随机 绝对一致性"};
-
-// The item a list shows. The window hands over its index; a caller may name
-// the item by its caption instead. Anything else is the first item, the one
-// the page starts with.
-std::size_t chosen_item(const ActionInput& input, const std::string& control,
-                        std::span<const std::string_view> items);
 
 // Reasons printed in a "-" cell.
 inline constexpr std::string_view kUnequalColumns = "各列数据个数不等";
@@ -62,10 +56,6 @@ bool equal_lengths(const Columns& columns) {
         if (column.values.size() != columns.front().values.size()) return false;
     return true;
 }
-
-// The numeric columns of SGrid3 read column by column; nothing when the
-// page has no grid or no column holds two numbers.
-std::optional<NumericColumns> numeric_columns(const ActionInput& input);
 
 // Kendall's W and the ICC: one selected column per rater, value i of every
 // column belonging to subject i. Either the columns, with the notice that

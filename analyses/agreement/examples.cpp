@@ -1,10 +1,12 @@
 // The examples of the agreement page: one per Kappa kind (the weighted kinds
 // share theirs), one for Kendall's W and one for the ICC. Each fills SGrid3
 // and repeats its data in a table below the problem text.
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "analyses/agreement/actions.h"
+#include "analyses/agreement/agreement.h"
+#include "analyses/agreement/common.h"
 #include "report/html.h"
 
 namespace velmora {
@@ -105,8 +107,10 @@ Rows unnamed(const Rows& ratings) {
 
 std::string with_break(const std::string& text) { return text + std::string(report::line_break); }
 
+// The example of a Kappa kind, chosen by yzxComboBox1 showing that kind.
 Example kappa_example(std::string_view kind, const Rows& table, const std::string& note) {
-    return {"yzx", 1, "jsyzxjy", {{"yzxComboBox1", std::string(kind)}}, "SGrid3", table, note,
+    const auto item = std::ranges::find(agreement::kKappaKinds, kind) - agreement::kKappaKinds.begin();
+    return {"yzx", 1, "jsyzxjy", {{"yzxComboBox1", std::to_string(item)}}, "SGrid3", table, note,
             "yzxComboBox1"};
 }
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "analyses/agreement/actions.h"
+#include "analyses/agreement/agreement.h"
 #include "analyses/agreement/common.h"
 #include "report/html.h"
 
@@ -113,12 +113,12 @@ std::optional<TextColumns> text_columns(const ActionInput& input) {
 }  // namespace
 
 Outcome fleiss_kappa(const ActionInput& input) {
-    const auto table = text_columns(input);
-    if (!table) return nothing_reported();
-    const std::string_view why = reason(*table);
+    const auto ratings = text_columns(input);
+    if (!ratings) return nothing_reported();
+    const std::string_view why = reason(*ratings);
     FleissKappa r;
     if (why.empty()) {
-        const auto estimated = estimate(ratings_of(*table));
+        const auto estimated = estimate(ratings_of(*ratings));
         if (!estimated) return stop(kNoFleiss);
         r = *estimated;
     }
@@ -127,14 +127,17 @@ Outcome fleiss_kappa(const ActionInput& input) {
     const long double z = r.kappa / r.se;
     const long double p = rounded_z_p(input.dec.p_dec, z);
 
+    report::Table table;
+    table.title("Fleiss Kappa系数")
+        .row("Fleiss Kappa值", value_text(d, r.kappa, why))
+        .row("标准误", value_text(d, r.se, why))
+        .row("95% CI", interval_text(d, r.kappa - half, r.kappa + half, why))
+        .title("近似Z检验")
+        .row("z", value_text(d, z, why))
+        .row("P(双侧)", value_text(input.dec.p_dec, p, why))
+        .significance(p);
     report::Document doc(input.style);
-    doc << report::table_open_99 << report::title_row("Fleiss Kappa系数")
-        << report::row("Fleiss Kappa值", value_text(d, r.kappa, why))
-        << report::row("标准误", value_text(d, r.se, why))
-        << report::row("95% CI", interval_text(d, r.kappa - half, r.kappa + half, why))
-        << report::title_row("近似Z检验") << report::row("z", value_text(d, z, why))
-        << report::row("P(双侧)", value_text(input.dec.p_dec, p, why))
-        << report::significance_rows(p);
+    doc << table;
     return finish(doc, 2, input);
 }
 

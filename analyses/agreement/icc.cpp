@@ -6,9 +6,10 @@
 // rounded to a whole number; that of ICC(A,K) is its Spearman–Brown step-up.
 #include <string>
 
-#include "analyses/agreement/actions.h"
+#include "analyses/agreement/agreement.h"
 #include "analyses/agreement/common.h"
 #include "analyses/agreement/icc_anova.h"
+#include "analyses/common/inputs.h"
 #include "numeric/distributions.h"
 #include "numeric/rounding.h"
 #include "report/html.h"
@@ -112,10 +113,9 @@ std::string_view interval_reason(Model model, const IccAnova& a, const Icc& r) {
     return kNotComputable;
 }
 
-std::vector<std::string> coefficient_row(const char* label, int d, long double value,
-                                         const Interval& ci, std::string_view value_why,
-                                         std::string_view ci_why) {
-    return {label, value_text(d, value, value_why), interval_text(d, ci.lower, ci.upper, ci_why)};
+std::vector<std::string> coefficient_cells(int d, long double value, const Interval& ci,
+                                           std::string_view value_why, std::string_view ci_why) {
+    return {value_text(d, value, value_why), interval_text(d, ci.lower, ci.upper, ci_why)};
 }
 
 }  // namespace
@@ -123,7 +123,7 @@ std::vector<std::string> coefficient_row(const char* label, int d, long double v
 Outcome icc(const ActionInput& input) {
     RatersRead read = read_raters(input);
     if (!read.columns) return read.end;
-    const auto model = static_cast<Model>(chosen_item(input, "yzxComboBox2", kIccModels));
+    const auto model = static_cast<Model>(Inputs(input, "jsyzxjy").index("yzxComboBox2"));
     Icc r;
     std::string_view value_why = kUnequalColumns, ci_why = kUnequalColumns;
     if (equal_lengths(read.columns->columns)) {
@@ -134,12 +134,14 @@ Outcome icc(const ActionInput& input) {
     }
     const int d = input.dec.test_dec;
 
+    report::Table table(3);
+    table.title("ICC组内相关系数")
+        .title(kIccModels[model])
+        .cells({"", "相关系数", "95% CI"})
+        .cells(kLabels[model].single, coefficient_cells(d, r.single, r.single_ci, value_why, ci_why))
+        .cells(kLabels[model].average, coefficient_cells(d, r.average, r.average_ci, value_why, ci_why));
     report::Document doc(input.style);
-    doc << report::table_open_99 << report::title_row("ICC组内相关系数", 3)
-        << report::title_row(kIccModels[model], 3) << report::row({"", "相关系数", "95% CI"})
-        << report::row(coefficient_row(kLabels[model].single, d, r.single, r.single_ci, value_why, ci_why))
-        << report::row(
-               coefficient_row(kLabels[model].average, d, r.average, r.average_ci, value_why, ci_why));
+    doc << table;
     Outcome out = finish(doc, 1, input);
     out.messages = std::move(read.notices);
     return out;

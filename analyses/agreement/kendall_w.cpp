@@ -6,7 +6,7 @@
 #include <numeric>
 #include <string>
 
-#include "analyses/agreement/actions.h"
+#include "analyses/agreement/agreement.h"
 #include "analyses/agreement/common.h"
 #include "numeric/distributions.h"
 #include "report/html.h"
@@ -71,13 +71,16 @@ Outcome kendall_w(const ActionInput& input) {
     const int d = input.dec.test_dec;
     const std::string df = equal ? std::to_string(read.columns->n - 1) : report::undefined(why);
 
+    report::Table table;
+    table.title("Kendall协调系数")
+        .row("Kendall's W", value_text(d, c.w, why))
+        .title("近似卡方检验")
+        .row("卡方值", value_text(d, c.chi2, why))
+        .row("自由度", df)
+        .row("p值(双侧)", value_text(input.dec.p_dec, c.p, why))
+        .significance(c.p);
     report::Document doc(input.style);
-    doc << report::table_open_99 << report::title_row("Kendall协调系数")
-        << report::row("Kendall's W", value_text(d, c.w, why))
-        << report::title_row("近似卡方检验") << report::row("卡方值", value_text(d, c.chi2, why))
-        << report::row("自由度", df)
-        << report::row("p值(双侧)", value_text(input.dec.p_dec, c.p, why))
-        << report::significance_rows(c.p);
+    doc << table;
     Outcome out = finish(doc, 2, input);
     out.messages = std::move(read.notices);
     return out;

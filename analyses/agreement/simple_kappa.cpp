@@ -4,7 +4,7 @@
 // hypothesis of chance agreement (Fleiss, Cohen & Everitt 1969) for the z test.
 #include <cmath>
 
-#include "analyses/agreement/actions.h"
+#include "analyses/agreement/agreement.h"
 #include "analyses/agreement/common.h"
 #include "report/html.h"
 
@@ -54,16 +54,18 @@ Outcome simple_kappa(const ActionInput& input) {
     const long double z = r.kappa / r.se0;
     const long double p = rounded_z_p(input.dec.p_dec, z);
 
+    report::Table table;
+    table.title("简单Kappa系数")
+        .row("Kappa值", value_text(d, r.kappa, why))
+        .row("标准误", value_text(d, r.se, why))
+        .row("95% CI", interval_text(d, r.kappa - half, r.kappa + half, why))
+        .title("近似Z检验")
+        .row("标准误(假定原假设)", value_text(d, r.se0, why))
+        .row("z", value_text(d, z, why))
+        .row("P(双侧)", value_text(input.dec.p_dec, p, why))
+        .significance(p);
     report::Document doc(input.style);
-    doc << report::table_open_99 << report::title_row("简单Kappa系数")
-        << report::row("Kappa值", value_text(d, r.kappa, why))
-        << report::row("标准误", value_text(d, r.se, why))
-        << report::row("95% CI", interval_text(d, r.kappa - half, r.kappa + half, why))
-        << report::title_row("近似Z检验")
-        << report::row("标准误(假定原假设)", value_text(d, r.se0, why))
-        << report::row("z", value_text(d, z, why))
-        << report::row("P(双侧)", value_text(input.dec.p_dec, p, why))
-        << report::significance_rows(p);
+    doc << table;
     return finish(doc, 2, input);
 }
 

@@ -5,7 +5,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "analyses/agreement/actions.h"
+#include "analyses/agreement/agreement.h"
 #include "analyses/agreement/common.h"
 #include "report/html.h"
 
@@ -101,11 +101,13 @@ Outcome weighted_kappa(const ActionInput& input, Scores scores, std::string_view
     const int d = input.dec.test_dec;
     const long double half = z_975() * r.se;
 
+    report::Table table;
+    table.title(title)
+        .row("Kappa值", value_text(d, r.kappa, why))
+        .row("标准误", value_text(d, r.se, why))
+        .row("95% CI", interval_text(d, r.kappa - half, r.kappa + half, why));
     report::Document doc(input.style);
-    doc << report::table_open_99 << report::title_row(title)
-        << report::row("Kappa值", value_text(d, r.kappa, why))
-        << report::row("标准误", value_text(d, r.se, why))
-        << report::row("95% CI", interval_text(d, r.kappa - half, r.kappa + half, why));
+    doc << table;
     return finish(doc, 2, input);
 }
 

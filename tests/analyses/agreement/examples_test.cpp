@@ -2,7 +2,7 @@
 // report, and the note beneath.
 #include <gtest/gtest.h>
 
-#include "analyses/agreement/actions.h"
+#include "analyses/agreement/agreement.h"
 #include "analyses/registry.h"
 #include "data/chooser.h"
 #include "fixtures.h"
@@ -64,7 +64,8 @@ TEST(AgreementExamples, EachRunsToItsReportWithTheNote) {
         EXPECT_EQ(example.action, "jsyzxjy");
         if (*want.kind) {
             EXPECT_EQ(example.chosen_by, "yzxComboBox1");
-            EXPECT_EQ(example.texts.at("yzxComboBox1"), want.kind);
+            const auto& kinds = find_action("jsyzxjy")->input("yzxComboBox1")->items;
+            EXPECT_EQ(kinds.at(std::stoul(example.texts.at("yzxComboBox1"))), want.kind);
         } else {
             EXPECT_TRUE(example.chosen_by.empty());
         }

@@ -1,8 +1,10 @@
 #include "fixtures.h"
 
 #include <algorithm>
+#include <stdexcept>
 
-#include "analyses/agreement/actions.h"
+#include "analyses/agreement/agreement.h"
+#include "analyses/registry.h"
 #include "report/html.h"
 
 namespace velmora::test {
@@ -19,13 +21,25 @@ AgreementPage::AgreementPage(int sub_, const std::vector<Column>& columns) : sub
     check(all);
 }
 
+namespace {
+
+// The index the window hands over for the item a list shows.
+std::string index_of(const std::string& list, const std::string& item) {
+    const auto& items = find_action("jsyzxjy")->input(list)->items;
+    const auto at = std::ranges::find(items, item);
+    if (at == items.end()) throw std::invalid_argument(list + " has no item " + item);
+    return std::to_string(at - items.begin());
+}
+
+}  // namespace
+
 AgreementPage& AgreementPage::kind(const std::string& item) {
-    texts["yzxComboBox1"] = item;
+    texts["yzxComboBox1"] = index_of("yzxComboBox1", item);
     return *this;
 }
 
 AgreementPage& AgreementPage::model(const std::string& item) {
-    texts["yzxComboBox2"] = item;
+    texts["yzxComboBox2"] = index_of("yzxComboBox2", item);
     return *this;
 }
 

@@ -25,6 +25,7 @@ struct AgreementPage {
     Decimals dec;
     std::string note;
 
+    // The lists shown at the item of this caption.
     AgreementPage& kind(const std::string& item);   // yzxComboBox1
     AgreementPage& model(const std::string& item);  // yzxComboBox2
     // Ticks exactly these grid columns.

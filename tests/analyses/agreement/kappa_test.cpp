@@ -108,12 +108,19 @@ TEST(Kappa, TransposingTheTableChangesNothing) {
             << kind;
 }
 
-// The window hands over the list's index, the command line may name the item.
-TEST(Kappa, KindByIndexOrCaption) {
-    const Lines quadratic = table_lines(AgreementPage(1, smear).kind("加权Kappa(二次)").run());
-    EXPECT_EQ(quadratic.front(), "\t加权Kappa系数(二次)");
-    EXPECT_EQ(table_lines(AgreementPage(1, smear).kind("2").run()), quadratic);
-    EXPECT_EQ(table_lines(AgreementPage(1, smear).kind("9").run()).front(), "\t简单Kappa系数");
+// The window hands over the index of the kind the list shows; an index
+// beyond the list is the first kind, the one the page starts with.
+TEST(Kappa, KindByIndex) {
+    const struct {
+        const char* index;
+        const char* title;
+    } cases[] = {{"0", "\t简单Kappa系数"},      {"1", "\t加权Kappa系数(线性)"}, {"2", "\t加权Kappa系数(二次)"},
+                 {"3", "\tFleiss Kappa系数"}, {"9", "\t简单Kappa系数"}};
+    for (const auto& c : cases) {
+        AgreementPage page(1, smear);
+        page.texts["yzxComboBox1"] = c.index;
+        EXPECT_EQ(table_lines(page.run()).front(), c.title) << c.index;
+    }
 }
 
 TEST(Kappa, NonSquareSelectionIsRefusedAfterClearing) {

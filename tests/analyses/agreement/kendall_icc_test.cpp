@@ -106,9 +106,15 @@ TEST(Icc, ExampleInEveryModel) {
     }
 }
 
-TEST(Icc, ModelByIndex) {
-    EXPECT_EQ(table_lines(AgreementPage(3, icc_example).model("2").run()),
-              table_lines(AgreementPage(3, icc_example).model("单向随机 绝对一致性").run()));
+// The lists are read by index; one that names no item is the first item,
+// the one the page starts with, never a model beyond the list.
+TEST(Icc, IndexOutsideTheListIsTheFirstModel) {
+    const Lines first = table_lines(AgreementPage(3, icc_example).model("双向混合/随机 一致性").run());
+    for (const char* index : {"3", "-1", "", "x"}) {
+        AgreementPage page(3, icc_example);
+        page.texts["yzxComboBox2"] = index;
+        EXPECT_EQ(table_lines(page.run()), first) << index;
+    }
 }
 
 TEST(Icc, IntervalsBelowZero) {
@@ -196,10 +202,12 @@ TEST(KendallAndIcc, MessagesInOrder) {
     }
 }
 
+// Like every button serving several sub-analyses, one it does not serve
+// runs nothing.
 TEST(Agreement, UnknownSubAnalysisReportsNothing) {
     const Outcome out = AgreementPage(0, icc_example).run();
     EXPECT_TRUE(out.messages.empty());
-    EXPECT_EQ(out.view, Outcome::View::Clear);
+    EXPECT_EQ(out.view, Outcome::View::Keep);
 }
 
 }  // namespace
