@@ -119,7 +119,16 @@ ColumnChooser chooser_for(const Request& request) {
     return chooser;
 }
 
+// A sub-analysis the action does not serve would run nothing at all.
+void require_served_sub(const ActionInfo& action, const Request& request) {
+    if (!request.sub || action.subs.empty() || action.serves(*request.sub)) return;
+    std::string served;
+    for (const auto& sub : action.subs) served += (served.empty() ? "" : ", ") + std::to_string(sub.sub);
+    throw CliError(action.name + " serves --sub " + served + ", not " + std::to_string(*request.sub));
+}
+
 void require_usable_options(const ActionInfo& action, const Request& request) {
+    require_served_sub(action, request);
     if (request.grid_file && action.grids().empty())
         throw CliError(action.name + " reads no grid; --grid does not apply");
     if (request.select && !reads_grid(action, kRawGrid))
