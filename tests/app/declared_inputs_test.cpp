@@ -76,6 +76,14 @@ private slots:
                                                                        qs(std::string(kind_name(control.kind)))));
                     if (control.kind != InputKind::Grid && control.reads_in(sub.sub))
                         QVERIFY2(widget->isVisibleTo(page), qPrintable(where + " is hidden"));
+                    // The engine reads a combo box by index: its items must be the declared ones.
+                    if (auto* box = qobject_cast<QComboBox*>(widget)) {
+                        QStringList shown;
+                        for (int i = 0; i < box->count(); ++i) shown << box->itemText(i);
+                        QStringList declared;
+                        for (const std::string& item : control.items) declared << qs(item);
+                        QVERIFY2(shown == declared, qPrintable(where + " shows " + shown.join(", ")));
+                    }
                 }
                 for (const Control& result : action.results) {
                     auto* edit = page->findChild<QLineEdit*>(qs(result.name));
