@@ -111,6 +111,10 @@ struct Example {
     std::string note;                             // example_note HTML, may be empty
     // The button runs the action after loading; some groups' buttons only load.
     bool calculates = true;
+    // A combo box whose choice picks among the sub-analysis's examples (the
+    // Kappa kind): the example is the one while that combo box shows the item
+    // whose index its `texts` give. Empty: the example serves every choice.
+    std::string chosen_by{};
 };
 
 // A family's entries. A family registers itself from one file of its own:

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLayout>
 #include <QStackedWidget>
@@ -21,11 +22,22 @@ namespace {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-// The n-th example registered for a group's sub-analysis ("示例1", "示例2").
-const Example* exampleFor(std::string_view group, int sub, bool second) {
+// An example chosen by a combo box serves while the page's combo box shows
+// its item.
+bool servesChoice(const Example& example, const Page* page) {
+    if (example.chosen_by.empty() || !page) return true;
+    const auto* list = page->findChild<QComboBox*>(qs(example.chosen_by));
+    const auto item = example.texts.find(example.chosen_by);
+    return list && item != example.texts.end() && std::to_string(list->currentIndex()) == item->second;
+}
+
+// The n-th example registered for a group's sub-analysis ("示例1", "示例2")
+// and, when a page is given, the choice its lists show.
+const Example* exampleFor(std::string_view group, int sub, bool second, const Page* page = nullptr) {
     int seen = 0;
     for (const Example& example : all_examples())
-        if (example.group == group && example.sub == sub && seen++ == (second ? 1 : 0))
+        if (example.group == group && example.sub == sub && servesChoice(example, page) &&
+            seen++ == (second ? 1 : 0))
             return &example;
     return nullptr;
 }
@@ -172,9 +184,9 @@ void TForm1::mainNotebook1Enter() {
 void TForm1::runExample(bool second) {
     if (!current_) return;
     // The group's sub variable, not the item: the four-fold tabs change it.
-    const Example* example = exampleFor(current_->group, sub(current_->group), second);
-    if (!example) return;
     Page* page = pageFor(*current_);
+    const Example* example = exampleFor(current_->group, sub(current_->group), second, page);
+    if (!example) return;
     if (GridView* view = grid(QString::fromStdString(example->grid_name))) {
         if (view->kind() == GridKind::RawData) {
             view->clearGrid();

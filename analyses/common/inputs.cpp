@@ -51,9 +51,13 @@ void Inputs::read(const ActionInput& input, const Control& control) {
             value.whole = text == "1";
             break;
         case InputKind::Combo: {
+            // An index that names no item reads as the item the page starts
+            // with, so that an action may index its items by it.
             const auto index = read_integer<int>(input, control.name);
+            const bool item = index && *index >= 0 &&
+                              (control.items.empty() || static_cast<std::size_t>(*index) < control.items.size());
             value.given = true;
-            value.whole = index.value_or(0);
+            value.whole = item ? *index : TryStrToInt(control.initial).value_or(0);
             if (value.whole >= 0 && value.whole < static_cast<long long>(control.items.size()))
                 value.text = control.items[value.whole];
             break;

@@ -32,7 +32,8 @@ public:
     bool given(std::string_view control) const;
     // A check box or radio button is checked.
     bool checked(std::string_view control) const;
-    // A combo box's item index.
+    // A combo box's item index; the one it starts with for a text that names
+    // none of its items.
     int index(std::string_view control) const;
     // The caption of a combo box's chosen item; empty for an index beyond
     // its items.

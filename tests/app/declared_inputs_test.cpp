@@ -78,11 +78,13 @@ private slots:
                                                                        qs(std::string(kind_name(control.kind)))));
                     if (control.kind != InputKind::Grid && control.reads_in(sub.sub))
                         QVERIFY2(widget->isVisibleTo(page), qPrintable(where + " is hidden"));
-                    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-                        QStringList declared, shown;
+                    // The engine reads a combo box by index: its items must be the declared ones.
+                    if (auto* box = qobject_cast<QComboBox*>(widget)) {
+                        QStringList shown;
+                        for (int i = 0; i < box->count(); ++i) shown << box->itemText(i);
+                        QStringList declared;
                         for (const std::string& item : control.items) declared << qs(item);
-                        for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
-                        QCOMPARE(shown, declared);
+                        QVERIFY2(shown == declared, qPrintable(where + " shows " + shown.join(", ")));
                     }
                 }
                 for (const Control& result : action.results) {

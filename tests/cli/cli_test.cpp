@@ -335,11 +335,14 @@ TEST(Cli, ListNamesEveryActionWithItsInputs) {
     ASSERT_FALSE(all_actions().empty()) << "the registry holds no actions";
     for (const auto& action : all_actions()) {
         EXPECT_NE(result.out.find(action.name + "  " + action.caption + "\n"), std::string::npos) << action.name;
-        for (const auto& control : action.inputs)
-            EXPECT_NE(result.out.find("    " + control.name + "  " + control.label + "  [" +
-                                      std::string(kind_name(control.kind))),
-                      std::string::npos)
-                << action.name << " " << control.name;
+        for (const auto& control : action.inputs) {
+            const std::size_t at = result.out.find("    " + control.name + "  " + control.label + "  [" +
+                                                   std::string(kind_name(control.kind)));
+            ASSERT_NE(at, std::string::npos) << action.name << " " << control.name;
+            const std::string line = result.out.substr(at, result.out.find('\n', at) - at);
+            const std::string starts = control.initial.empty() ? "" : "  (starts as " + control.initial + ")";
+            EXPECT_TRUE(line.ends_with("]" + starts)) << line;
+        }
     }
 }
 
