@@ -109,12 +109,12 @@ struct Example {
     std::string grid_name;                        // "" when no grid is filled
     std::vector<std::vector<std::string>> grid;   // rows from row 1 (names), columns from 1
     std::string note;                             // example_note HTML, may be empty
-    // The button runs the action after loading; some groups' buttons only load.
-    bool calculates = true;
     // A combo box whose choice picks among the sub-analysis's examples (the
     // Kappa kind): the example is the one while that combo box shows the item
     // whose index its `texts` give. Empty: the example serves every choice.
     std::string chosen_by{};
+    // The button runs the action after loading; some groups' buttons only load.
+    bool calculates = true;
 };
 
 // A family's entries. A family registers itself from one file of its own:

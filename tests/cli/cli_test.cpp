@@ -394,8 +394,9 @@ TEST(Cli, EveryExampleCallThatHelpPrintsGivesAReport) {
         const std::string call = help.substr(help.find("\nexample:\n") + 10);
         std::set<std::string> given;
         for (const std::string& word : shell_words(call.substr(0, call.find('\n'))))
-            if (const auto eq = word.find('='); eq != std::string::npos && !word.starts_with("--"))
+            if (const auto eq = word.find('='); eq != std::string::npos && !word.starts_with("--")) {
                 EXPECT_TRUE(given.insert(word.substr(0, eq)).second) << action.name << ": " << word;
+            }
     }
     EXPECT_GT(examples, 0) << "the registry holds no examples";
 }

@@ -94,8 +94,9 @@ TEST(AnovaFrame, FewerThanTwoUsableColumnsShowNothing) {
 
 TEST(AnovaFrame, DunnettControlThatIsNoGroupEndsWithoutReport) {
     for (int sub : {1, 2}) {
-        // Items "C4" and "C10", and an index beyond the items.
-        for (const char* control : {"3", "9", "10"}) {
+        // Items "C4" and "C10" with three groups. (An index beyond the items
+        // reads as the page's first item, as every combo box does.)
+        for (const char* control : {"3", "9"}) {
             PageState page = anova_page(sub, {"A", "B", "C"}, {a, b, c});
             page.texts = {{"lsdCheckBox1", "1"}, {"dunCheckBox1", "1"}, {"fcfxComboBox1", control}};
             page.note = "注";
