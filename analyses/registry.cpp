@@ -2,6 +2,7 @@
 
 #include "analyses/categorical/actions.h"
 #include "analyses/means/actions.h"
+#include "analyses/rank/actions.h"
 
 namespace velmora {
 
@@ -19,6 +20,7 @@ const std::vector<ActionInfo>& all_actions() {
         std::vector<ActionInfo> list;
         append(list, categorical_actions());
         append(list, means_actions());
+        append(list, rank_actions());
         return list;
     }();
     return actions;
@@ -35,6 +37,7 @@ const std::vector<Example>& all_examples() {
         std::vector<Example> list;
         append(list, categorical_examples());
         append(list, means_examples());
+        append(list, rank_examples());
         return list;
     }();
     return examples;

@@ -31,7 +31,7 @@ struct ActionInfo {
 };
 
 // An example button's data for one sub-analysis: fill the controls and grid,
-// set the example note, run the action.
+// set the example note, run the action (unless the example only loads).
 struct Example {
     std::string group;  // "kf", "tjy", ...
     int sub = 0;
@@ -40,6 +40,10 @@ struct Example {
     std::string grid_name;                        // "" when no grid is filled
     std::vector<std::vector<std::string>> grid;   // rows from row 1 (names), columns from 1
     std::string note;                             // example_note HTML, may be empty
+    bool runs = true;                             // false: loads the data, the user calculates
+    // A radio button that must be checked for the example to apply, where a
+    // page's choice of test picks among a sub-analysis's examples; "" always.
+    std::string when_checked{};
 };
 
 const std::vector<ActionInfo>& all_actions();

@@ -5,7 +5,18 @@
 // With fewer than one decimal the traditional rule of these reports
 // applies: the integer part, plus one when the fraction is at least ½. A
 // negative value is therefore only truncated (−2.7 gives −2).
+//
+// The signed-rank tests round a million differences at a time, so RoundFloat
+// first tries the same two roundings on a 64-bit integer: the 15 digits are
+// scaled out of x with one exactly-rounded product, and the result is one
+// exactly-rounded quotient of two exact integers, which is the value the
+// digit text reads back as. Where the product lies too near a half for its
+// rounding to be sure, or the scales are not exact, the digit text decides.
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "numeric/decimal_form.h"
 #include "numeric/rounding.h"
@@ -19,11 +30,70 @@ long double round_to_integer(long double x) {
     return x - r >= 0.5L ? r + 1 : r;
 }
 
+// 10^k for k = 0..27, every one exact in the 64-bit significand.
+long double power_of_ten(int k) {
+    static const auto table = [] {
+        std::array<long double, 28> powers{};
+        long double p = 1;
+        for (long double& power : powers) {
+            power = p;
+            p *= 10;
+        }
+        return powers;
+    }();
+    return table[static_cast<std::size_t>(k)];
+}
+
+std::int64_t integer_power_of_ten(int k) {
+    std::int64_t p = 1;
+    while (k-- > 0) p *= 10;
+    return p;
+}
+
+// RoundFloat(d, x) for 1 <= d <= 18 and 1e-13 <= |x| < 1e15 without
+// digit text; nothing where the integer route cannot be sure. Rounding to an
+// integer goes through llrint, which keeps the FPU's control word as it is.
+std::optional<long double> round_by_integers(int d, long double x) {
+    const long double a = std::fabs(x);
+    if (d > 18 || !(a >= 1e-13L && a < 1e15L)) return std::nullopt;
+    // The decimal exponent e puts a·10^(14−e) in [10^14, 10^15); log10(2)
+    // ≈ 78913/2^18 guesses it within one.
+    int binary_exponent = 0;
+    std::frexp(a, &binary_exponent);
+    int e = std::clamp(((binary_exponent - 1) * 78913) >> 18, -13, 14);
+    long double q = a * power_of_ten(14 - e);
+    while (q >= 1e15L && e < 14) q = a * power_of_ten(14 - ++e);
+    while (q < 1e14L && e > -13) q = a * power_of_ten(14 - --e);
+    if (!(q >= 1e14L && q < 1e15L)) return std::nullopt;
+    // q carries one rounding of 2^-64 relative, below 1e-4 here.
+    std::int64_t digits = std::llrint(q);
+    if (std::fabs(q - static_cast<long double>(digits)) > 0.499L) return std::nullopt;
+    if (digits == 1'000'000'000'000'000) {
+        if (e == 14) return std::nullopt;
+        digits /= 10;
+        ++e;
+    }
+    // digits·10^(e−14): 14−e decimals, of which d are kept.
+    const int decimals = 14 - e;
+    long double magnitude;
+    if (decimals <= d) {
+        magnitude = digits / power_of_ten(decimals);
+    } else {
+        const int dropped = decimals - d;
+        if (dropped > 15) return 0.0L;
+        const std::int64_t unit = integer_power_of_ten(dropped);
+        magnitude = ((digits + unit / 2) / unit) / power_of_ten(d);
+    }
+    return (x < 0 ? -magnitude : magnitude) + 0.0L;
+}
+
 }  // namespace
 
 long double RoundFloat(int d, long double x) {
     if (!std::isfinite(x)) return x;
     if (d < 1) return round_to_integer(x) + 0.0L;
+    if (x == 0) return 0.0L;
+    if (const auto quick = round_by_integers(d, x)) return *quick;
     return decimal_value(round_decimals(decimal_form(x), d)) + 0.0L;
 }
 

@@ -1,0 +1,63 @@
+// Wilcoxon rank-sum (Mann-Whitney) test of two independent samples: the two
+// columns ranked together with midranks for ties, T the rank sum of the
+// smaller sample (of the smaller sum when the sizes are equal), and the
+// tie-corrected normal approximation without continuity correction.
+// Each column is sorted once; the medians of the descriptive table come from
+// the same sorted columns.
+#include <algorithm>
+
+#include "analyses/rank/actions.h"
+#include "analyses/rank/common.h"
+#include "analyses/rank/ranks.h"
+#include "numeric/rounding.h"
+
+namespace velmora::rank {
+
+namespace {
+
+struct Statistic {
+    long double t = 0;  // the rank sum tested
+    long double m = 0;  // the size of its sample
+};
+
+Statistic wilcoxon_t(const RankSums& sums, long double n1, long double n2) {
+    if (n1 < n2) return {sums.first, n1};
+    if (n1 > n2) return {sums.second, n2};
+    return {std::min(sums.first, sums.second), n1};
+}
+
+// The smaller of the two Mann-Whitney counts U1 = n1·n2 + n1(n1 + 1)/2 − R1
+// and U2 = n1·n2 − U1, whatever the sizes.
+long double mann_whitney_u(const RankSums& sums, long double n1, long double n2) {
+    const long double u1 = n1 * n2 + n1 * (n1 + 1) / 2 - sums.first;
+    return std::min(u1, n1 * n2 - u1);
+}
+
+}  // namespace
+
+Outcome rank_sum_two_samples(const ActionInput& input) {
+    const auto data = raw_columns(input, ReadMode::PerColumn);
+    if (!data) return {};
+    if (data->table.columns.size() != 2) return stop("请选择两个计算列");
+
+    const Decimals& dec = input.dec;
+    const std::vector<double> first = sorted(data->table.columns[0].values);
+    const std::vector<double> second = sorted(data->table.columns[1].values);
+    const long double n1 = first.size(), n2 = second.size();
+    const RankSums sums = merged_rank_sums(first, second);
+    const Statistic t = wilcoxon_t(sums, n1, n2);
+    const NormalTest z = normal_test(rank_sum_z(t.t, t.m, n1, n2, sums.ties), dec);
+    const Tcalcarr& summary = data->summary;
+
+    report::Document doc(input.style);
+    doc << report::table_open_99
+        << rank_descriptives(summary, {median_of_sorted(first), median_of_sorted(second)}, dec)
+        << report::title_row("独立样本秩和检验", 3) << report::row(names_cells(summary))
+        << report::row({"秩和", plain(sums.first), plain(sums.second)})
+        << report::span_row("Wilcoxon T", plain(RoundFloat(dec.test_dec, t.t)), 3)
+        << report::span_row("Mann-whitney U", plain(RoundFloat(dec.test_dec, mann_whitney_u(sums, n1, n2))), 3)
+        << z_block(z, dec, "全部数值相同", 3);
+    return finish(doc, 2, 1, input);
+}
+
+}  // namespace velmora::rank

@@ -1,0 +1,31 @@
+// Wilcoxon signed-rank test of two paired columns, read by complete rows:
+// the differences first column minus second.
+#include "analyses/rank/actions.h"
+#include "analyses/rank/signed_rank.h"
+#include "analyses/rank/ranks.h"
+
+namespace velmora::rank {
+
+Outcome wilcoxon_paired(const ActionInput& input) {
+    const auto data = raw_columns(input, ReadMode::CompleteRows);
+    if (!data) return {};
+    const auto& columns = data->table.columns;
+    if (columns.size() != 2) return stop("请选择两个计算列");
+    const std::vector<double>& x = columns[0].values;
+    const std::vector<double>& y = columns[1].values;
+    if (x.size() != y.size()) return {};
+
+    std::vector<double> differences(x.size());
+    for (std::size_t i = 0; i < x.size(); ++i) differences[i] = rounded_difference(x[i], y[i]);
+    const Decimals& dec = input.dec;
+    const SignedRankTest test = signed_rank_test(differences, dec);
+
+    report::Document doc(input.style);
+    doc << report::table_open_99 << rank_descriptives(data->summary, {median(x), median(y)}, dec)
+        << report::title_row("配对样本秩和检验", 3) << report::span_row("T(+)", plain(test.plus), 3)
+        << report::span_row("T(-)", plain(test.minus), 3) << report::span_row("T", plain(test.t), 3)
+        << z_block(test.z, dec, kAllDifferencesZero, 3);
+    return finish(doc, 3, 1, input);
+}
+
+}  // namespace velmora::rank
