@@ -20,11 +20,18 @@ namespace {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-// The n-th example registered for a group's sub-analysis ("示例1", "示例2").
-const Example* exampleFor(std::string_view group, int sub, bool second) {
+// The n-th example registered for a group's sub-analysis ("示例1", "示例2")
+// among those the page's checked radio buttons let apply.
+const Example* exampleFor(std::string_view group, int sub, bool second, const Page* page) {
+    const auto texts = page->controlTexts();
+    const auto applies = [&texts](const Example& example) {
+        if (example.when_checked.empty()) return true;
+        const auto found = texts.find(example.when_checked);
+        return found != texts.end() && found->second == "1";
+    };
     int seen = 0;
     for (const Example& example : all_examples())
-        if (example.group == group && example.sub == sub && seen++ == (second ? 1 : 0))
+        if (example.group == group && example.sub == sub && applies(example) && seen++ == (second ? 1 : 0))
             return &example;
     return nullptr;
 }
@@ -123,11 +130,12 @@ void TForm1::setButtonCaption(Page* page, std::string_view action, std::string_v
 void TForm1::updateExampleButtons(const nav::Item& item) {
     const nav::Group& group = *nav::findGroup(item.group);
     const int current = sub(group.key);
+    const Page* page = pageFor(item);
     if (auto* first = findChild<QToolButton*>(qs(group.example_button)))
-        first->setEnabled(exampleFor(group.key, current, false) != nullptr);
+        first->setEnabled(exampleFor(group.key, current, false, page) != nullptr);
     if (auto* second = findChild<QToolButton*>(qs(group.example2_button))) {
         second->setVisible(item.second_example);
-        second->setEnabled(exampleFor(group.key, current, true) != nullptr);
+        second->setEnabled(exampleFor(group.key, current, true, page) != nullptr);
     }
 }
 
@@ -156,9 +164,9 @@ void TForm1::mainNotebook1Enter() {
 void TForm1::runExample(bool second) {
     if (!current_) return;
     // The group's sub variable, not the item: the four-fold tabs change it.
-    const Example* example = exampleFor(current_->group, sub(current_->group), second);
-    if (!example) return;
     Page* page = pageFor(*current_);
+    const Example* example = exampleFor(current_->group, sub(current_->group), second, page);
+    if (!example) return;
     if (GridView* view = grid(QString::fromStdString(example->grid_name))) {
         if (view->kind() == GridKind::RawData) {
             view->clearGrid();
@@ -181,7 +189,7 @@ void TForm1::runExample(bool second) {
     }
     page->applyControlTexts(example->texts);
     example_note_ = example->note;
-    if (!example->action.empty()) runAction(page, QString::fromStdString(example->action));
+    if (example->runs && !example->action.empty()) runAction(page, QString::fromStdString(example->action));
 }
 
 }  // namespace velmora
