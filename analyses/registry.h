@@ -44,6 +44,8 @@ struct Example {
     // A radio button that must be checked for the example to apply, where a
     // page's choice of test picks among a sub-analysis's examples; "" always.
     std::string when_checked{};
+    // Grid columns the example widens past the default width, in pixels.
+    std::map<int, int> column_widths{};
 };
 
 const std::vector<ActionInfo>& all_actions();

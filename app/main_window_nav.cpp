@@ -176,6 +176,7 @@ void TForm1::runExample(bool second) {
                 for (std::size_t c = 0; c < example->grid[r].size(); ++c)
                     model.setCell(int(r) + 1, int(c) + 1, example->grid[r][c]);
             view->reloadGrid();
+            for (const auto& [column, width] : example->column_widths) view->setColumnWidth(column - 1, width);
         } else {
             std::string block;
             for (const auto& line : example->grid) {

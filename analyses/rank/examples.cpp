@@ -101,10 +101,12 @@ std::vector<Example> rank_sum_examples() {
                           "某医院使用三种方案治疗急性无黄疸型病毒肝炎254例，问三种方案的疗效有无差别？")),
     };
     examples[1].texts = {{"zhjyEdit1", "45.30"}};
+    examples[2].column_widths = {{1, 110}, {2, 110}};
     examples[3].texts = {{"zhjyRadioButton1", "1"}, {"zhjyRadioButton2", "0"}};
     examples[3].when_checked = "zhjyRadioButton1";
     examples[4].texts = {{"zhjyRadioButton1", "0"}, {"zhjyRadioButton2", "1"}};
     examples[4].when_checked = "zhjyRadioButton2";
+    examples[4].column_widths = {{3, 100}};
     return examples;
 }
 
