@@ -288,9 +288,11 @@ TEST(Cli, ListNamesEveryActionWithItsInputs) {
     ASSERT_FALSE(all_actions().empty()) << "the registry holds no actions";
     for (const auto& action : all_actions()) {
         EXPECT_NE(result.out.find(action.name + "  " + action.caption + "\n"), std::string::npos) << action.name;
-        for (const auto& control : action.inputs)
-            EXPECT_NE(result.out.find("    " + control.name + "  " + control.label + "\n"), std::string::npos)
+        for (const auto& control : action.inputs) {
+            const std::string start = control.initial.empty() ? "" : "  (starts as " + control.initial + ")";
+            EXPECT_NE(result.out.find("    " + control.name + "  " + control.label + start + "\n"), std::string::npos)
                 << action.name << " " << control.name;
+        }
     }
 }
 
