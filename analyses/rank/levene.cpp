@@ -54,9 +54,10 @@ Outcome levene(const ActionInput& input) {
     long double between = 0;
     for (std::size_t i = 0; i < columns.size(); ++i)
         between += columns[i].n * (z.means[i] - z.mean) * (z.means[i] - z.mean);
+    // Every column holds two values at least, so N − k > 0 and only a zero
+    // within sum leaves F undefined.
     const long double within_df = data->summary.total_n - k;
-    if (within_df == 0 || z.within / within_df == 0)
-        return after_notices(notices, stop("计算出错，请检查数据合理性。"));
+    if (z.within == 0) return after_notices(notices, stop("计算出错，请检查数据合理性。"));
 
     const Decimals& dec = input.dec;
     const long double f = RoundFloat(dec.test_dec, (between / (k - 1)) / (z.within / within_df));

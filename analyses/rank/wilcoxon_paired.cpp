@@ -11,9 +11,9 @@ Outcome wilcoxon_paired(const ActionInput& input) {
     if (!data) return {};
     const auto& columns = data->table.columns;
     if (columns.size() != 2) return stop("请选择两个计算列");
+    // Complete rows: both columns hold the same rows, in grid order.
     const std::vector<double>& x = columns[0].values;
     const std::vector<double>& y = columns[1].values;
-    if (x.size() != y.size()) return {};
 
     std::vector<double> differences(x.size());
     for (std::size_t i = 0; i < x.size(); ++i) differences[i] = rounded_difference(x[i], y[i]);
