@@ -1,8 +1,11 @@
 #include "analyses/rank/ranks.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace velmora::rank {
 
@@ -13,6 +16,41 @@ std::size_t run_length(std::span<const double> values, std::size_t from, double 
     std::size_t end = from;
     while (end < values.size() && values[end] == value) ++end;
     return end - from;
+}
+
+// A double's bit pattern turned into an unsigned key of the same order:
+// negatives reversed, positives above them.
+std::uint64_t order_key(double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    return bits >> 63 ? ~bits : bits | (std::uint64_t{1} << 63);
+}
+
+double from_order_key(std::uint64_t key) {
+    return std::bit_cast<double>(key >> 63 ? key & ~(std::uint64_t{1} << 63) : ~key);
+}
+
+// Least-significant-digit radix sort on the order keys, 16 bits a pass: a
+// stable sort in linear time, several times faster than comparing on a
+// million values. Passes in which every key has the same digit are skipped.
+void radix_sort(std::vector<double>& values) {
+    constexpr int kDigits = 1 << 16;
+    const std::size_t n = values.size();
+    std::vector<std::uint64_t> keys(n), moved(n);
+    std::vector<std::uint32_t> counts(4 * kDigits, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        keys[i] = order_key(values[i]);
+        for (int pass = 0; pass < 4; ++pass) ++counts[pass * kDigits + ((keys[i] >> (16 * pass)) & 0xFFFF)];
+    }
+    for (int pass = 0; pass < 4; ++pass) {
+        std::uint32_t* count = &counts[static_cast<std::size_t>(pass) * kDigits];
+        const int shift = 16 * pass;
+        if (count[(keys[0] >> shift) & 0xFFFF] == n) continue;
+        std::uint32_t start = 0;
+        for (int digit = 0; digit < kDigits; ++digit) start += std::exchange(count[digit], start);
+        for (const std::uint64_t key : keys) moved[count[(key >> shift) & 0xFFFF]++] = key;
+        keys.swap(moved);
+    }
+    for (std::size_t i = 0; i < n; ++i) values[i] = from_order_key(keys[i]);
 }
 
 }  // namespace
@@ -39,7 +77,11 @@ RankSums merged_rank_sums(std::span<const double> first, std::span<const double>
 }
 
 std::vector<double> sorted(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
+    // Below some thousands of values the radix passes cost more than they save.
+    if (values.size() < 4096)
+        std::sort(values.begin(), values.end());
+    else
+        radix_sort(values);
     return values;
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "analyses/rank/ranks.h"
 #include "numeric/rounding.h"
@@ -33,14 +34,12 @@ SignedRankTest signed_rank_test(const std::vector<double>& differences, const De
         if (d > 0) positive.push_back(d);
         if (d < 0) negative.push_back(-d);
     }
-    std::sort(positive.begin(), positive.end());
-    std::sort(negative.begin(), negative.end());
-    const RankSums sums = merged_rank_sums(positive, negative);
+    const long double n = positive.size() + negative.size();
+    const RankSums sums = merged_rank_sums(sorted(std::move(positive)), sorted(std::move(negative)));
     SignedRankTest test;
     test.plus = sums.first;
     test.minus = sums.second;
     test.t = std::min(test.minus, test.plus);
-    const long double n = positive.size() + negative.size();
     test.z = normal_test(signed_rank_z(test.t, n, sums.ties), dec);
     return test;
 }
