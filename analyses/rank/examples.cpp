@@ -2,6 +2,7 @@
 // each example button writes into the grid, and the problem they come from.
 // These buttons only load; the user presses calculate.
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -67,22 +68,33 @@ const char* const clotting_note =
     "&nbsp;&nbsp;评价某药物耐受性及安全性Ⅰ期临床试验中，将符合纳入标准的30名健康志愿者随机分为3组，"
     "每组10名，各组注射剂量分别为0.5U、1U和2U，观察48小时部分凝血活酶时间(s)，进行方差齐性检验。";
 
+// An example that fills the grid (and the page's texts) but does not run.
+struct Loaded {
+    std::map<std::string, std::string> texts{};
+    std::string when_checked{};
+    std::map<int, int> column_widths{};
+};
+
 Example loaded(std::string group, int sub, std::string action, const std::vector<NamedColumn>& columns,
-               std::string note) {
-    Example example{std::move(group), sub, std::move(action), {}, "SGrid3", grid_of(columns), std::move(note)};
+               std::string note, Loaded extra = {}) {
+    Example example{std::move(group), sub, std::move(action), std::move(extra.texts), "SGrid3",
+                    grid_of(columns), std::move(note)};
     example.runs = false;
+    example.when_checked = std::move(extra.when_checked);
+    example.column_widths = std::move(extra.column_widths);
     return example;
 }
 
 std::vector<Example> rank_sum_examples() {
-    std::vector<Example> examples{
-        loaded("zhjy", 1, "jszhjy", vitiligo,
-               "&nbsp;&nbsp;临床研究白癜风病人的IL-6指标在白斑部位与正常部位有无差异。"),
+    return {
+        loaded("zhjy", 1, "jszhjy", vitiligo, "&nbsp;&nbsp;临床研究白癜风病人的IL-6指标在白斑部位与正常部位有无差异。"),
         loaded("zhjy", 2, "jszhjy", fluoride,
                "&nbsp;&nbsp;已知某地正常人尿氟含量中位数为45.30μmol/L。今在该地随机抽取12名工人测尿氟含量，"
-               "问该厂工人的尿氟含量是否与当地正常人的尿氟含量不同？"),
+               "问该厂工人的尿氟含量是否与当地正常人的尿氟含量不同？",
+               {.texts = {{"zhjyEdit1", "45.30"}}}),
         loaded("zhjy", 3, "jszhjy", survival,
-               "&nbsp;&nbsp;观察有无淋巴细胞转移的胃癌患者的生存时间(月)，问两组患者的生存时间是否不同？"),
+               "&nbsp;&nbsp;观察有无淋巴细胞转移的胃癌患者的生存时间(月)，问两组患者的生存时间是否不同？",
+               {.column_widths = {{1, 110}, {2, 110}}}),
         loaded("zhjy", 4, "jszhjy", pneumonia,
                table_note({{"疗效", "病毒性肺炎", "细菌性肺炎", "合计"},
                            {"控制", "65", "42", "107"},
@@ -90,7 +102,9 @@ std::vector<Example> rank_sum_examples() {
                            {"有效", "30", "23", "53"},
                            {"无效", "13", "11", "24"},
                            {"合计", "126", "82", "208"}},
-                          "某医院使用中草药治疗两种不同类型小儿肺炎的疗效，问该药对两种类型肺炎患者的疗效是否不同？")),
+                          "某医院使用中草药治疗两种不同类型小儿肺炎的疗效，问该药对两种类型肺炎患者的疗效是否不同？"),
+               {.texts = {{"zhjyRadioButton1", "1"}, {"zhjyRadioButton2", "0"}},
+                .when_checked = "zhjyRadioButton1"}),
         loaded("zhjy", 4, "jszhjy", hepatitis,
                table_note({{"疗效", "西药组", "中药组", "中西医结合组", "合计"},
                            {"无效", "49", "45", "15", "109"},
@@ -98,16 +112,11 @@ std::vector<Example> rank_sum_examples() {
                            {"显效", "5", "22", "11", "38"},
                            {"痊愈", "15", "4", "20", "39"},
                            {"合计", "100", "80", "74", "254"}},
-                          "某医院使用三种方案治疗急性无黄疸型病毒肝炎254例，问三种方案的疗效有无差别？")),
+                          "某医院使用三种方案治疗急性无黄疸型病毒肝炎254例，问三种方案的疗效有无差别？"),
+               {.texts = {{"zhjyRadioButton1", "0"}, {"zhjyRadioButton2", "1"}},
+                .when_checked = "zhjyRadioButton2",
+                .column_widths = {{3, 100}}}),
     };
-    examples[1].texts = {{"zhjyEdit1", "45.30"}};
-    examples[2].column_widths = {{1, 110}, {2, 110}};
-    examples[3].texts = {{"zhjyRadioButton1", "1"}, {"zhjyRadioButton2", "0"}};
-    examples[3].when_checked = "zhjyRadioButton1";
-    examples[4].texts = {{"zhjyRadioButton1", "0"}, {"zhjyRadioButton2", "1"}};
-    examples[4].when_checked = "zhjyRadioButton2";
-    examples[4].column_widths = {{3, 100}};
-    return examples;
 }
 
 std::vector<Example> variance_examples() {
