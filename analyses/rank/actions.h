@@ -13,7 +13,7 @@ Outcome jszhjy(const ActionInput& input);
 // Homogeneity of variance; fcqx_sub 1 F ratio, 2 Bartlett, 3 Levene.
 Outcome jsfcqxjy(const ActionInput& input);
 
-std::vector<ActionInfo> rank_actions();
+// The examples of both pages.
 std::vector<Example> rank_examples();
 
 namespace rank {

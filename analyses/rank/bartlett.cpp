@@ -36,12 +36,16 @@ Outcome bartlett(const ActionInput& input) {
     const long double chi2 = RoundFloat(dec.test_dec, m / (1 + (reciprocals - 1 / df) / (3 * (k - 1))));
     const long double p = report::rounded_p(dec.p_dec, kf2p(k - 1, chi2));
 
+    report::Table table(k + 1);
+    variance_descriptives(table, data->summary, dec);
+    table.title("Bartlett检验")
+        .title("近似卡方检验")
+        .row("卡方值", test_text(dec, chi2))
+        .row("自由度", count_text(k - 1))
+        .row("P", report::p_text(dec.p_dec, p))
+        .rows(report::significance_rows_10(p, k + 1));
     report::Document doc(input.style);
-    doc << report::table_open_99 << variance_descriptives(data->summary, dec)
-        << report::title_row("Bartlett检验", k + 1) << report::title_row("近似卡方检验", k + 1)
-        << report::span_row("卡方值", RoundFloatStr(dec.test_dec, chi2), k + 1)
-        << report::span_row("自由度", plain(k - 1), k + 1)
-        << report::span_row("P", report::p_text(dec.p_dec, p), k + 1) << report::significance_rows_10(p, k + 1);
+    doc << table;
     return after_notices(notices, finish(doc, 1, 1, input));
 }
 

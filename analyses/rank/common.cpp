@@ -13,60 +13,40 @@ namespace {
 constexpr long double none = std::numeric_limits<long double>::quiet_NaN();
 
 template <class Text>
-std::string cells_row(const char* label, const Tcalcarr& data, Text text) {
-    std::vector<std::string> cells{label};
+std::vector<std::string> per_column(const Tcalcarr& data, Text text) {
+    std::vector<std::string> cells;
     for (std::size_t k = 0; k < data.columns.size(); ++k) cells.push_back(text(k, data.columns[k]));
-    return report::row(cells);
+    return cells;
 }
 
 // Heading, names, size and extremes: the rows both descriptive tables open with.
-std::string descriptive_head(const Tcalcarr& data) {
-    std::string block = report::title_row("描述性统计量", static_cast<int>(data.columns.size()) + 1);
-    block += report::row(names_cells(data));
-    block += cells_row("样本量", data, [](std::size_t, const auto& c) { return plain(c.n); });
-    block += cells_row("最小值", data, [](std::size_t, const auto& c) { return plain(c.min); });
-    block += cells_row("最大值", data, [](std::size_t, const auto& c) { return plain(c.max); });
-    return block;
+void descriptive_head(report::Table& table, const Tcalcarr& data) {
+    table.title("描述性统计量")
+        .cells(names_cells(data))
+        .cells("样本量", per_column(data, [](std::size_t, const auto& c) { return count_text(c.n); }))
+        .cells("最小值", per_column(data, [](std::size_t, const auto& c) { return typed_text(c.min); }))
+        .cells("最大值", per_column(data, [](std::size_t, const auto& c) { return typed_text(c.max); }));
 }
 
 }  // namespace
 
-std::optional<RawData> raw_columns(const ActionInput& input, ReadMode mode) {
-    const GridModel* grid = input.grid("SGrid3");
-    if (grid == nullptr || input.chooser == nullptr) return std::nullopt;
-    RawData data{grid3toarr(*grid, *input.chooser, mode), {}};
-    if (data.table.columns.empty() || data.table.n < 2) return std::nullopt;
-    data.summary = calcarr1(*grid, data.table);
-    return data;
-}
-
-bool constant(const ColumnSummary& column) { return column.min == column.max; }
-
 long double variance_of(const ColumnSummary& column) { return constant(column) ? 0 : column.variance; }
 
-std::string plain(long double x) { return std::isfinite(x) ? FloatToStr(x) : "-"; }
-
-std::vector<std::string> names_cells(const Tcalcarr& data) {
-    std::vector<std::string> cells{"&nbsp;"};
-    for (const auto& column : data.columns) cells.push_back(report::escape(column.name));
-    return cells;
+void rank_descriptives(report::Table& table, const Tcalcarr& data, const std::vector<long double>& medians,
+                       const Decimals& dec) {
+    descriptive_head(table, data);
+    table.cells("中位数", per_column(data, [&](std::size_t k, const auto&) { return proc_text(dec, medians[k]); }))
+        .cells("平均数", per_column(data, [&](std::size_t, const auto& c) { return proc_text(dec, c.mean); }))
+        .cells("标准差", per_column(data, [&](std::size_t, const auto& c) { return proc_text(dec, sd_of(c)); }));
 }
 
-std::string rank_descriptives(const Tcalcarr& data, const std::vector<long double>& medians,
-                              const Decimals& dec) {
-    const auto proc = [&dec](long double x) { return RoundFloatStr(dec.proc_dec, x); };
-    return descriptive_head(data) +
-           cells_row("中位数", data, [&](std::size_t k, const auto&) { return proc(medians[k]); }) +
-           cells_row("平均数", data, [&](std::size_t, const auto& c) { return proc(c.mean); }) +
-           cells_row("标准差", data, [&](std::size_t, const auto& c) { return proc(constant(c) ? 0 : c.sd); });
-}
-
-std::string variance_descriptives(const Tcalcarr& data, const Decimals& dec) {
-    const auto proc = [&dec](long double x) { return RoundFloatStr(dec.proc_dec, x); };
-    return descriptive_head(data) +
-           cells_row("平均数", data, [&](std::size_t, const auto& c) { return proc(c.mean); }) +
-           cells_row("方差", data, [&](std::size_t, const auto& c) { return proc(variance_of(c)); }) +
-           cells_row("标准差", data, [&](std::size_t, const auto& c) { return proc(std::sqrt(variance_of(c))); });
+void variance_descriptives(report::Table& table, const Tcalcarr& data, const Decimals& dec) {
+    descriptive_head(table, data);
+    table.cells("平均数", per_column(data, [&](std::size_t, const auto& c) { return proc_text(dec, c.mean); }))
+        .cells("方差", per_column(data, [&](std::size_t, const auto& c) { return proc_text(dec, variance_of(c)); }))
+        .cells("标准差", per_column(data, [&](std::size_t, const auto& c) {
+            return proc_text(dec, std::sqrt(variance_of(c)));
+        }));
 }
 
 NormalTest normal_test(long double z, const Decimals& dec) {
@@ -75,11 +55,11 @@ NormalTest normal_test(long double z, const Decimals& dec) {
     return {rounded, report::rounded_p(dec.p_dec, z2p(static_cast<double>(rounded)))};
 }
 
-std::string z_block(const NormalTest& test, const Decimals& dec, std::string_view reason, int columns) {
-    return report::title_row("近似Z检验", columns) +
-           report::span_row("z", report::fixed(dec.test_dec, test.z, reason), columns) +
-           report::span_row("P(双侧)", report::p_text(dec.p_dec, test.p), columns) +
-           report::significance_rows(test.p, columns);
+void z_block(report::Table& table, const NormalTest& test, const Decimals& dec, std::string_view reason) {
+    table.title("近似Z检验")
+        .row("z", report::fixed(dec.test_dec, test.z, reason))
+        .row("P(双侧)", report::p_text(dec.p_dec, test.p))
+        .significance(test.p);
 }
 
 std::string zero_variance_message(std::size_t position) {

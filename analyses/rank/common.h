@@ -1,45 +1,29 @@
 #pragma once
-// What the rank-sum and variance-homogeneity tests share: the raw-data
-// columns, their descriptive tables, the number texts, the normal
-// approximation as these reports print it, and the end of a report.
-#include <optional>
+// What the rank-sum and variance-homogeneity tests share beyond the common
+// raw-data helpers: their descriptive tables, the normal approximation as
+// these reports print it, the notices and messages of the variance tests,
+// and the end of a report.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "analyses/common/action_kit.h"
-#include "data/columns.h"
+#include "analyses/common/raw_data.h"
+#include "analyses/common/report_blocks.h"
 #include "report/html.h"
 
 namespace velmora::rank {
 
-// The raw-data columns of SGrid3 as the chooser names them, summarised.
-// Nothing when the page has no grid or no column holds two numbers
-// (CompleteRows: fewer than two complete rows).
-struct RawData {
-    NumericColumns table;
-    Tcalcarr summary;
-};
-std::optional<RawData> raw_columns(const ActionInput& input, ReadMode mode);
-
-// A column of one repeated value. Tested on the extremes, so a column whose
-// summed mean misses the value by a rounding error still counts.
-bool constant(const ColumnSummary& column);
 // The column's variance, exactly 0 for a constant column.
 long double variance_of(const ColumnSummary& column);
 
-// Plain 15-digit text of sums, sizes and typed values; "-" when not finite.
-std::string plain(long double x);
-// "&nbsp;" followed by the column names.
-std::vector<std::string> names_cells(const Tcalcarr& data);
-
 // "描述性统计量" of the rank-sum tests: size, extremes, median, mean and
 // standard deviation of each column.
-std::string rank_descriptives(const Tcalcarr& data, const std::vector<long double>& medians,
-                              const Decimals& dec);
+void rank_descriptives(report::Table& table, const Tcalcarr& data, const std::vector<long double>& medians,
+                       const Decimals& dec);
 // "描述性统计量" of the variance tests: size, extremes, mean, variance and
 // standard deviation of each column.
-std::string variance_descriptives(const Tcalcarr& data, const Decimals& dec);
+void variance_descriptives(report::Table& table, const Tcalcarr& data, const Decimals& dec);
 
 // A normal approximation as the rank-sum reports give it: z rounded to
 // test_dec, and the two-sided P of that very z rounded to p_dec. Both are
@@ -50,8 +34,8 @@ struct NormalTest {
 };
 NormalTest normal_test(long double z, const Decimals& dec);
 // The block "近似Z检验": its title, "z" (the reason in place of an undefined
-// z), "P(双侧)" and the significance rows, in a table of `columns` columns.
-std::string z_block(const NormalTest& test, const Decimals& dec, std::string_view reason, int columns);
+// z), "P(双侧)" and the significance rows.
+void z_block(report::Table& table, const NormalTest& test, const Decimals& dec, std::string_view reason);
 
 // Bartlett's and Levene's stop on a column of one repeated value; `position`
 // counts the chosen columns from 1.

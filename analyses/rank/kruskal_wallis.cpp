@@ -41,21 +41,26 @@ Outcome kruskal_wallis(const ActionInput& input) {
     const GradeRanks ranks = grade_ranks(columns);
     const Decimals& dec = input.dec;
     const int k = static_cast<int>(columns.size());
-    const long double h = RoundFloat(dec.test_dec, corrected_h(ranks));
+    const long double corrected = corrected_h(ranks);
+    const long double h = RoundFloat(dec.test_dec, corrected);
     const long double p = std::isfinite(h) ? report::rounded_p(dec.p_dec, kf2p(k - 1, h))
                                            : std::numeric_limits<long double>::quiet_NaN();
     const char* reason = undefined_reason(ranks);
-    std::vector<std::string> sums{"秩和"};
-    for (const long double r : ranks.rank_sums) sums.push_back(plain(r));
+    std::vector<std::string> sums;
+    for (const long double r : ranks.rank_sums) sums.push_back(typed_text(r));
 
+    report::Table table(k + 1);
+    table.title("频数表或等级资料Kruskal-Wallis H 检验")
+        .cells(names_cells(data->summary))
+        .cells("秩和", sums)
+        .row("H", rounded_plain(dec.test_dec, corrected, reason))
+        .title("近似卡方检验")
+        .row("卡方值", report::fixed(dec.test_dec, h, reason))
+        .row("自由度", count_text(k - 1))
+        .row("P", report::p_text(dec.p_dec, p))
+        .significance(p);
     report::Document doc(input.style);
-    doc << report::table_open_99 << report::title_row("频数表或等级资料Kruskal-Wallis H 检验", k + 1)
-        << report::row(names_cells(data->summary)) << report::row(sums)
-        << report::span_row("H", std::isfinite(h) ? plain(h) : report::undefined(reason), k + 1)
-        << report::title_row("近似卡方检验", k + 1)
-        << report::span_row("卡方值", report::fixed(dec.test_dec, h, reason), k + 1)
-        << report::span_row("自由度", plain(k - 1), k + 1)
-        << report::span_row("P", report::p_text(dec.p_dec, p), k + 1) << report::significance_rows(p, k + 1);
+    doc << table;
     return after_notices(notices, finish(doc, 2, 0, input));
 }
 

@@ -56,20 +56,23 @@ Outcome levene(const ActionInput& input) {
         between += columns[i].n * (z.means[i] - z.mean) * (z.means[i] - z.mean);
     // Every column holds two values at least, so N − k > 0 and only a zero
     // within sum leaves F undefined.
-    const long double within_df = data->summary.total_n - k;
+    const long long within_df = data->summary.total_n - k;
     if (z.within == 0) return after_notices(notices, stop("计算出错，请检查数据合理性。"));
 
     const Decimals& dec = input.dec;
     const long double f = RoundFloat(dec.test_dec, (between / (k - 1)) / (z.within / within_df));
     const long double p = report::rounded_p(dec.p_dec, f2p(k - 1, within_df, static_cast<double>(f)));
-    const std::string df_text = "组间:" + plain(k - 1) + ",组内:" + plain(within_df);
 
+    report::Table table(k + 1);
+    variance_descriptives(table, data->summary, dec);
+    table.title("Levene检验")
+        .title("近似F检验")
+        .row("F", test_text(dec, f))
+        .row("自由度", "组间:" + count_text(k - 1) + ",组内:" + count_text(within_df))
+        .row("P", report::p_text(dec.p_dec, p))
+        .rows(report::significance_rows_10(p, k + 1));
     report::Document doc(input.style);
-    doc << report::table_open_99 << variance_descriptives(data->summary, dec)
-        << report::title_row("Levene检验", k + 1) << report::title_row("近似F检验", k + 1)
-        << report::span_row("F", RoundFloatStr(dec.test_dec, f), k + 1)
-        << report::span_row("自由度", df_text, k + 1)
-        << report::span_row("P", report::p_text(dec.p_dec, p), k + 1) << report::significance_rows_10(p, k + 1);
+    doc << table;
     return after_notices(notices, finish(doc, 1, 1, input));
 }
 

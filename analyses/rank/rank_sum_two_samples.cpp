@@ -47,16 +47,17 @@ Outcome rank_sum_two_samples(const ActionInput& input) {
     const RankSums sums = merged_rank_sums(first, second);
     const Statistic t = wilcoxon_t(sums, n1, n2);
     const NormalTest z = normal_test(rank_sum_z(t.t, t.m, n1, n2, sums.ties), dec);
-    const Tcalcarr& summary = data->summary;
 
+    report::Table table(3);
+    rank_descriptives(table, data->summary, {median_of_sorted(first), median_of_sorted(second)}, dec);
+    table.title("独立样本秩和检验")
+        .cells(names_cells(data->summary))
+        .cells("秩和", {typed_text(sums.first), typed_text(sums.second)})
+        .row("Wilcoxon T", typed_text(RoundFloat(dec.test_dec, t.t)))
+        .row("Mann-whitney U", typed_text(RoundFloat(dec.test_dec, mann_whitney_u(sums, n1, n2))));
+    z_block(table, z, dec, "全部数值相同");
     report::Document doc(input.style);
-    doc << report::table_open_99
-        << rank_descriptives(summary, {median_of_sorted(first), median_of_sorted(second)}, dec)
-        << report::title_row("独立样本秩和检验", 3) << report::row(names_cells(summary))
-        << report::row({"秩和", plain(sums.first), plain(sums.second)})
-        << report::span_row("Wilcoxon T", plain(RoundFloat(dec.test_dec, t.t)), 3)
-        << report::span_row("Mann-whitney U", plain(RoundFloat(dec.test_dec, mann_whitney_u(sums, n1, n2))), 3)
-        << z_block(z, dec, "全部数值相同", 3);
+    doc << table;
     return finish(doc, 2, 1, input);
 }
 

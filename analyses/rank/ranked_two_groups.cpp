@@ -24,10 +24,14 @@ Outcome ranked_two_groups(const ActionInput& input) {
     const Decimals& dec = input.dec;
     const NormalTest z = normal_test(rank_sum_z(t, m, n1, n2, ranks.ties), dec);
 
+    report::Table table(2);
+    table.title("等级资料秩和检验")
+        .row("T", RoundFloatStr(dec.test_dec, t))
+        .row("n1", typed_text(m))
+        .row("n2", typed_text(first ? n2 : n1));
+    z_block(table, z, dec, undefined_reason(ranks));
     report::Document doc(input.style);
-    doc << report::table_open_99 << report::title_row("等级资料秩和检验")
-        << report::row("T", RoundFloatStr(dec.test_dec, t)) << report::row("n1", plain(m))
-        << report::row("n2", plain(first ? n2 : n1)) << z_block(z, dec, undefined_reason(ranks), 2);
+    doc << table;
     return finish(doc, 2, 1, input);
 }
 

@@ -35,12 +35,16 @@ Outcome variance_ratio(const ActionInput& input) {
     const long double p = report::rounded_p(
         dec.p_dec, first_larger ? two_sided_f_p(df1, df2, f) : two_sided_f_p(df2, df1, f));
 
+    report::Table table(3);
+    variance_descriptives(table, data->summary, dec);
+    table.title("F检验(方差比检验)")
+        .cells(names_cells(data->summary))
+        .cells("自由度", {count_text(df1), count_text(df2)})
+        .row("F", test_text(dec, f))
+        .row("P", report::p_text(dec.p_dec, p))
+        .rows(report::significance_rows_10(p, 3));
     report::Document doc(input.style);
-    doc << report::table_open_99 << variance_descriptives(data->summary, dec)
-        << report::title_row("F检验(方差比检验)", 3) << report::row(names_cells(data->summary))
-        << report::row({"自由度", plain(df1), plain(df2)})
-        << report::span_row("F", RoundFloatStr(dec.test_dec, f), 3)
-        << report::span_row("P", report::p_text(dec.p_dec, p), 3) << report::significance_rows_10(p, 3);
+    doc << table;
     return finish(doc, 1, 1, input);
 }
 

@@ -1,8 +1,8 @@
 // Wilcoxon signed-rank test of two paired columns, read by complete rows:
 // the differences first column minus second.
 #include "analyses/rank/actions.h"
-#include "analyses/rank/signed_rank.h"
 #include "analyses/rank/ranks.h"
+#include "analyses/rank/signed_rank.h"
 
 namespace velmora::rank {
 
@@ -20,11 +20,15 @@ Outcome wilcoxon_paired(const ActionInput& input) {
     const Decimals& dec = input.dec;
     const SignedRankTest test = signed_rank_test(differences, dec);
 
+    report::Table table(3);
+    rank_descriptives(table, data->summary, {median(x), median(y)}, dec);
+    table.title("配对样本秩和检验")
+        .row("T(+)", typed_text(test.plus))
+        .row("T(-)", typed_text(test.minus))
+        .row("T", typed_text(test.t));
+    z_block(table, test.z, dec, kAllDifferencesZero);
     report::Document doc(input.style);
-    doc << report::table_open_99 << rank_descriptives(data->summary, {median(x), median(y)}, dec)
-        << report::title_row("配对样本秩和检验", 3) << report::span_row("T(+)", plain(test.plus), 3)
-        << report::span_row("T(-)", plain(test.minus), 3) << report::span_row("T", plain(test.t), 3)
-        << z_block(test.z, dec, kAllDifferencesZero, 3);
+    doc << table;
     return finish(doc, 3, 1, input);
 }
 

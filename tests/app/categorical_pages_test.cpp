@@ -215,6 +215,8 @@ private slots:
     }
 
     void tablePagesWaitForTheirActions() {
+        open(4);
+        open(6);
         for (const char* name : {"jshclbutton1", "jsrrButton1"}) {
             auto* button = child<QPushButton>(window_.get(), name);
             QVERIFY(button);

@@ -42,7 +42,7 @@ struct ExampleCase {
     Lines report;
 };
 
-TEST(Examples, LoadWithoutCalculatingAndGiveTheTextbookReports) {
+TEST(RankExamples, LoadWithoutCalculatingAndGiveTheTextbookReports) {
     const std::vector<ExampleCase> cases = {
         {"zhjy", 1, "",
          {"\t描述性统计量", "\t白斑部位\t正常部位", "样本量\t8\t8", "最小值\t14.5\t24.37", "最大值\t97.13\t192.75",
@@ -93,7 +93,7 @@ TEST(Examples, LoadWithoutCalculatingAndGiveTheTextbookReports) {
 
 // Each report closes its table, then line breaks, the note and more breaks,
 // in the numbers each test has always used.
-TEST(Examples, NoteSitsBetweenTheReportsOwnLineBreaks) {
+TEST(RankExamples, NoteSitsBetweenTheReportsOwnLineBreaks) {
     struct Case { const char* group; int sub; const char* radio; const char* tail; };
     const std::vector<Case> cases = {
         {"zhjy", 1, "", "</table><br><br><br>NOTE<br></table></body></html>"},
@@ -114,7 +114,7 @@ TEST(Examples, NoteSitsBetweenTheReportsOwnLineBreaks) {
     }
 }
 
-TEST(Examples, RankedDataExamplesFollowTheRadioButtonAndShowTheirTable) {
+TEST(RankExamples, RankedDataExamplesFollowTheRadioButtonAndShowTheirTable) {
     const Example& two = example_for("zhjy", 4, "zhjyRadioButton1");
     const Example& many = example_for("zhjy", 4, "zhjyRadioButton2");
     EXPECT_EQ(two.grid.front(), (std::vector<std::string>{"病毒性肺炎", "细菌性肺炎"}));

@@ -22,7 +22,7 @@ struct MessageCase {
     Outcome::View view;
 };
 
-TEST(Messages, InOrderWithTheirClearingMoments) {
+TEST(RankMessages, InOrderWithTheirClearingMoments) {
     using V = Outcome::View;
     const Column a{"1", "2", "4"}, b{"3", "5", "6"}, c{"2", "7", "9"}, one{"5"}, same{"3", "3", "3"};
     const std::map<std::string, std::string> two_groups{{"zhjyRadioButton1", "1"}, {"zhjyRadioButton2", "0"}};
