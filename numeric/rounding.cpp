@@ -14,6 +14,7 @@
 // rounding to be sure, or the scales are not exact, the digit text decides.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -51,23 +52,27 @@ std::int64_t integer_power_of_ten(int k) {
 }
 
 // RoundFloat(d, x) for 1 <= d <= 18 and 1e-13 <= |x| < 1e15 without
-// digit text; nothing where the integer route cannot be sure. Rounding to an
-// integer goes through llrint, which keeps the FPU's control word as it is.
+// digit text; nothing where the integer route cannot be sure. No libm call
+// and no change of the FPU's rounding mode on the way.
 std::optional<long double> round_by_integers(int d, long double x) {
     const long double a = std::fabs(x);
     if (d > 18 || !(a >= 1e-13L && a < 1e15L)) return std::nullopt;
-    // The decimal exponent e puts a·10^(14−e) in [10^14, 10^15); log10(2)
-    // ≈ 78913/2^18 guesses it within one.
-    int binary_exponent = 0;
-    std::frexp(a, &binary_exponent);
+    // The decimal exponent e puts a·10^(14−e) in [10^14, 10^15); the binary
+    // exponent times log10(2) ≈ 78913/2^18 guesses it within one.
+    const auto bits = std::bit_cast<std::uint64_t>(static_cast<double>(a));
+    const int binary_exponent = static_cast<int>((bits >> 52) & 0x7FF) - 1022;
     int e = std::clamp(((binary_exponent - 1) * 78913) >> 18, -13, 14);
     long double q = a * power_of_ten(14 - e);
     while (q >= 1e15L && e < 14) q = a * power_of_ten(14 - ++e);
     while (q < 1e14L && e > -13) q = a * power_of_ten(14 - --e);
     if (!(q >= 1e14L && q < 1e15L)) return std::nullopt;
-    // q carries one rounding of 2^-64 relative, below 1e-4 here.
-    std::int64_t digits = std::llrint(q);
-    if (std::fabs(q - static_cast<long double>(digits)) > 0.499L) return std::nullopt;
+    // q carries one rounding of 2^-64 relative, below 1e-4 here. Adding
+    // 1.5·2^63 leaves no bits below the units, so q is rounded to the
+    // nearest integer; below 2^50 that integer is exact as a double too.
+    constexpr long double kUnits = 0x1.8p63L;
+    const long double nearest = (q + kUnits) - kUnits;
+    if (std::fabs(q - nearest) > 0.499L) return std::nullopt;
+    auto digits = static_cast<std::int64_t>(static_cast<double>(nearest));
     if (digits == 1'000'000'000'000'000) {
         if (e == 14) return std::nullopt;
         digits /= 10;

@@ -5,6 +5,7 @@
 // Each column is sorted once; the medians of the descriptive table come from
 // the same sorted columns.
 #include <algorithm>
+#include <utility>
 
 #include "analyses/rank/actions.h"
 #include "analyses/rank/common.h"
@@ -36,13 +37,13 @@ long double mann_whitney_u(const RankSums& sums, long double n1, long double n2)
 }  // namespace
 
 Outcome rank_sum_two_samples(const ActionInput& input) {
-    const auto data = raw_columns(input, ReadMode::PerColumn);
+    auto data = raw_columns(input, ReadMode::PerColumn);
     if (!data) return {};
     if (data->table.columns.size() != 2) return stop("请选择两个计算列");
 
     const Decimals& dec = input.dec;
-    const std::vector<double> first = sorted(data->table.columns[0].values);
-    const std::vector<double> second = sorted(data->table.columns[1].values);
+    const std::vector<double> first = sorted(std::move(data->table.columns[0].values));
+    const std::vector<double> second = sorted(std::move(data->table.columns[1].values));
     const long double n1 = first.size(), n2 = second.size();
     const RankSums sums = merged_rank_sums(first, second);
     const Statistic t = wilcoxon_t(sums, n1, n2);

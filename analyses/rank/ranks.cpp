@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace velmora::rank {
@@ -35,7 +36,9 @@ double from_order_key(std::uint64_t key) {
 void radix_sort(std::vector<double>& values) {
     constexpr int kDigits = 1 << 16;
     const std::size_t n = values.size();
-    std::vector<std::uint64_t> keys(n), moved(n);
+    // Every slot is written before it is read: no zeroing of the buffers.
+    auto keys = std::make_unique_for_overwrite<std::uint64_t[]>(n);
+    auto moved = std::make_unique_for_overwrite<std::uint64_t[]>(n);
     std::vector<std::uint32_t> counts(4 * kDigits, 0);
     for (std::size_t i = 0; i < n; ++i) {
         keys[i] = order_key(values[i]);
@@ -47,7 +50,7 @@ void radix_sort(std::vector<double>& values) {
         if (count[(keys[0] >> shift) & 0xFFFF] == n) continue;
         std::uint32_t start = 0;
         for (int digit = 0; digit < kDigits; ++digit) start += std::exchange(count[digit], start);
-        for (const std::uint64_t key : keys) moved[count[(key >> shift) & 0xFFFF]++] = key;
+        for (std::size_t i = 0; i < n; ++i) moved[count[(keys[i] >> shift) & 0xFFFF]++] = keys[i];
         keys.swap(moved);
     }
     for (std::size_t i = 0; i < n; ++i) values[i] = from_order_key(keys[i]);

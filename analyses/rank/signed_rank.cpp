@@ -29,7 +29,10 @@ double rounded_difference(double x, double y) {
 }
 
 SignedRankTest signed_rank_test(const std::vector<double>& differences, const Decimals& dec) {
+    const auto positives = std::count_if(differences.begin(), differences.end(), [](double d) { return d > 0; });
     std::vector<double> positive, negative;
+    positive.reserve(static_cast<std::size_t>(positives));
+    negative.reserve(differences.size() - static_cast<std::size_t>(positives));
     for (const double d : differences) {
         if (d > 0) positive.push_back(d);
         if (d < 0) negative.push_back(-d);
