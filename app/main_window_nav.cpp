@@ -148,6 +148,8 @@ void TForm1::updateExampleButtons(const nav::Item& item) {
     const Page* page = pageFor(item);
     if (auto* first = findChild<QToolButton*>(qs(group.example_button)))
         first->setEnabled(exampleFor(group.key, current, false, page) != nullptr);
+    // An empty name would find the first unnamed tool button (the tool bar's).
+    if (group.example2_button.empty()) return;
     if (auto* second = findChild<QToolButton*>(qs(group.example2_button))) {
         second->setVisible(item.second_example);
         second->setEnabled(exampleFor(group.key, current, true, page) != nullptr);
