@@ -100,7 +100,7 @@ struct ActionInfo {
 };
 
 // An example button's data for one sub-analysis: fill the controls and grid,
-// set the example note, run the action (where the group's button does).
+// set the example note, run the action (unless the example only loads).
 struct Example {
     std::string group;  // "kf", "tjy", ...
     int sub = 0;
@@ -109,12 +109,13 @@ struct Example {
     std::string grid_name;                        // "" when no grid is filled
     std::vector<std::vector<std::string>> grid;   // rows from row 1 (names), columns from 1
     std::string note;                             // example_note HTML, may be empty
-    // A combo box whose choice picks among the sub-analysis's examples (the
-    // Kappa kind): the example is the one while that combo box shows the item
-    // whose index its `texts` give. Empty: the example serves every choice.
+    // A combo box or radio button whose state picks among a sub-analysis's
+    // examples (the Kappa kind, the rank test for ranked data): the example
+    // serves while that control shows the text its `texts` give. "" always.
     std::string chosen_by{};
-    // The button runs the action after loading; some groups' buttons only load.
-    bool calculates = true;
+    bool runs = true;  // false: loads the data, the user calculates
+    // Grid columns the example widens past the default width, in pixels.
+    std::map<int, int> column_widths{};
 };
 
 // A family's entries. A family registers itself from one file of its own:

@@ -22,17 +22,18 @@ namespace {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-// An example chosen by a combo box serves while the page's combo box shows
-// its item.
+// An example chosen by a control serves while the page's control shows the
+// example's text for it.
 bool servesChoice(const Example& example, const Page* page) {
     if (example.chosen_by.empty() || !page) return true;
-    const auto* list = page->findChild<QComboBox*>(qs(example.chosen_by));
-    const auto item = example.texts.find(example.chosen_by);
-    return list && item != example.texts.end() && std::to_string(list->currentIndex()) == item->second;
+    const auto texts = page->controlTexts();
+    const auto shown = texts.find(example.chosen_by);
+    const auto wanted = example.texts.find(example.chosen_by);
+    return shown != texts.end() && wanted != example.texts.end() && shown->second == wanted->second;
 }
 
 // The n-th example registered for a group's sub-analysis ("示例1", "示例2")
-// and, when a page is given, the choice its lists show.
+// and, when a page is given, the choice its controls show.
 const Example* exampleFor(std::string_view group, int sub, bool second, const Page* page = nullptr) {
     int seen = 0;
     for (const Example& example : all_examples())
@@ -150,13 +151,14 @@ void TForm1::setButtonCaption(Page* page, std::string_view action, std::string_v
 void TForm1::updateExampleButtons(const nav::Item& item) {
     const nav::Group& group = *nav::findGroup(item.group);
     const int current = sub(group.key);
+    const Page* page = pageFor(item);
     if (auto* first = findChild<QToolButton*>(qs(group.example_button)))
-        first->setEnabled(exampleFor(group.key, current, false) != nullptr);
+        first->setEnabled(exampleFor(group.key, current, false, page) != nullptr);
     // An empty name would find the first unnamed tool button (the tool bar's).
     if (group.example2_button.empty()) return;
     if (auto* second = findChild<QToolButton*>(qs(group.example2_button))) {
         second->setVisible(item.second_example);
-        second->setEnabled(exampleFor(group.key, current, true) != nullptr);
+        second->setEnabled(exampleFor(group.key, current, true, page) != nullptr);
     }
 }
 
@@ -196,6 +198,7 @@ void TForm1::runExample(bool second) {
                 for (std::size_t c = 0; c < example->grid[r].size(); ++c)
                     model.setCell(int(r) + 1, int(c) + 1, example->grid[r][c]);
             view->reloadGrid();
+            for (const auto& [column, width] : example->column_widths) view->setColumnWidth(column - 1, width);
         } else {
             std::string block;
             for (const auto& line : example->grid) {
@@ -209,7 +212,7 @@ void TForm1::runExample(bool second) {
     }
     page->applyControlTexts(example->texts);
     example_note_ = example->note;
-    if (example->calculates && !example->action.empty()) runAction(page, QString::fromStdString(example->action));
+    if (example->runs && !example->action.empty()) runAction(page, QString::fromStdString(example->action));
 }
 
 }  // namespace velmora

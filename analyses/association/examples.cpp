@@ -28,7 +28,7 @@ std::vector<std::vector<std::string>> grid_of(const std::vector<std::string>& na
 }
 
 Example loading(Example example) {
-    example.calculates = false;
+    example.runs = false;
     return example;
 }
 
