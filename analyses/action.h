@@ -46,6 +46,9 @@ struct Outcome {
     std::string document;  // the report, when view == Show
     // The calculators' result value (also written back as an edit).
     std::string value;
+    // The grid of `grids` that holds the results, for an action that answers
+    // in a grid instead of a report (the batch window).
+    std::string result_grid;
     // The pending example note was appended and must be emptied.
     bool example_note_used = false;
     // Control to receive the focus afterwards; empty leaves it.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "analyses/categorical/batch.h"
+#include "analyses/categorical/contingency.h"
 #include "cli/cli_error.h"
 #include "cli/grid_file.h"
 #include "data/chooser.h"
@@ -61,16 +63,26 @@ std::string table_text(const std::string& file) {
     return text;
 }
 
-// A table grid as its page starts (2 x 2 data cells), or with the file's
-// cells pasted whole from its first data cell, as the page's paste does.
-GridModel table_grid(const std::optional<std::string>& file) {
-    GridModel grid(3, 3);
-    if (file) pasteWholeTable(grid, table_text(*file), false);
+// A table grid as its page starts (2 x 2 data cells, the R×R table 3 x 3),
+// or with the file's cells pasted whole from its first data cell, as the
+// page's paste does.
+GridModel table_grid(const std::optional<std::string>& file, bool square) {
+    GridModel grid(square ? 4 : 3, square ? 4 : 3);
+    if (file) pasteWholeTable(grid, table_text(*file), square);
+    return grid;
+}
+
+// The batch window's input grid with the file's cells pasted at its first
+// count, where the window opens with the cursor.
+GridModel batch_grid(const std::optional<std::string>& file) {
+    GridModel grid = batch_input_grid();
+    if (file) pasteBlock(grid, 1, 2, table_text(*file));
     return grid;
 }
 
 GridModel page_grid(const std::string& name, const std::optional<std::string>& file) {
-    if (name != kRawGrid) return table_grid(file);
+    if (name == kBatchInputGrid) return batch_grid(file);
+    if (name != kRawGrid) return table_grid(file, name == kRxrGrid);
     return file ? raw_grid(load_table(*file)) : GridModel(kDefaultDataRows + 2, kGridColumns + 1);
 }
 
@@ -87,6 +99,14 @@ void require_usable_options(const ActionInfo& action, const Request& request) {
         throw CliError(action.name + " reads no grid; --grid does not apply");
     if (request.select && !reads_grid(action, kRawGrid))
         throw CliError(action.name + " does not read the raw-data grid; --select does not apply");
+}
+
+// A result grid as its "复制" copies it: the title row and every row down
+// to the last one written, all columns.
+std::string result_text(const GridModel& grid) {
+    int last = 0;
+    for (int c = 0; c < grid.columnCount(); ++c) last = std::max(last, grid.lastFilledRow(c));
+    return StringGridSelectText(grid, {0, 0, last, grid.columnCount() - 1});
 }
 
 std::string one_line(std::string message) {
@@ -138,6 +158,9 @@ Shown show(const Outcome& outcome, bool as_text) {
         shown.status = 0;
     } else if (!outcome.value.empty()) {
         shown.out = outcome.value + "\n";
+        shown.status = 0;
+    } else if (const auto grid = outcome.grids.find(outcome.result_grid); grid != outcome.grids.end()) {
+        shown.out = result_text(grid->second);
         shown.status = 0;
     } else if (!shown.messages.empty()) {
         shown.status = 2;

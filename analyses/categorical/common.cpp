@@ -7,6 +7,12 @@
 
 namespace velmora::categorical {
 
+std::optional<std::string> count_refusal(long double count) {
+    if (count < 0) return kNegativeCount;
+    if (count > kCountLimit) return kCountTooLarge;
+    return std::nullopt;
+}
+
 std::string rounded_plain(int decimals, long double value, std::string_view reason) {
     return std::isfinite(value) ? FloatToStr(RoundFloat(decimals, value)) : report::undefined(reason);
 }

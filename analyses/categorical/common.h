@@ -1,6 +1,7 @@
 #pragma once
 // What the chi-square family shares: its messages, the number texts of its
 // reports and the chi-square block.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,14 @@ namespace velmora::categorical {
 
 inline constexpr const char* kInvalidNumber = "请输入有效数值";
 inline constexpr const char* kInvalidInteger = "请输入有效整数";
+
+// Counts of a table are refused before anything is computed when they are
+// negative, or so large that the products of the margins stop being exact.
+inline constexpr const char* kNegativeCount = "频数不能为负数";
+inline constexpr const char* kCountTooLarge = "数值过大";
+inline constexpr long double kCountLimit = 1e15L;
+// The message a count is refused with; nothing for a count a table can hold.
+std::optional<std::string> count_refusal(long double count);
 
 // Why a value of a table is not defined; each reads after "-" in its cell.
 inline constexpr const char* kZeroMargin = "有边际合计为0";
