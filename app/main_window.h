@@ -99,6 +99,8 @@ private:
     // when `toFirstCell`).
     void focusInput(Page* page, bool toFirstCell);
     void kfPageControl1Change(int tab);
+    // "批量计算": the batch window, with the group's sub-analysis set to the item's.
+    void pljsExecute(const nav::Item& item);
     Page* pageFor(const nav::Item& item) const;
     bool available(const nav::Item& item) const;
 

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "analyses/registry.h"
+#include "app/batch_window.h"
 #include "app/grids/grid_view.h"
 #include "app/main_window.h"
 #include "app/pages/page.h"
@@ -138,6 +139,13 @@ void TForm1::focusInput(Page* page, bool toFirstCell) {
     if (!input && mainNotebook_->currentIndex() == nav::kRawDataPage) input = rawGrid_;
     if (input) input->setFocus();
     mainNotebook1Enter();
+}
+
+void TForm1::pljsExecute(const nav::Item& item) {
+    subs_[std::string(item.group)] = item.sub;
+    if (current_) updateExampleButtons(*current_);
+    auto* batch = new TForm6(settings_.dec, font(), this);
+    batch->showMaximized();
 }
 
 void TForm1::kfPageControl1Change(int tab) {

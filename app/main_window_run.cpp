@@ -45,8 +45,13 @@ void TForm1::applyOutcome(Page* page, const Outcome& outcome) {
     for (const std::string& message : outcome.messages)
         showMessage(this, QString::fromStdString(message));
     page->applyEdits(outcome.edits);
-    for (const auto& [name, model] : outcome.grids)
-        if (GridView* view = grid(QString::fromStdString(name))) view->setGrid(model);
+    for (const auto& [name, model] : outcome.grids) {
+        GridView* view = grid(QString::fromStdString(name));
+        if (!view) continue;
+        view->setGrid(model);
+        // The R×C table's calculation leaves the cursor on its first count.
+        if (view->kind() == GridKind::Table) view->setCurrentCell(1, 1);
+    }
     switch (outcome.view) {
     case Outcome::View::Keep:
         break;

@@ -168,7 +168,7 @@ private slots:
     }
 
     void unbuiltWindowsAreDisabled() {
-        for (const char* name : {"kfzb", "tzb", "fzb", "zhzb", "pljs", "shz"})
+        for (const char* name : {"kfzb", "tzb", "fzb", "zhzb", "shz"})
             QVERIFY2(!child<QAction>(window_.get(), name)->isEnabled(), name);
     }
 

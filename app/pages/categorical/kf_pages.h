@@ -11,8 +11,7 @@ Page* createFourfoldPage(QWidget* parent);  // 0: kfPageControl1 with its three 
 Page* createPairedPage(QWidget* parent);    // 2: pdzlpanel1
 Page* createFisherPage(QWidget* parent);    // 4: fisherpanel1
 Page* createChisqPPage(QWidget* parent);    // 5: kfpzPanel1
-// 1 and 3: the R×C and R×R tables, whose grids and actions come later.
-Page* createTableGridPage(QWidget* parent, const QString& grid, const QString& action,
-                          const QString& button);
+Page* createRxcPage(QWidget* parent);       // 1: kfhclPage1, the R×C table in SGrid1
+Page* createRxrPage(QWidget* parent);       // 3: kfrrPage3, the R×R table in SGrid2
 
 }  // namespace velmora::kf
