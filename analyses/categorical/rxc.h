@@ -31,11 +31,11 @@ std::optional<IndependenceTest> independence_test(const CountTable& table);
 // columns), each closed; with `bonferroni` judged at 0.05/m.
 std::string pairwise_tables(const CountTable& table, bool bonferroni, const Decimals& dec);
 
-// How many comparisons a pairwise table lists at most: all of a 5 × 5
-// table, and any pair of up to 14 rows or columns. A 100 × 100 table has
-// 24 502 500 comparisons of rows and columns; listing the first ones and
-// saying how many there are keeps the report readable and the result view
-// quick to show it.
-inline constexpr long long kListedComparisons = 100;
+// How many comparisons a pairwise table lists at most: every comparison of
+// a 6 × 5 table (150 of rows and columns) and of up to 17 rows or columns.
+// A 100 × 100 table has 24 502 500 comparisons of rows and columns; listing
+// the first ones and saying how many there are keeps the report readable
+// and the result view quick to show it.
+inline constexpr long long kListedComparisons = 150;
 
 }  // namespace velmora::categorical

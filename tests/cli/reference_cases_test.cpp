@@ -25,8 +25,8 @@ namespace {
 
 // Actions the reference files hold cases for whose analysis is not built
 // yet. A family that lands takes itself off this list, and its cases run.
-const std::set<std::string> kNotYetBuilt = {"jshcl",  "jsrrpdzl", "jskklqjy", "jsfcfx", "jszhjy",
-                                            "jsfcqxjy", "jsjbtjl", "jsxgfx",   "jshgfx", "jsyzxjy"};
+const std::set<std::string> kNotYetBuilt = {"jsfcfx", "jszhjy", "jsfcqxjy", "jsjbtjl",
+                                            "jsxgfx", "jshgfx", "jsyzxjy"};
 
 const char* const kFiles[] = {"categorical-anova.jsonl", "rank-variance-descriptives.jsonl",
                               "correlation-regression-agreement.jsonl"};

@@ -301,20 +301,20 @@ TEST(Jshcl, PairWithAnEmptyMarginIsMarkedAndTheReportGoesOn) {
 
 TEST(Jshcl, LongPairTablesListTheirFirstComparisonsAndSayHowMany) {
     Rows rows;
-    for (int i = 0; i < 16; ++i) rows.push_back({std::to_string(10 + i), std::to_string(30 - i)});
+    for (int i = 0; i < 19; ++i) rows.push_back({std::to_string(10 + i), std::to_string(30 - i)});
     const std::string document = Page(rows, {{"hclCheckBox1", "1"}, {"hclCheckBox2", "1"}}).run().document;
     const std::string by_rows = document.substr(document.find("两两比较(按行分割)"));
     const std::string listed = by_rows.substr(0, by_rows.find("</table>"));
-    EXPECT_TRUE(in_order(listed, {"<td>α=0.05/120≈0.0004</td>",
-                                  "<tr><td colspan=\"5\">共120个比较，表中只列出前100个，α'按全部120个比较计算</td></tr>",
-                                  "第1行,第2行", "第9行,第16行", "第10行,第11行"}));
+    EXPECT_TRUE(in_order(listed, {"<td>α=0.05/171≈0.0003</td>",
+                                  "<tr><td colspan=\"5\">共171个比较，表中只列出前150个，α'按全部171个比较计算</td></tr>",
+                                  "第1行,第2行", "第10行,第19行", "第12行,第19行"}));
     std::size_t count = 0;
     for (std::size_t at = listed.find("<tr><td>第"); at != std::string::npos; at = listed.find("<tr><td>第", at + 1))
         ++count;
-    EXPECT_EQ(count, 100u);
-    EXPECT_FALSE(has(listed, "第10行,第12行"));
+    EXPECT_EQ(count, 150u);
+    EXPECT_FALSE(has(listed, "第13行,第14行"));
     // Bonferroni's level counts every comparison, listed or not.
-    EXPECT_TRUE(has(listed, "P&lt;0.0004") || has(listed, "P>0.0004"));
+    EXPECT_TRUE(has(listed, "P&lt;0.0003") || has(listed, "P>0.0003"));
 }
 
 }  // namespace
