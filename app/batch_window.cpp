@@ -29,7 +29,7 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
 }  // namespace
 
 TForm6::TForm6(const Decimals& dec, const QFont& font, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), dec_(dec) {
+    : Page(parent, Qt::Window | Qt::WindowStaysOnTopHint), dec_(dec) {
     setObjectName("TForm6");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
@@ -51,6 +51,7 @@ TForm6::TForm6(const Decimals& dec, const QFont& font, QWidget* parent)
     for (const auto& calculation : kCalculations) {
         QPushButton* run = button(this, calculation.name, calculation.caption);
         const QString action = calculation.action;
+        run->setProperty(kActionProperty, action);
         run->setEnabled(find_action(calculation.action) != nullptr);
         connect(run, &QPushButton::clicked, this, [this, action] { calculate(action); });
         commands->addWidget(run);
@@ -88,6 +89,8 @@ TForm6::TForm6(const Decimals& dec, const QFont& font, QWidget* parent)
     input_->setCurrentCell(1, 2);
     input_->setFocus();
 }
+
+QWidget* TForm6::firstInput() const { return input_; }
 
 // The grid's commands, in its popup menu (PopupMenu1, PopupMenu2) and on
 // their keys while the grid has the focus.

@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -22,7 +24,6 @@
 #include "app/grids/grid_view.h"
 #include "app/message_box.h"
 #include "app/pages/page.h"
-#include "app/pages/raw/title_pages.h"
 #include "app/result_view.h"
 
 namespace velmora {
@@ -31,6 +32,8 @@ namespace {
 
 // Tool and title pages are indexed by group number up to the random samples.
 constexpr int kGroupPages = 34;
+// Pages of jsNotebook1.
+constexpr int kFormsPages = 5;
 
 // The group buttons along the top, left to right.
 constexpr std::string_view kTopButtons[] = {"kfjy",   "tjy",  "zhjy", "sjyb", "fcqxjy", "kklqjy",
@@ -75,7 +78,6 @@ TForm1::TForm1(const QString& settingsDir, QWidget* parent)
     setCentralWidget(central);
     buildMenus();
     buildStatusBar();
-    enableCalculateButtons();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && mainNotebook_->isAncestorOf(now)) mainNotebook1Enter();
     });
@@ -115,15 +117,14 @@ void TForm1::buildActions() {
     }
     for (const nav::Item& item : nav::items()) {
         QAction* action = newAction(qs(item.action), qs(item.caption));
+        connect(action, &QAction::triggered, this, [this, &item] { navigate(item); });
         if (item.main_page == nav::kNone) {
             // "批量计算" opens a window of its own.
             action->setEnabled(find_action(item.calculate) != nullptr);
-            connect(action, &QAction::triggered, this, [this, &item] { pljsExecute(item); });
             continue;
         }
         action->setCheckable(true);
         itemGroups_[std::string(item.group)]->addAction(action);
-        connect(action, &QAction::triggered, this, [this, &item] { navigate(item); });
     }
 }
 
@@ -245,18 +246,12 @@ QWidget* TForm1::buildRawDataPage() {
 
     gridTitleNotebook_ = new QStackedWidget(page);
     gridTitleNotebook_->setObjectName("gridtitleNotebook1");
-    titlePages_ = {
-        {0, createJbtjTitlePage()},      {3, createTjyGridTitlePage()},
-        {4, createZjyGridTitlePage()},   {5, createZhjyTitlePage()},
-        {6, createKklqTitlePage()},      {8, createYzxTitlePage()},
-        {13, createFcqxTitlePage()},     {14, createFcfxTitlePage()},
-        {15, createHgfxTitlePage()},     {16, createXgfxTitlePage()},
-        {33, createSjybTitlePage()},
-    };
     for (int index = 0; index < kGroupPages; ++index) {
-        auto found = titlePages_.find(index);
-        gridTitleNotebook_->addWidget(found == titlePages_.end() ? new QWidget : found->second);
-        if (found != titlePages_.end()) bindPage(found->second);
+        const PagePlace place{nav::kRawDataPage, index, nav::kNone};
+        const bool used = std::ranges::any_of(nav::items(), [&](const nav::Item& item) {
+            return item.main_page == nav::kRawDataPage && placeOf(item) == place;
+        });
+        gridTitleNotebook_->addWidget(used ? pageHolder(gridTitleNotebook_, place) : new QWidget);
     }
     gridTitleNotebook_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     column->addWidget(gridTitleNotebook_);
@@ -303,39 +298,33 @@ QWidget* TForm1::buildFormsPage() {
     jsNotebook_->setObjectName("jsNotebook1");
     column->addWidget(jsNotebook_);
 
-    auto notebookPage = [this](const char* name, const char* notebookName, QStackedWidget*& notebook) {
-        QWidget* holder = namedWidget(jsNotebook_, name);
+    // A group whose forms take turns in an inner notebook gets a page holding
+    // that notebook ("kfPage0" with "kfNotebook1"); any other, one holder.
+    for (int index = 0; index < kFormsPages; ++index) {
+        std::vector<const nav::Item*> here;
+        for (const nav::Item& item : nav::items())
+            if (item.main_page == nav::kFormsPage && item.forms_page == index) here.push_back(&item);
+        if (here.empty()) {
+            jsNotebook_->addWidget(new QWidget);
+            continue;
+        }
+        const nav::Group& group = *nav::findGroup(here.front()->group);
+        if (here.front()->inner_page == nav::kNone) {
+            jsNotebook_->addWidget(pageHolder(jsNotebook_, placeOf(*here.front())));
+            continue;
+        }
+        QWidget* holder = namedWidget(jsNotebook_, QString("%1Page%2").arg(qs(group.key)).arg(index).toUtf8().constData());
         auto* layout = new QVBoxLayout(holder);
         layout->setContentsMargins(0, 0, 0, 0);
-        notebook = new QStackedWidget(holder);
-        notebook->setObjectName(notebookName);
+        auto* notebook = new QStackedWidget(holder);
+        notebook->setObjectName(qs(group.notebook));
         layout->addWidget(notebook);
-        return holder;
-    };
-    jsNotebook_->addWidget(notebookPage("kfPage0", "kfNotebook1", kfNotebook_));
-    for (int index = 0; index < 6; ++index) {
-        Page* kf = createKfPage(index);
-        kfNotebook_->addWidget(kf);
-        formPages_[{0, index}] = kf;
-        bindPage(kf);
+        int inner = 0;
+        for (const nav::Item* item : here) inner = std::max(inner, item->inner_page + 1);
+        for (int i = 0; i < inner; ++i)
+            notebook->addWidget(pageHolder(notebook, {nav::kFormsPage, index, i}));
+        jsNotebook_->addWidget(holder);
     }
-    jsNotebook_->addWidget(new QWidget);
-    jsNotebook_->addWidget(notebookPage("tjyPage2", "tjyNotebook1", tjyNotebook_));
-    for (int index = 0; index < 3; ++index) {
-        Page* tjy = createTjyPage(index);
-        tjyNotebook_->addWidget(tjy);
-        formPages_[{2, index}] = tjy;
-        bindPage(tjy);
-    }
-    Page* zjy = createZjyPage();
-    zjy->setObjectName(zjy->objectName().isEmpty() ? "zjyPage3" : zjy->objectName());
-    jsNotebook_->addWidget(zjy);
-    formPages_[{3, nav::kNone}] = zjy;
-    bindPage(zjy);
-    jsNotebook_->addWidget(new QWidget);
-
-    if (auto* tabs = kfNotebook_->widget(0)->findChild<QTabWidget*>("kfPageControl1"))
-        connect(tabs, &QTabWidget::currentChanged, this, &TForm1::kfPageControl1Change);
     return page;
 }
 
@@ -387,14 +376,23 @@ void TForm1::buildStatusBar() {
     bar->addWidget(status1_, 1);
 }
 
+QWidget* TForm1::pageHolder(QWidget* parent, const PagePlace& place, const QString& name) {
+    auto* holder = new QWidget(parent);
+    holder->setObjectName(name);
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    holders_[place] = holder;
+    return holder;
+}
+
 void TForm1::bindPage(Page* page) {
     connect(page, &Page::calculateRequested, this,
             [this, page](const QString& action) { runAction(page, action); });
     connect(page, &Page::clearRequested, this, &TForm1::clearjg);
 }
 
-void TForm1::enableCalculateButtons() {
-    for (auto* button : findChildren<QAbstractButton*>()) {
+void TForm1::enableCalculateButtons(QWidget* within) {
+    for (auto* button : within->findChildren<QAbstractButton*>()) {
         const QVariant action = button->property(kActionProperty);
         if (action.isValid())
             button->setEnabled(find_action(action.toString().toStdString()) != nullptr);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/navigator.h"
+#include "app/pages/catalogue.h"
 #include "settings/settings.h"
 
 class QAction;
@@ -78,8 +79,10 @@ private:
     QWidget* buildRawDataPage();
     QWidget* buildFormsPage();
     void buildStatusBar();
+    // An empty holder for the page of `place`, which is built when first shown.
+    QWidget* pageHolder(QWidget* parent, const PagePlace& place, const QString& name = {});
     void bindPage(Page* page);
-    void enableCalculateButtons();
+    void enableCalculateButtons(QWidget* within);
     QAction* newAction(const QString& name, const QString& caption);
 
     // Start-up and exit (main_window_settings.cpp).
@@ -98,10 +101,12 @@ private:
     // The page's first input, or the raw-data grid (on its first data cell
     // when `toFirstCell`).
     void focusInput(Page* page, bool toFirstCell);
-    void kfPageControl1Change(int tab);
+    // kfPageControl1: a tab of a group's tab control is a sub-analysis.
+    void tabChanged(const nav::Group& group, Page* page, int tab);
     // "批量计算": the batch window, with the group's sub-analysis set to the item's.
     void pljsExecute(const nav::Item& item);
-    Page* pageFor(const nav::Item& item) const;
+    // The item's page, built the first time it is asked for.
+    Page* pageFor(const nav::Item& item);
     bool available(const nav::Item& item) const;
 
     // Running (main_window_run.cpp).
@@ -124,8 +129,6 @@ private:
     QStackedWidget* mainNotebook_ = nullptr;
     QStackedWidget* gridTitleNotebook_ = nullptr;
     QStackedWidget* jsNotebook_ = nullptr;
-    QStackedWidget* kfNotebook_ = nullptr;
-    QStackedWidget* tjyNotebook_ = nullptr;
     QTabWidget* resultTabs_ = nullptr;
     ResultView* resultView_ = nullptr;
     GridView* rawGrid_ = nullptr;
@@ -133,8 +136,8 @@ private:
     QLabel* status0_ = nullptr;
     QLabel* status1_ = nullptr;
 
-    std::map<int, Page*> titlePages_;           // gridtitleNotebook1 page -> page
-    std::map<std::pair<int, int>, Page*> formPages_;  // (jsNotebook1, inner) -> page
+    std::map<PagePlace, QWidget*> holders_;
+    std::map<PagePlace, Page*> pages_;
     std::map<std::string, QActionGroup*, std::less<>> itemGroups_;
     std::vector<QAction*> gridActions_;
 };

@@ -5,6 +5,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -62,7 +63,11 @@ void TForm1::runGroup(const nav::Group& group) {
 }
 
 void TForm1::navigate(const nav::Item& item) {
-    if (!available(item)) return;
+    // "批量计算" is a window of its own, not a page.
+    if (item.main_page == nav::kNone) {
+        pljsExecute(item);
+        return;
+    }
     const nav::Group& group = *nav::findGroup(item.group);
     // A menu item of another group makes that group current first, so the
     // remembered analysis and the group buttons never disagree.
@@ -71,6 +76,7 @@ void TForm1::navigate(const nav::Item& item) {
     subs_[std::string(item.group)] = item.sub;
     settings_.menu_pos_list[fun_num_] = item.sub;
 
+    Page* page = pageFor(item);
     findChild<QStackedWidget*>("leftNotebook1")->setCurrentIndex(0);
     toolbarNotebook_->setCurrentIndex(group.fun_num);
     mainNotebook_->setCurrentIndex(item.main_page);
@@ -86,7 +92,6 @@ void TForm1::navigate(const nav::Item& item) {
 
     findChild<QAction*>(qs(item.action))->setChecked(true);
     if (!item.status0.empty()) setStatus(item.status0, item.status1);
-    Page* page = pageFor(item);
     page->applySub(item.sub);
     if (!item.button_caption.empty()) setButtonCaption(page, item.calculate, item.button_caption);
     updateExampleButtons(item);
@@ -94,12 +99,26 @@ void TForm1::navigate(const nav::Item& item) {
     focusInput(page, true);
 }
 
-Page* TForm1::pageFor(const nav::Item& item) const {
-    if (item.main_page == nav::kRawDataPage) return titlePages_.at(nav::findGroup(item.group)->fun_num);
-    return formPages_.at({item.forms_page, item.inner_page});
+Page* TForm1::pageFor(const nav::Item& item) {
+    const PagePlace place = placeOf(item);
+    if (auto built = pages_.find(place); built != pages_.end()) return built->second;
+    std::vector<const nav::Item*> here;
+    for (const nav::Item& other : nav::items())
+        if (other.main_page == item.main_page && placeOf(other) == place) here.push_back(&other);
+    QWidget* holder = holders_.at(place);
+    Page* page = buildPage(here, holder);
+    holder->layout()->addWidget(page);
+    pages_[place] = page;
+    bindPage(page);
+    enableCalculateButtons(page);
+    const nav::Group& group = *nav::findGroup(item.group);
+    if (auto* tabs = page->findChild<QTabWidget*>(qs(group.tab_control)); tabs && !group.tab_control.empty())
+        connect(tabs, &QTabWidget::currentChanged, this,
+                [this, &group, page](int tab) { tabChanged(group, page, tab); });
+    return page;
 }
 
-Page* TForm1::currentPage() const { return current_ ? pageFor(*current_) : nullptr; }
+Page* TForm1::currentPage() const { return current_ ? pages_.at(placeOf(*current_)) : nullptr; }
 
 void TForm1::paintGroupButtons() {
     for (const nav::Group& group : nav::groups()) {
@@ -148,10 +167,9 @@ void TForm1::pljsExecute(const nav::Item& item) {
     batch->showMaximized();
 }
 
-void TForm1::kfPageControl1Change(int tab) {
-    subs_["kf"] = tab + 1;
+void TForm1::tabChanged(const nav::Group& group, Page* page, int tab) {
+    subs_[std::string(group.key)] = tab + 1;
     if (current_) updateExampleButtons(*current_);
-    Page* page = formPages_.at({0, 0});
     page->applySub(tab + 1);
     focusInput(page, false);
 }

@@ -19,7 +19,7 @@ void TForm1::runAction(Page* page, const QString& action) {
     if (!info) return;
     ActionInput input;
     input.texts = page->controlTexts();
-    for (const std::string& name : info->grids) {
+    for (const std::string& name : info->grids()) {
         GridView* view = grid(QString::fromStdString(name));
         if (!view) continue;
         input.grids[name] = &view->gridModel();

@@ -1,7 +1,7 @@
 #include "cli/run_action.h"
 
 #include <algorithm>
-#include <climits>
+#include "numeric/rounding.h"
 
 #include "analyses/categorical/batch.h"
 #include "analyses/categorical/contingency.h"
@@ -16,22 +16,57 @@ namespace velmora::cli {
 namespace {
 
 bool reads_grid(const ActionInfo& action, const std::string& grid) {
-    return std::find(action.grids.begin(), action.grids.end(), grid) != action.grids.end();
-}
-
-bool reads_control(const ActionInfo& action, const std::string& name) {
-    return std::any_of(action.inputs.begin(), action.inputs.end(),
-                       [&](const Control& control) { return control.name == name; });
+    const std::vector<std::string> grids = action.grids();
+    return std::ranges::find(grids, grid) != grids.end();
 }
 
 void require_known_controls(const ActionInfo& action, const Request& request) {
     for (const auto& [name, text] : request.controls) {
-        if (reads_control(action, name)) continue;
+        const Control* control = action.input(name);
+        if (control && control->kind != InputKind::Grid) continue;
         std::string known;
-        for (const auto& control : action.inputs) known += (known.empty() ? "" : " ") + control.name;
+        for (const auto& input : action.inputs)
+            if (input.kind != InputKind::Grid) known += (known.empty() ? "" : " ") + input.name;
         throw CliError(action.name + " has no input \"" + name + "\"" +
                        (known.empty() ? std::string("; it reads no controls")
                                       : "; its inputs are " + known));
+    }
+}
+
+// A combo box is chosen by an item's caption or by its index.
+std::string combo_index(const Control& control, const std::string& text) {
+    const auto item = std::ranges::find(control.items, text);
+    if (item != control.items.end()) return std::to_string(item - control.items.begin());
+    const auto index = TryStrToInt(text);
+    if (index && *index >= 0 && *index < static_cast<long long>(control.items.size()))
+        return std::to_string(*index);
+    std::string items;
+    for (std::size_t i = 0; i < control.items.size(); ++i)
+        items += (i ? ", " : "") + std::to_string(i) + " " + control.items[i];
+    throw CliError(control.name + " has no item \"" + text + "\"; its items are " + items);
+}
+
+// The text the page would hold for what the user gave: a check box or
+// radio button takes 1 or 0, a spinner a whole number within its range.
+std::string page_text(const Control& control, const std::string& given) {
+    switch (control.kind) {
+        case InputKind::Check:
+        case InputKind::Radio:
+            if (given != "1" && given != "0")
+                throw CliError(control.name + " is a " + std::string(kind_name(control.kind)) +
+                               "; give 1 (checked) or 0");
+            return given;
+        case InputKind::Combo:
+            return combo_index(control, given);
+        case InputKind::Spinner: {
+            const auto value = TryStrToInt(given);
+            if (!value || *value < control.low || *value > control.high)
+                throw CliError(control.name + " is a spinner from " + std::to_string(control.low) +
+                               " to " + std::to_string(control.high) + ", not \"" + given + "\"");
+            return std::to_string(*value);
+        }
+        default:
+            return given;
     }
 }
 
@@ -40,8 +75,10 @@ void require_known_controls(const ActionInfo& action, const Request& request) {
 std::map<std::string, std::string> page_texts(const ActionInfo& action, const Request& request) {
     std::map<std::string, std::string> texts;
     for (const auto& control : action.inputs) {
+        if (control.kind == InputKind::Grid) continue;
         const auto given = request.controls.find(control.name);
-        texts[control.name] = given == request.controls.end() ? control.initial : given->second;
+        texts[control.name] =
+            given == request.controls.end() ? control.initial : page_text(control, given->second);
     }
     return texts;
 }
@@ -95,7 +132,7 @@ ColumnChooser chooser_for(const Request& request) {
 }
 
 void require_usable_options(const ActionInfo& action, const Request& request) {
-    if (request.grid_file && action.grids.empty())
+    if (request.grid_file && action.grids().empty())
         throw CliError(action.name + " reads no grid; --grid does not apply");
     if (request.select && !reads_grid(action, kRawGrid))
         throw CliError(action.name + " does not read the raw-data grid; --select does not apply");
@@ -122,9 +159,9 @@ Page::Page(const ActionInfo& action, const Request& request, const Decimals& dec
     require_known_controls(action, request);
     require_usable_options(action, request);
     // --grid fills the first grid the action reads; the others start empty.
-    for (std::size_t i = 0; i < action.grids.size(); ++i)
-        grids_.emplace(action.grids[i],
-                       page_grid(action.grids[i], i == 0 ? request.grid_file : std::nullopt));
+    const std::vector<std::string> grids = action.grids();
+    for (std::size_t i = 0; i < grids.size(); ++i)
+        grids_.emplace(grids[i], page_grid(grids[i], i == 0 ? request.grid_file : std::nullopt));
     chooser_ = chooser_for(request);
 
     input_.texts = page_texts(action, request);
@@ -143,12 +180,7 @@ Decimals decimals_for(const Request& request, const Decimals& defaults) {
     return dec;
 }
 
-int default_sub(const ActionInfo& action) {
-    int sub = INT_MAX;
-    for (const auto& example : all_examples())
-        if (example.action == action.name) sub = std::min(sub, example.sub);
-    return sub == INT_MAX ? 0 : sub;
-}
+int default_sub(const ActionInfo& action) { return action.subs.empty() ? 0 : action.subs.front().sub; }
 
 Shown show(const Outcome& outcome, bool as_text) {
     Shown shown;

@@ -114,12 +114,49 @@ std::string bold_red(std::string_view text);
 // "&amp;" "&lt;" "&gt;" "&quot;".
 std::string escape(std::string_view text);
 
+// An empty cell: the corner over a table's row labels.
+inline constexpr std::string_view blank_cell = "&nbsp;";
+
+// One table of a report, which knows how many columns it has, so that title
+// rows, label-and-value rows and significance rows span them without the
+// analysis repeating the count. It starts with the table opening; the
+// document closes the last table, table_close() one in the middle.
+class Table {
+public:
+    explicit Table(int columns = 2, std::string_view opening = table_open_99);
+
+    int columns() const { return columns_; }
+    // A title row across the table.
+    Table& title(std::string_view text);
+    // A label and one value spanning the other columns.
+    Table& row(std::string_view label, std::string_view value);
+    // One cell per column.
+    Table& cells(const std::vector<std::string>& cells);
+    // A label, then one cell per further column.
+    Table& cells(std::string_view label, const std::vector<std::string>& values);
+    // The rows "α=0.05"/"α=0.01" of one P value.
+    Table& significance(long double p);
+    // A notes row across the table (remarks joined by note_gap/note_break).
+    Table& note(std::string_view remarks);
+    // Rows assembled elsewhere for a table of this width.
+    Table& rows(std::string_view rows);
+
+    const std::string& html() const { return html_; }
+    // The table ended here, followed by `breaks` line breaks.
+    std::string closed(int breaks) const;
+
+private:
+    int columns_;
+    std::string html_;
+};
+
 // The document frame: htmlhead, the tables, "</tr></table>" and the <br>s,
 // the pending example note (consumed), "</table></body></html>".
 class Document {
 public:
     explicit Document(const Style& style);
     Document& operator<<(std::string_view piece);
+    Document& operator<<(const Table& table);
     // Closes the last table with `breaks` "<br>"s, appends and empties
     // example_note, and returns the whole document.
     std::string finish(int breaks, std::string& example_note);

@@ -7,7 +7,8 @@
 #include <cmath>
 #include <optional>
 
-#include "analyses/categorical/common.h"
+#include "analyses/categorical/count_table.h"
+#include "analyses/categorical/texts.h"
 #include "numeric/rounding.h"
 #include "report/html.h"
 

@@ -7,7 +7,8 @@
 #include <cmath>
 
 #include "analyses/common/action_kit.h"
-#include "data/columns.h"
+#include "analyses/common/raw_data.h"
+#include "report/html.h"
 #include "numeric/distributions.h"
 #include "numeric/rounding.h"
 
@@ -57,10 +58,9 @@ bool two_valued(const NumericColumns& data) {
     return true;
 }
 
-std::string report_table(const CochranQ& test, const Tcalcarr& names, const Decimals& dec) {
+report::Table report_table(const CochranQ& test, const Tcalcarr& names, const Decimals& dec) {
     const int k = static_cast<int>(test.ones.size());
-    const int width = k + 1;
-    std::vector<std::string> header{"&nbsp;"}, ones{"1的个数"}, zeros{"0的个数"}, shares{"比例(%)"};
+    std::vector<std::string> header, ones, zeros, shares;
     for (int j = 0; j < k; ++j) {
         header.push_back(report::escape(names.columns[j].name));
         ones.push_back(std::to_string(test.ones[j]));
@@ -68,32 +68,33 @@ std::string report_table(const CochranQ& test, const Tcalcarr& names, const Deci
         shares.push_back(RoundFloatStr(2, 100.0L * test.ones[j] / test.subjects));
     }
     const bool defined = std::isfinite(test.q);
-    return report::table_open_99 + report::title_row("Cochran Q检验", width) +
-           report::title_row("H0:无显著性差异", width) + report::row(header) + report::row(ones) +
-           report::row(zeros) + report::row(shares) +
-           report::span_row("n", std::to_string(test.subjects), width) +
-           report::span_row("自由度", std::to_string(k - 1), width) +
-           report::span_row("Cochran Q",
-                            defined ? RoundFloatStr(dec.test_dec, test.q)
-                                    : report::undefined("每个对象在各条件下结果相同"),
-                            width) +
-           report::span_row("P(双侧)", defined ? RoundFloatStr(dec.p_dec, test.p) : "-", width) +
-           report::significance_rows(test.p, width);
+    report::Table table(k + 1);
+    table.title("Cochran Q检验")
+        .title("H0:无显著性差异")
+        .cells("&nbsp;", header)
+        .cells("1的个数", ones)
+        .cells("0的个数", zeros)
+        .cells("比例(%)", shares)
+        .row("n", std::to_string(test.subjects))
+        .row("自由度", std::to_string(k - 1))
+        .row("Cochran Q", defined ? RoundFloatStr(dec.test_dec, test.q) : report::undefined("每个对象在各条件下结果相同"))
+        .row("P(双侧)", defined ? RoundFloatStr(dec.p_dec, test.p) : "-")
+        .significance(test.p);
+    return table;
 }
 
 }  // namespace
 
 Outcome jskklqjy(const ActionInput& input) {
-    const GridModel* grid = input.grid("SGrid3");
-    if (input.sub != 1 || !grid || !input.chooser) return {};
-    const NumericColumns data = grid3toarr(*grid, *input.chooser, ReadMode::CompleteRows);
-    if (data.columns.empty() || data.n <= 1) return {};
-    if (data.columns.size() < 2) return stop_keeping_view("选择计算列过少");
-    if (!two_valued(data)) return stop_keeping_view("只能输入1和0，请检查数据");
+    if (input.sub != 1) return {};
+    const auto data = raw_columns(input, ReadMode::CompleteRows);
+    if (!data) return {};
+    if (data->table.columns.size() < 2) return stop_keeping_view("选择计算列过少");
+    if (!two_valued(data->table)) return stop_keeping_view("只能输入1和0，请检查数据");
 
-    const CochranQ test = cochran_q(data, input.dec);
+    const CochranQ test = cochran_q(data->table, input.dec);
     report::Document doc(input.style);
-    doc << report_table(test, calcarr1(*grid, data), input.dec);
+    doc << report_table(test, data->summary, input.dec);
     // A line break, the example note, another line break.
     std::string tail = input.example_note + "<br>";
     return show(doc.finish(1, tail), input);

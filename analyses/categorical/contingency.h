@@ -14,10 +14,6 @@ inline constexpr const char* kRxrGrid = "SGrid2";
 // of events; sample sizes with event rates in percent.
 enum class RxcLayout { Table = 1, Events = 2, Rates = 3 };
 
-// The checked layout of the page's radio buttons hclRadioButton1..3. A
-// summary layout checked wins over the first, which the page starts with.
-RxcLayout rxc_layout(const ActionInput& input);
-
 Outcome jshcl(const ActionInput& input);
 Outcome jsrrpdzl(const ActionInput& input);
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "analyses/categorical/common.h"
+#include "analyses/categorical/texts.h"
 #include "numeric/rounding.h"
 
 namespace velmora::categorical {
@@ -26,6 +26,12 @@ long double CountTable::total() const {
     long double sum = 0;
     for (const long double cell : cells_) sum += cell;
     return sum;
+}
+
+std::optional<std::string> count_refusal(long double count) {
+    if (count < 0) return kNegativeCount;
+    if (count > kCountLimit) return kCountTooLarge;
+    return std::nullopt;
 }
 
 std::optional<long double> count_cell(const GridModel& grid, int row, int col) {

@@ -1,8 +1,8 @@
 // The chi-square family's textbook examples: what the example button types
 // into each page, and the note that shows the data under the report.
-#include "analyses/categorical/actions.h"
-#include "analyses/categorical/common.h"
+#include "analyses/categorical/examples.h"
 #include "analyses/categorical/contingency.h"
+#include "report/html.h"
 
 namespace velmora {
 

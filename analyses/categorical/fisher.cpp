@@ -18,7 +18,9 @@
 #include <limits>
 #include <optional>
 
-#include "analyses/categorical/common.h"
+#include "analyses/categorical/texts.h"
+#include "analyses/common/action_kit.h"
+#include "analyses/common/inputs.h"
 #include "numeric/rounding.h"
 
 namespace velmora {
@@ -220,23 +222,24 @@ FisherP fisher(long long a, long long b, long long c, long long d) {
 
 Outcome jszjgl(const ActionInput& input) {
     report::Document doc(input.style);
-    const auto cells =
-        read_integers(input, {"fisherEdit1", "fisherEdit2", "fisherEdit4", "fisherEdit5"});
-    const auto [a, b, c, d] = cells ? std::array{(*cells)[0], (*cells)[1], (*cells)[2], (*cells)[3]}
-                                    : std::array<long long, 4>{};
+    const Inputs in(input, "jszjgl");
+    const long long a = in.integer("fisherEdit1"), b = in.integer("fisherEdit2");
+    const long long c = in.integer("fisherEdit4"), d = in.integer("fisherEdit5");
     // Counts whose total does not fit in 64 bits are no valid table either.
     const auto r1 = sum(a, b), r2 = sum(c, d), c1 = sum(a, c), c2 = sum(b, d);
     const auto n = r1 && r2 ? sum(*r1, *r2) : std::nullopt;
-    if (!cells || !c1 || !c2 || !n) {
+    if (!in.ok() || !c1 || !c2 || !n) {
         Outcome out = show(doc, 2, input);
         out.messages.push_back(categorical::kInvalidInteger);
         out.focus = "fisherEdit1";
         return out;
     }
     const FisherP p = fisher(a, b, c, d);
-    doc << report::table_open_99 << report::title_row("Fisher精确检验")
-        << report::row("P(双侧)", report::p_text(input.dec.p_dec, p.two_sided))
-        << report::row("P(单侧)", report::p_text(input.dec.p_dec, p.one_sided));
+    report::Table table;
+    table.title("Fisher精确检验")
+        .row("P(双侧)", report::p_text(input.dec.p_dec, p.two_sided))
+        .row("P(单侧)", report::p_text(input.dec.p_dec, p.one_sided));
+    doc << table;
     Outcome out = show(doc, 2, input);
     out.edits = {{"fisherEdit3", std::to_string(*r1)}, {"fisherEdit6", std::to_string(*r2)},
                  {"fisherEdit7", std::to_string(*c1)}, {"fisherEdit8", std::to_string(*c2)},

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <vector>
 
-#include "analyses/categorical/common.h"
 #include "analyses/categorical/fisher.h"
 #include "analyses/categorical/rxc.h"
+#include "analyses/categorical/texts.h"
 #include "numeric/distributions.h"
 #include "numeric/rounding.h"
 #include "report/html.h"
@@ -67,31 +67,31 @@ class PairTable {
 public:
     PairTable(std::string_view title, std::string_view first_header, long long m, bool bonferroni,
               const Decimals& dec)
-        : level_(level_for(m, bonferroni, dec.test_dec)), dec_(dec) {
-        html_ = report::table_open_99 + report::title_row(title, kColumns) +
-                report::row({std::string(first_header), "卡方值", "P", alpha_header(level_, dec.test_dec),
-                             "备注"});
+        : level_(level_for(m, bonferroni, dec.test_dec)), dec_(dec), table_(kColumns) {
+        table_.title(title).cells(
+            {std::string(first_header), "卡方值", "P", alpha_header(level_, dec.test_dec), "备注"});
         if (m > kListedComparisons) {
             std::string note = "共" + std::to_string(m) + "个比较，表中只列出前" +
                                std::to_string(kListedComparisons) + "个";
             if (bonferroni) note += "，α'按全部" + std::to_string(m) + "个比较计算";
-            html_ += report::note_row(note, kColumns);
+            table_.note(note);
         }
     }
 
     bool full() const { return listed_ >= kListedComparisons; }
     const Level& level() const { return level_; }
     const Decimals& dec() const { return dec_; }
-    void add(std::vector<std::string> cells) {
-        html_ += report::row(cells);
+    void add(const std::vector<std::string>& cells) {
+        table_.cells(cells);
         ++listed_;
     }
-    std::string close(std::string_view after) { return html_ + "</table>" + std::string(after); }
+    // The table closed, then what follows it.
+    std::string close(std::string_view after) const { return table_.closed(0) + std::string(after); }
 
 private:
     Level level_;
     Decimals dec_;
-    std::string html_;
+    report::Table table_;
     long long listed_ = 0;
 };
 
@@ -230,7 +230,7 @@ std::string by_rows_and_columns(const CountTable& t, bool bonferroni, const Deci
                     std::vector<std::string> cells = four_cell_row(
                         table, {t.at(i, j), t.at(i, j2), t.at(i2, j), t.at(i2, j2)}, footnote);
                     cells[0] = cell_label(i, j) + cell_label(i, j2) + cell_label(i2, j) + cell_label(i2, j2);
-                    table.add(std::move(cells));
+                    table.add(cells);
                 }
     return table.close(footnote ? "<br>*请在Fisher检验功能计算上表中Fisher P值<br>" : "");
 }

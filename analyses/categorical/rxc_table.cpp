@@ -5,9 +5,11 @@
 #include <initializer_list>
 #include <variant>
 
-#include "analyses/categorical/common.h"
 #include "analyses/categorical/contingency.h"
 #include "analyses/categorical/rxc.h"
+#include "analyses/categorical/texts.h"
+#include "analyses/common/action_kit.h"
+#include "analyses/common/inputs.h"
 #include "numeric/rounding.h"
 #include "report/html.h"
 
@@ -44,21 +46,23 @@ std::string small_expected_note(const IndependenceTest& test, RxcLayout layout) 
     std::string note;
     if (test.below1 > 0) note += std::to_string(test.below1) + words.below1;
     if (test.below5 > 0) note += std::to_string(test.below5) + words.below5;
-    return report::note_row(note + kSmallExpectedRule);
+    return note + kSmallExpectedRule;
 }
 
-std::string overall_table(const IndependenceTest& test, RxcLayout layout, const Decimals& dec) {
-    std::string html = report::table_open_99 + report::title_row("卡方检验") +
-                       report::row("自由度", std::to_string(test.df)) +
-                       report::row("卡方值", RoundFloatStr(dec.test_dec, test.chi2)) +
-                       report::row("P(双侧)", RoundFloatStr(dec.p_dec, test.p)) +
-                       report::significance_rows(test.p);
-    if (test.below1 > 0 || test.below5 > 0) html += small_expected_note(test, layout);
-    return html + report::row("列联系数", report::fixed(dec.p_dec, test.contingency, kNotComputable)) +
-           report::row("Cramer's V", report::fixed(dec.p_dec, test.cramer_v, kNotComputable)) +
-           report::row("Pearson R", report::fixed(dec.test_dec, test.pearson_r, kNotComputable)) +
-           report::row("线性关联", report::fixed(dec.p_dec, test.linear, kNotComputable)) +
-           report::row("线性关联P", report::fixed(dec.p_dec, test.linear_p, kNotComputable));
+report::Table overall_table(const IndependenceTest& test, RxcLayout layout, const Decimals& dec) {
+    report::Table table;
+    table.title("卡方检验")
+        .row("自由度", std::to_string(test.df))
+        .row("卡方值", RoundFloatStr(dec.test_dec, test.chi2))
+        .row("P(双侧)", RoundFloatStr(dec.p_dec, test.p))
+        .significance(test.p);
+    if (test.below1 > 0 || test.below5 > 0) table.note(small_expected_note(test, layout));
+    table.row("列联系数", report::fixed(dec.p_dec, test.contingency, kNotComputable))
+        .row("Cramer's V", report::fixed(dec.p_dec, test.cramer_v, kNotComputable))
+        .row("Pearson R", report::fixed(dec.test_dec, test.pearson_r, kNotComputable))
+        .row("线性关联", report::fixed(dec.p_dec, test.linear, kNotComputable))
+        .row("线性关联P", report::fixed(dec.p_dec, test.linear_p, kNotComputable));
+    return table;
 }
 
 // A calculation that ends on a message: the view stays empty and the grid
@@ -132,25 +136,26 @@ CountTable read_table(GridModel& grid, int rows, int cols) {
     return table;
 }
 
-bool checked(const ActionInput& input, const char* control) { return input.text(control) == "1"; }
-
-}  // namespace
-
-RxcLayout rxc_layout(const ActionInput& input) {
-    if (checked(input, "hclRadioButton2")) return RxcLayout::Events;
-    if (checked(input, "hclRadioButton3")) return RxcLayout::Rates;
+// The checked radio button. A summary layout checked wins over the first,
+// which the page starts with, so that a command line naming only the one it
+// wants is read as it means.
+RxcLayout layout_of(const Inputs& in) {
+    if (in.checked("hclRadioButton2")) return RxcLayout::Events;
+    if (in.checked("hclRadioButton3")) return RxcLayout::Rates;
     return RxcLayout::Table;
 }
+
+}  // namespace
 
 Outcome jshcl(const ActionInput& input) {
     Outcome nothing;
     nothing.cleared_first = true;
     nothing.view = Outcome::View::Clear;
-    const auto typed_rows = TryStrToInt(input.text("hclEdit1"));
+    const Inputs in(input, "jshcl");
     const GridModel* source = input.grid(kRxcGrid);
-    if (!typed_rows || *typed_rows < 2 || !source) return nothing;
+    if (!in.given("hclEdit1") || in.integer("hclEdit1") < 2 || !source) return nothing;
 
-    const RxcLayout layout = rxc_layout(input);
+    const RxcLayout layout = layout_of(in);
     GridModel grid = *source;
     drop_previous_totals(grid);
     const int rows = grid.rowCount() - 1;
@@ -171,11 +176,12 @@ Outcome jshcl(const ActionInput& input) {
     if (!test) return stopped(kZeroProduct, grid);
 
     report::Document doc(input.style);
-    doc << overall_table(*test, layout, input.dec);
+    const report::Table overall = overall_table(*test, layout, input.dec);
     if (layout == RxcLayout::Table) {
-        doc << report::table_close(1);
-        if (checked(input, "hclCheckBox1"))
-            doc << pairwise_tables(counts, checked(input, "hclCheckBox2"), input.dec);
+        doc << overall.closed(1);
+        if (in.checked("hclCheckBox1")) doc << pairwise_tables(counts, in.checked("hclCheckBox2"), input.dec);
+    } else {
+        doc << overall;
     }
     Outcome out = show(doc, 2, input);
     out.grids[kRxcGrid] = grid;

@@ -3,9 +3,11 @@
 // diagonal, and Cohen's simple Kappa of the two classifications.
 #include <cmath>
 
-#include "analyses/categorical/common.h"
 #include "analyses/categorical/contingency.h"
 #include "analyses/categorical/count_table.h"
+#include "analyses/categorical/texts.h"
+#include "analyses/common/action_kit.h"
+#include "analyses/common/inputs.h"
 #include "numeric/distributions.h"
 #include "numeric/rounding.h"
 #include "report/html.h"
@@ -59,13 +61,14 @@ std::optional<long double> kappa(const CountTable& t) {
     return (po - pe) / (1 - pe);
 }
 
-std::string bowker_rows(const Bowker& test, const Decimals& dec) {
-    std::string rows = report::title_row("卡方检验") + report::row("自由度", std::to_string(test.df));
-    if (test.df == 0)
-        return rows + report::row("卡方值", report::undefined("非对角格均为0")) + report::row("P(双侧)", "-") +
-               report::significance_rows(test.p);
-    return rows + report::row("卡方值", RoundFloatStr(dec.test_dec, test.chi2)) +
-           report::row("P(双侧)", RoundFloatStr(dec.p_dec, test.p)) + report::significance_rows(test.p);
+// With no pair off the diagonal there is nothing to test.
+void bowker_rows(report::Table& table, const Bowker& test, const Decimals& dec) {
+    const bool defined = test.df > 0;
+    table.title("卡方检验")
+        .row("自由度", std::to_string(test.df))
+        .row("卡方值", defined ? RoundFloatStr(dec.test_dec, test.chi2) : report::undefined("非对角格均为0"))
+        .row("P(双侧)", defined ? RoundFloatStr(dec.p_dec, test.p) : "-")
+        .significance(test.p);
 }
 
 }  // namespace
@@ -74,9 +77,9 @@ Outcome jsrrpdzl(const ActionInput& input) {
     Outcome nothing;
     nothing.cleared_first = true;
     nothing.view = Outcome::View::Clear;
-    const auto typed = TryStrToFloat(input.text("rrEdit1"));
+    const Inputs in(input, "jsrrpdzl");
     const GridModel* source = input.grid(kRxrGrid);
-    if ((typed && *typed < 2) || !source) return nothing;
+    if ((in.given("rrEdit1") && in.integer("rrEdit1") < 2) || !source) return nothing;
 
     GridModel grid = *source;
     if (grid.cell(0, grid.columnCount() - 1) != "合计") grid.resize(grid.rowCount() + 1, grid.columnCount() + 1);
@@ -94,9 +97,11 @@ Outcome jsrrpdzl(const ActionInput& input) {
         for (int j = 1; j <= size; ++j) table.at(i, j) = count_cell(grid, i, j).value_or(0);
     write_totals(grid, table);
 
+    report::Table report_table;
+    bowker_rows(report_table, bowker(table, input.dec), input.dec);
+    if (const auto k = kappa(table)) report_table.row("Kappa", FloatToStr(RoundFloat(input.dec.test_dec, *k)));
     report::Document doc(input.style);
-    doc << report::table_open_99 << bowker_rows(bowker(table, input.dec), input.dec);
-    if (const auto k = kappa(table)) doc << report::row("Kappa", FloatToStr(RoundFloat(input.dec.test_dec, *k)));
+    doc << report_table;
     Outcome out = show(doc, 2, input);
     out.grids[kRxrGrid] = grid;
     out.focus = kRxrGrid;

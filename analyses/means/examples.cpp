@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "analyses/means/actions.h"
+#include "analyses/means/mean_tests.h"
 
 namespace velmora {
 

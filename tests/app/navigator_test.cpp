@@ -64,11 +64,13 @@ class NavigatorTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
+    // One window for the class: navigation leaves nothing a later test reads
+    // but the navigation state it sets itself.
+    void initTestCase() {
         QVERIFY(dir_.isValid());
         window_ = test::openWindow(dir_);
     }
-    void cleanup() { window_.reset(); }
+    void cleanupTestCase() { window_.reset(); }
 
     void navigationAction_data() {
         QTest::addColumn<int>("index");
@@ -216,7 +218,7 @@ private slots:
         TForm1& w = *window_;
         child<QAction>(&w, "sgb")->trigger();
         auto* tabs = w.findChild<QTabWidget*>("kfPageControl1");
-        if (!tabs) QSKIP("the four-fold page has no tab control yet");
+        QVERIFY(tabs);
         tabs->setCurrentIndex(2);
         QCOMPARE(w.sub("kf"), 3);
         tabs->setCurrentIndex(1);

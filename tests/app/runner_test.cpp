@@ -2,6 +2,7 @@
 // page and the grids, the outcome applied (messages, write-backs, report),
 // and example buttons filling the page and consuming their note once.
 #include <QAction>
+#include <stdexcept>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -24,18 +25,26 @@ void type(QObject* window, const std::map<QString, QString>& texts) {
 
 QString shownReport(TForm1& window) { return child<ResultView>(&window, "jg1")->report(); }
 
+// An action whose analysis fails inside the engine.
+[[maybe_unused]] const bool faulty = register_family(
+    {"zz_fault", [] {
+         return std::vector<ActionInfo>{{"jsfault", "出错", "", {}, {}, [](const ActionInput&) -> Outcome {
+                                             throw std::runtime_error("fault");
+                                         }}};
+     }, {}});
+
 }  // namespace
 
 class RunnerTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        if (!find_action("jssgbgs") || !find_action("jskfpz"))
-            QSKIP("the four-fold analyses are not in the engine yet");
+    void initTestCase() {
+        QVERIFY(find_action("jssgbgs"));
+        QVERIFY(find_action("jskfpz"));
         window_ = test::openWindow(dir_);
     }
-    void cleanup() { window_.reset(); }
+    void cleanupTestCase() { window_.reset(); }
 
     void fourFoldReport() {
         TForm1& w = *window_;
@@ -116,7 +125,7 @@ private slots:
 
     // A raw-data action reads SGrid3 through the chooser and the group's sub.
     void rawDataAction() {
-        if (!find_action("jstjy")) QSKIP("no raw-data t test in the engine yet");
+        QVERIFY(find_action("jstjy"));
         TForm1& w = *window_;
         child<QAction>(&w, "pdybtjy")->trigger();
         auto* grid = child<GridView>(&w, "SGrid3");
@@ -134,6 +143,16 @@ private slots:
         QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join("|")));
         QVERIFY(shownReport(w).contains("治疗前"));
         QVERIFY(shownReport(w).contains("配对"));
+    }
+
+    // A fault inside an analysis is reported and the window stays.
+    void engineFaultBecomesAMessage() {
+        TForm1& w = *window_;
+        child<QAction>(&w, "sgb")->trigger();
+        test::Messages messages;
+        w.runAction(w.currentPage(), "jsfault");
+        QCOMPARE(messages.texts, QStringList{"计算出错，请检查数据"});
+        QVERIFY(w.isVisible());
     }
 
 private:

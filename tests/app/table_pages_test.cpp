@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QToolButton>
 
 #include "app/batch_grid.h"
@@ -36,6 +37,9 @@ private:
     template <class T>
     T* control(const char* name) { return child<T>(window_.get(), name); }
     void example() { control<QToolButton>("kfsltoolButton1")->click(); }
+    QSpinBox* spin(const char* name) { return control<QSpinBox>(name); }
+    // The spinner's up or down arrow key, as a click on its arrow.
+    void step(const char* name, Qt::Key key) { QTest::keyClick(spin(name), key); }
     // "粘贴" of the grid's popup menu with `text` on the clipboard.
     void paste(GridView* view, const QString& text) {
         QApplication::clipboard()->setText(text);
@@ -59,14 +63,14 @@ private slots:
         QCOMPARE(cell(table, 4, 3), QString("254"));
         QCOMPARE(grid("SGrid1")->currentGridRow(), 1);
         QCOMPARE(grid("SGrid1")->currentGridColumn(), 1);
-        QCOMPARE(edit("hclEdit1")->text(), QString("3"));
+        QCOMPARE(spin("hclEdit1")->value(), 3);
     }
 
     void rxcPastedTableCalculatesOnEnterWithPairwise() {
         open("kf", 4);
         paste(grid("SGrid1"), "30\t22\t5\r\n18\t40\t7\r\n");
-        QCOMPARE(edit("hclEdit1")->text(), QString("2"));
-        QCOMPARE(edit("hclEdit2")->text(), QString("3"));
+        QCOMPARE(spin("hclEdit1")->value(), 2);
+        QCOMPARE(spin("hclEdit2")->value(), 3);
         auto* pairwise = control<QCheckBox>("hclCheckBox1");
         auto* bonferroni = control<QCheckBox>("hclCheckBox2");
         QVERIFY(!bonferroni->isEnabled());
@@ -84,8 +88,8 @@ private slots:
     void rxcLayoutsAndSpinnersReshapeTheGrid() {
         open("kf", 4);
         control<QRadioButton>("hclRadioButton2")->click();
-        QCOMPARE(edit("hclEdit2")->text(), QString("2"));
-        QVERIFY(!edit("hclEdit2")->isEnabled());
+        QCOMPARE(spin("hclEdit2")->value(), 2);
+        QVERIFY(!spin("hclEdit2")->isEnabled());
         QVERIFY(!control<QCheckBox>("hclCheckBox1")->isEnabled());
         GridView* view = grid("SGrid1");
         QCOMPARE(cell(view->gridModel(), 0, 1), QString("样本数"));
@@ -97,18 +101,18 @@ private slots:
         QCOMPARE(cell(view->gridModel(), 3, 1), QString("115"));
         QVERIFY2(report().contains("<tr><td>卡方值</td><td>3.3359</td></tr>"), qPrintable(report()));
         // One more row: the totals row left by the calculation becomes row 3, emptied.
-        control<QToolButton>("hclUpDown1Up")->click();
-        QCOMPARE(edit("hclEdit1")->text(), QString("3"));
+        step("hclEdit1", Qt::Key_Up);
+        QCOMPARE(spin("hclEdit1")->value(), 3);
         QCOMPARE(view->gridModel().rowCount(), 4);
         QCOMPARE(view->gridModel().columnCount(), 3);
         QCOMPARE(cell(view->gridModel(), 3, 0), QString("3"));
         QCOMPARE(cell(view->gridModel(), 3, 1), QString());
         // Two is the least.
-        control<QToolButton>("hclUpDown1Down")->click();
-        control<QToolButton>("hclUpDown1Down")->click();
-        QCOMPARE(edit("hclEdit1")->text(), QString("2"));
+        step("hclEdit1", Qt::Key_Down);
+        step("hclEdit1", Qt::Key_Down);
+        QCOMPARE(spin("hclEdit1")->value(), 2);
         control<QRadioButton>("hclRadioButton1")->click();
-        QVERIFY(edit("hclEdit2")->isEnabled());
+        QVERIFY(spin("hclEdit2")->isEnabled());
         QCOMPARE(cell(view->gridModel(), 0, 2), QString("变量2"));
         control<QPushButton>("qchclbutton1")->click();
         QVERIFY(report().isEmpty());
@@ -131,15 +135,15 @@ private slots:
         QVERIFY(report().contains("甲试剂"));
         GridView* view = grid("SGrid2");
         QCOMPARE(cell(view->gridModel(), 4, 4), QString("207"));
-        control<QToolButton>("rrUpDown1Up")->click();
-        QCOMPARE(edit("rrEdit1")->text(), QString("4"));
+        step("rrEdit1", Qt::Key_Up);
+        QCOMPARE(spin("rrEdit1")->value(), 4);
         QCOMPARE(view->gridModel().rowCount(), 5);
         QCOMPARE(cell(view->gridModel(), 4, 0), QString("变量4"));
         QCOMPARE(cell(view->gridModel(), 0, 4), QString("变量4"));
         QCOMPARE(cell(view->gridModel(), 4, 1), QString());
         QCOMPARE(cell(view->gridModel(), 1, 4), QString());
         paste(view, "10\t2\r\n3\t20\r\n");
-        QCOMPARE(edit("rrEdit1")->text(), QString("2"));
+        QCOMPARE(spin("rrEdit1")->value(), 2);
         control<QPushButton>("jsrrButton1")->click();
         QVERIFY2(report().contains("<tr><td>自由度</td><td>1</td></tr>"), qPrintable(report()));
     }

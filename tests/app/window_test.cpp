@@ -133,6 +133,9 @@ private slots:
     // Every calculate button is enabled exactly when the engine has its
     // action; the disabled ones are painted silver.
     void calculateButtonsFollowTheEngine() {
+        // Pages are built when first shown: show every one.
+        for (const nav::Item& item : nav::items())
+            if (item.main_page != nav::kNone) window_->navigate(item);
         int buttons = 0;
         int disabled = 0;
         for (auto* button : window_->findChildren<QAbstractButton*>()) {

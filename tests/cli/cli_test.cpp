@@ -84,9 +84,7 @@ Args with(Args args, const Args& more) {
     return args;
 }
 
-void require_action(const char* name) {
-    if (!find_action(name)) GTEST_SKIP() << name << " is not in the registry yet";
-}
+void require_action(const char* name) { ASSERT_NE(find_action(name), nullptr) << name; }
 
 TEST(Cli, FourFoldTablePrintsItsReportAndItsCopyText) {
     require_action("jssgbgs");
@@ -261,14 +259,14 @@ TEST(Cli, UserMistakesGiveOneLineAndStatusTwo) {
 
 const ActionInfo* raw_data_action() {
     for (const auto& action : all_actions())
-        for (const auto& grid : action.grids)
+        for (const auto& grid : action.grids())
             if (grid == "SGrid3") return &action;
     return nullptr;
 }
 
 TEST(Cli, BadDataFilesGiveOneLineNamingTheFile) {
     const ActionInfo* action = raw_data_action();
-    if (!action) GTEST_SKIP() << "no raw-data action in the registry yet";
+    ASSERT_NE(action, nullptr) << "no raw-data action in the registry";
     const TempDir dir;
     const auto missing = dir.path() / "none.csv";
     const auto wide = dir.write("wide.csv", "a\n" + std::string(100, ',') + "1\n");
@@ -306,11 +304,11 @@ TEST(Cli, ListNamesEveryActionWithItsInputs) {
     ASSERT_FALSE(all_actions().empty()) << "the registry holds no actions";
     for (const auto& action : all_actions()) {
         EXPECT_NE(result.out.find(action.name + "  " + action.caption + "\n"), std::string::npos) << action.name;
-        for (const auto& control : action.inputs) {
-            const std::string starts = control.initial.empty() ? "" : "  (starts as " + control.initial + ")";
-            EXPECT_NE(result.out.find("    " + control.name + "  " + control.label + starts + "\n"), std::string::npos)
+        for (const auto& control : action.inputs)
+            EXPECT_NE(result.out.find("    " + control.name + "  " + control.label + "  [" +
+                                      std::string(kind_name(control.kind))),
+                      std::string::npos)
                 << action.name << " " << control.name;
-        }
     }
 }
 
@@ -358,7 +356,7 @@ TEST(Cli, EveryExampleCallThatHelpPrintsGivesAReport) {
         EXPECT_EQ(result.status, 0) << action.name << ": " << result.err;
         EXPECT_FALSE(result.out.empty()) << action.name;
     }
-    if (examples == 0) GTEST_SKIP() << "the registry holds no examples yet";
+    EXPECT_GT(examples, 0) << "the registry holds no examples";
 }
 
 TEST(Cli, HelpBuildsACallFromTheInputsWhenThereIsNoExample) {
@@ -391,12 +389,16 @@ TEST(Cli, EveryActionTakesBadInputWithoutFault) {
     for (const auto& action : all_actions()) {
         for (const char* text : {"", "abc", "1e999", "-1", "0", "2147483648", "１２"}) {
             Args args{action.name};
-            for (const auto& control : action.inputs) args.push_back(control.name + "=" + text);
-            if (!action.grids.empty()) args.insert(args.end(), {"--grid", junk.string(), "--select", "1,2,3"});
+            for (const auto& control : action.inputs)
+                if (control.kind != InputKind::Grid) args.push_back(control.name + "=" + text);
+            if (!action.grids().empty()) args.insert(args.end(), {"--grid", junk.string(), "--select", "1,2,3"});
             for (const char* sub : {"0", "1", "2", "3", "5", "99"}) {
                 Args with_sub = with(args, {"--sub", sub});
-                expect_consistent(run_cli(with_sub, dir.path()),
-                                  action.name + " inputs \"" + text + "\" sub " + sub);
+                const std::string what = action.name + " inputs \"" + text + "\" sub " + sub;
+                const CliResult result = run_cli(with_sub, dir.path());
+                expect_consistent(result, what);
+                for (const char* failed : {"nan", "inf", "NaN", "Inf"})
+                    EXPECT_EQ(result.out.find(failed), std::string::npos) << what << " prints " << failed;
             }
         }
     }

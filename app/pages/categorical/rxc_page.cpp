@@ -41,8 +41,8 @@ public:
         }
         layouts->addStretch();
 
-        rows_ = new UpDownEdit(this, "hclEdit1", "hclUpDown1", 2, 0);
-        cols_ = new UpDownEdit(this, "hclEdit2", "hclUpDown2", 2, 0);
+        rows_ = new UpDownEdit(this, "hclEdit1", 2, 0);
+        cols_ = new UpDownEdit(this, "hclEdit2", 2, 0);
         pairwise_ = new QCheckBox("两两比较", this);
         pairwise_->setObjectName("hclCheckBox1");
         bonferroni_ = new QCheckBox("Bonferroni校正", this);
@@ -161,6 +161,6 @@ private:
 
 }  // namespace
 
-Page* createRxcPage(QWidget* parent) { return new RxcPage(parent); }
+Page* createRcPage(QWidget* parent) { return new RxcPage(parent); }
 
 }  // namespace velmora::kf

@@ -24,7 +24,7 @@ public:
         auto* subtitle = new QLabel("McNemar-Bowker Test", this);
         subtitle->setAlignment(Qt::AlignCenter);
 
-        size_ = new UpDownEdit(this, "rrEdit1", "rrUpDown1", 3, 2);
+        size_ = new UpDownEdit(this, "rrEdit1", 3, 2);
         grid_ = new GridView(GridKind::SquareTable, this);
         grid_->setObjectName(kRxrGrid);
         QPushButton* calculate = calculateButton(this, this, "jsrrButton1", "jsrrpdzl", "计算", "计算R×R列联表");
@@ -79,6 +79,6 @@ private:
 
 }  // namespace
 
-Page* createRxrPage(QWidget* parent) { return new RxrPage(parent); }
+Page* createRrPage(QWidget* parent) { return new RxrPage(parent); }
 
 }  // namespace velmora::kf

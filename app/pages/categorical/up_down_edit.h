@@ -1,37 +1,20 @@
 #pragma once
-// A read-only number edit with an up/down pair beside it: the table pages'
-// row, column and category counts. The edit holds the number the engine
-// reads; the pair steps it within its bounds.
-#include <QWidget>
-
-class QLineEdit;
+// A read-only number edit with its up/down arrows: the table pages' counts
+// of rows, columns and categories. The number cannot be typed; clicked()
+// follows the arrows (buttons or keys) only, never a value the page sets.
+#include <QSpinBox>
 
 namespace velmora::kf {
 
-class UpDownEdit : public QWidget {
+class UpDownEdit : public QSpinBox {
     Q_OBJECT
 public:
-    // The widget is named `upDownName`, its edit `editName`.
-    UpDownEdit(QWidget* parent, const QString& editName, const QString& upDownName, int initial,
-               int minimum, int maximum = 100);
+    UpDownEdit(QWidget* parent, const QString& name, int initial, int minimum, int maximum = 100);
 
-    QLineEdit* edit() const { return edit_; }
-    int value() const;
-    void setValue(int value);
-    // Steps the number by one within the bounds, then signals clicked().
-    void step(int by);
+    void stepBy(int steps) override;
 
 signals:
-    // The up or down arrow (button or key) was used.
     void clicked();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QLineEdit* edit_;
-    int minimum_;
-    int maximum_;
 };
 
 }  // namespace velmora::kf

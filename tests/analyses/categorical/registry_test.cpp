@@ -20,8 +20,8 @@ TEST(CategoricalRegistry, ListsEveryActionWithItsInputs) {
         {"jskfpz", {"kfpzEdit1", "kfpzEdit2"}},
         {"jshcl",
          {"hclRadioButton1", "hclRadioButton2", "hclRadioButton3", "hclEdit1", "hclEdit2", "hclCheckBox1",
-          "hclCheckBox2"}},
-        {"jsrrpdzl", {"rrEdit1"}}};
+          "hclCheckBox2", "SGrid1"}},
+        {"jsrrpdzl", {"rrEdit1", "SGrid2"}}};
     for (const auto& [name, controls] : inputs) {
         const ActionInfo* action = find_action(name);
         ASSERT_NE(action, nullptr) << name;
@@ -31,14 +31,13 @@ TEST(CategoricalRegistry, ListsEveryActionWithItsInputs) {
         for (const auto& control : action->inputs) names.push_back(control.name);
         EXPECT_EQ(names, controls) << name;
     }
-    EXPECT_EQ(find_action("jshcl")->grids, std::vector<std::string>{"SGrid1"});
-    EXPECT_EQ(find_action("jsrrpdzl")->grids, std::vector<std::string>{"SGrid2"});
-    EXPECT_EQ(find_action("jskklqjy")->grids, std::vector<std::string>{"SGrid3"});
+    EXPECT_EQ(find_action("jskklqjy")->grids(), std::vector<std::string>{"SGrid3"});
     EXPECT_EQ(find_action("jskklqjy")->group, "kklq");
+    // the batch window's calculations: "批量计算" is kf_sub 9
     for (const char* batch : {"jsplsgb", "jsplpdzl", "jsplqqgl"}) {
         ASSERT_NE(find_action(batch), nullptr) << batch;
-        EXPECT_EQ(find_action(batch)->grids, std::vector<std::string>{"StringGrid1"});
-        EXPECT_TRUE(find_action(batch)->inputs.empty());
+        EXPECT_EQ(find_action(batch)->grids(), std::vector<std::string>{"StringGrid1"});
+        EXPECT_TRUE(find_action(batch)->serves(9));
     }
 }
 
