@@ -42,9 +42,8 @@ void TForm1::runAction(Page* page, const QString& action) {
 
 void TForm1::applyOutcome(Page* page, const Outcome& outcome) {
     if (outcome.cleared_first) clearjg();
-    for (const std::string& message : outcome.messages)
-        showMessage(this, QString::fromStdString(message));
-    page->applyEdits(outcome.edits);
+    // Grids are written before the checks that may stop an action, so they
+    // change before its message shows (the random samples empty the grid).
     for (const auto& [name, model] : outcome.grids) {
         GridView* view = grid(QString::fromStdString(name));
         if (!view) continue;
@@ -52,6 +51,10 @@ void TForm1::applyOutcome(Page* page, const Outcome& outcome) {
         // The R×C table's calculation leaves the cursor on its first count.
         if (view->kind() == GridKind::Table) view->setCurrentCell(1, 1);
     }
+    if (outcome.chooser) rawGrid_->setChooser(*outcome.chooser);
+    for (const std::string& message : outcome.messages)
+        showMessage(this, QString::fromStdString(message));
+    page->applyEdits(outcome.edits);
     switch (outcome.view) {
     case Outcome::View::Keep:
         break;

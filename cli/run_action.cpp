@@ -131,19 +131,20 @@ ColumnChooser chooser_for(const Request& request) {
     return chooser;
 }
 
+// A sub-analysis the action does not serve would run nothing at all.
+void require_served_sub(const ActionInfo& action, const Request& request) {
+    if (!request.sub || action.subs.empty() || action.serves(*request.sub)) return;
+    std::string served;
+    for (const auto& sub : action.subs) served += (served.empty() ? "" : ", ") + std::to_string(sub.sub);
+    throw CliError(action.name + " serves --sub " + served + ", not " + std::to_string(*request.sub));
+}
+
 void require_usable_options(const ActionInfo& action, const Request& request) {
+    require_served_sub(action, request);
     if (request.grid_file && action.grids().empty())
         throw CliError(action.name + " reads no grid; --grid does not apply");
     if (request.select && !reads_grid(action, kRawGrid))
         throw CliError(action.name + " does not read the raw-data grid; --select does not apply");
-}
-
-// A result grid as its "复制" copies it: the title row and every row down
-// to the last one written, all columns.
-std::string result_text(const GridModel& grid) {
-    int last = 0;
-    for (int c = 0; c < grid.columnCount(); ++c) last = std::max(last, grid.lastFilledRow(c));
-    return StringGridSelectText(grid, {0, 0, last, grid.columnCount() - 1});
 }
 
 std::string one_line(std::string message) {
@@ -170,6 +171,7 @@ Page::Page(const ActionInfo& action, const Request& request, const Decimals& dec
     input_.sub = request.sub.value_or(default_sub(action));
     input_.dec = dec;
     input_.style = style;
+    input_.seed = request.seed;
 }
 
 Decimals decimals_for(const Request& request, const Decimals& defaults) {
@@ -182,6 +184,44 @@ Decimals decimals_for(const Request& request, const Decimals& defaults) {
 
 int default_sub(const ActionInfo& action) { return action.subs.empty() ? 0 : action.subs.front().sub; }
 
+// From the name row and column 1 down and right to the last filled cell;
+// empty when the data cells are all empty.
+GridRect filled_block(const GridModel& grid) {
+    GridRect block{1, 1, 0, 0};
+    for (int c = 1; c < grid.columnCount(); ++c) {
+        const int last = grid.lastFilledRow(c);
+        if (last < 1) continue;
+        block.bottom = std::max(block.bottom, last);
+        block.right = c;
+    }
+    return block;
+}
+
+// The batch window's result grid: its title row and every row down to the
+// last table, all columns.
+GridRect result_block(const GridModel& grid) {
+    int last = 0;
+    for (int c = 0; c < grid.columnCount(); ++c) last = std::max(last, grid.lastFilledRow(c));
+    return {0, 0, last, grid.columnCount() - 1};
+}
+
+// The grid an action answers with instead of a report, as a file --grid
+// reads back: the raw-data grid the random samples fill, from its name row,
+// or the batch window's result grid, from its title row; tab-separated, and
+// with --text as the grid's copy puts it on the clipboard (CR LF after every
+// row).
+std::string written_grid_text(const Outcome& outcome, bool as_text) {
+    std::string text;
+    if (const auto raw = outcome.grids.find(kRawGrid); raw != outcome.grids.end()) {
+        const GridRect block = filled_block(raw->second);
+        if (block.rows() > 0) text = StringGridSelectText(raw->second, block);
+    } else if (const auto result = outcome.grids.find(kBatchResultGrid); result != outcome.grids.end()) {
+        text = StringGridSelectText(result->second, result_block(result->second));
+    }
+    if (!as_text) std::erase(text, '\r');
+    return text;
+}
+
 Shown show(const Outcome& outcome, bool as_text) {
     Shown shown;
     for (const auto& message : outcome.messages) shown.messages.push_back(one_line(message));
@@ -191,11 +231,11 @@ Shown show(const Outcome& outcome, bool as_text) {
     } else if (!outcome.value.empty()) {
         shown.out = outcome.value + "\n";
         shown.status = 0;
-    } else if (const auto grid = outcome.grids.find(outcome.result_grid); grid != outcome.grids.end()) {
-        shown.out = result_text(grid->second);
-        shown.status = 0;
     } else if (!shown.messages.empty()) {
         shown.status = 2;
+    } else {
+        shown.out = written_grid_text(outcome, as_text);
+        shown.status = shown.out.empty() ? 1 : 0;
     }
     return shown;
 }

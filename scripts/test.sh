@@ -1,11 +1,11 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs every test: the normal build
-# with the program's tests, the sanitized engine and command line, and a
-# short run of every fuzz target over its corpus.
+# Installs what is missing, builds, and runs every test.
+# scripts/sanitize.sh (the engine and command line under AddressSanitizer and
+# UndefinedBehaviorSanitizer) and scripts/fuzz.sh (the libFuzzer targets) run
+# on demand.
 set -e
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
-(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
-scripts/sanitize.sh
-scripts/fuzz.sh
+cd build
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"

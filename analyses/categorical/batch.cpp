@@ -119,7 +119,6 @@ Outcome run_batch(const ActionInput& input, const Calculation& calculation) {
     }
     out.grids[kBatchResultGrid] = result;
     out.grids[kBatchInputGrid] = grid;
-    out.result_grid = kBatchResultGrid;
     return out;
 }
 

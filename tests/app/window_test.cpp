@@ -170,9 +170,9 @@ private slots:
         QVERIFY2(darkest >= 0xA0, qPrintable(QString("darkest caption pixel %1").arg(darkest)));
     }
 
-    void unbuiltWindowsAreDisabled() {
-        for (const char* name : {"kfzb", "tzb", "fzb", "zhzb", "shz"})
-            QVERIFY2(!child<QAction>(window_.get(), name)->isEnabled(), name);
+    void everyWindowIsBuilt() {
+        for (const char* name : {"kfzb", "tzb", "fzb", "zhzb", "shz", "pljs"})
+            QVERIFY2(child<QAction>(window_.get(), name)->isEnabled(), name);
     }
 
     void letterInAnEditField() {

@@ -63,7 +63,6 @@ TEST(Batch, FourFoldTablesWithTheirTotalsAndResults) {
                             .run(jsplsgb);
     EXPECT_TRUE(out.messages.empty());
     EXPECT_EQ(out.view, Outcome::View::Keep);
-    EXPECT_EQ(out.result_grid, kBatchResultGrid);
     const GridModel& grid = out.grids.at(kBatchResultGrid);
     for (int col = 5; col <= 8; ++col)
         EXPECT_EQ(grid.cell(0, col), (std::array{"卡方值", "P值", "P值范围", "Fisher"})[col - 5]);
@@ -155,7 +154,6 @@ TEST(Batch, StopsWithAMessageBeforeComputing) {
         for (const auto calculation : {jsplsgb, jsplpdzl, jsplqqgl}) {
             const Outcome out = Window(c.text).run(calculation);
             EXPECT_EQ(out.messages, std::vector<std::string>{c.message});
-            EXPECT_TRUE(out.result_grid.empty());
             // The result grid was emptied and retitled before the stop.
             EXPECT_EQ(cell(out, 3, 5), "");
             EXPECT_FALSE(cell(out, 0, 5).empty());
