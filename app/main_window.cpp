@@ -19,6 +19,7 @@
 
 #include "analyses/registry.h"
 #include "app/about_dialog.h"
+#include "app/batch_window.h"
 #include "app/grids/chooser_strip.h"
 #include "app/grids/grid_view.h"
 #include "app/message_box.h"
@@ -125,13 +126,14 @@ void TForm1::buildActions() {
     }
     for (const nav::Item& item : nav::items()) {
         QAction* action = newAction(qs(item.action), qs(item.caption));
+        connect(action, &QAction::triggered, this, [this, &item] { navigate(item); });
         if (item.main_page == nav::kNone) {
-            action->setEnabled(false);  // the batch window is not built yet
+            // "批量计算" opens a window of its own.
+            action->setEnabled(find_action(item.calculate) != nullptr);
             continue;
         }
         action->setCheckable(true);
         itemGroups_[std::string(item.group)]->addAction(action);
-        connect(action, &QAction::triggered, this, [this, &item] { navigate(item); });
     }
 }
 

@@ -118,6 +118,8 @@ private:
     void focusInput(Page* page, bool toFirstCell);
     // kfPageControl1: a tab of a group's tab control is a sub-analysis.
     void tabChanged(const nav::Group& group, Page* page, int tab);
+    // "批量计算": the batch window, with the group's sub-analysis set to the item's.
+    void pljsExecute(const nav::Item& item);
     // The item's page, built the first time it is asked for.
     Page* pageFor(const nav::Item& item);
     bool available(const nav::Item& item) const;

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "analyses/registry.h"
+#include "app/batch_window.h"
 #include "app/grids/grid_view.h"
 #include "app/main_window.h"
 #include "app/pages/page.h"
@@ -75,7 +76,11 @@ void TForm1::runGroup(const nav::Group& group) {
 }
 
 void TForm1::navigate(const nav::Item& item) {
-    if (!available(item)) return;
+    // "批量计算" is a window of its own, not a page.
+    if (item.main_page == nav::kNone) {
+        pljsExecute(item);
+        return;
+    }
     const nav::Group& group = *nav::findGroup(item.group);
     // A menu item of another group makes that group current first, so the
     // remembered analysis and the group buttons never disagree.
@@ -169,6 +174,13 @@ void TForm1::focusInput(Page* page, bool toFirstCell) {
     if (!input && mainNotebook_->currentIndex() == nav::kRawDataPage) input = rawGrid_;
     if (input) input->setFocus();
     mainNotebook1Enter();
+}
+
+void TForm1::pljsExecute(const nav::Item& item) {
+    subs_[std::string(item.group)] = item.sub;
+    if (current_) updateExampleButtons(*current_);
+    auto* batch = new TForm6(settings_.dec, font(), this);
+    batch->showMaximized();
 }
 
 void TForm1::tabChanged(const nav::Group& group, Page* page, int tab) {

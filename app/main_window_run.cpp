@@ -44,8 +44,13 @@ void TForm1::applyOutcome(Page* page, const Outcome& outcome) {
     if (outcome.cleared_first) clearjg();
     // Grids are written before the checks that may stop an action, so they
     // change before its message shows (the random samples empty the grid).
-    for (const auto& [name, model] : outcome.grids)
-        if (GridView* view = grid(QString::fromStdString(name))) view->setGrid(model);
+    for (const auto& [name, model] : outcome.grids) {
+        GridView* view = grid(QString::fromStdString(name));
+        if (!view) continue;
+        view->setGrid(model);
+        // The R×C table's calculation leaves the cursor on its first count.
+        if (view->kind() == GridKind::Table) view->setCurrentCell(1, 1);
+    }
     if (outcome.chooser) rawGrid_->setChooser(*outcome.chooser);
     for (const std::string& message : outcome.messages)
         showMessage(this, QString::fromStdString(message));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include "numeric/rounding.h"
 
+#include "analyses/categorical/batch.h"
+#include "analyses/categorical/contingency.h"
 #include "cli/cli_error.h"
 #include "cli/grid_file.h"
 #include "data/chooser.h"
@@ -98,16 +100,26 @@ std::string table_text(const std::string& file) {
     return text;
 }
 
-// A table grid as its page starts (2 x 2 data cells), or with the file's
-// cells pasted whole from its first data cell, as the page's paste does.
-GridModel table_grid(const std::optional<std::string>& file) {
-    GridModel grid(3, 3);
-    if (file) pasteWholeTable(grid, table_text(*file), false);
+// A table grid as its page starts (2 x 2 data cells, the R×R table 3 x 3),
+// or with the file's cells pasted whole from its first data cell, as the
+// page's paste does.
+GridModel table_grid(const std::optional<std::string>& file, bool square) {
+    GridModel grid(square ? 4 : 3, square ? 4 : 3);
+    if (file) pasteWholeTable(grid, table_text(*file), square);
+    return grid;
+}
+
+// The batch window's input grid with the file's cells pasted at its first
+// count, where the window opens with the cursor.
+GridModel batch_grid(const std::optional<std::string>& file) {
+    GridModel grid = batch_input_grid();
+    if (file) pasteBlock(grid, 1, 2, table_text(*file));
     return grid;
 }
 
 GridModel page_grid(const std::string& name, const std::optional<std::string>& file) {
-    if (name != kRawGrid) return table_grid(file);
+    if (name == kBatchInputGrid) return batch_grid(file);
+    if (name != kRawGrid) return table_grid(file, name == kRxrGrid);
     return file ? raw_grid(load_table(*file)) : GridModel(kDefaultDataRows + 2, kGridColumns + 1);
 }
 
@@ -185,15 +197,27 @@ GridRect filled_block(const GridModel& grid) {
     return block;
 }
 
-// The raw-data grid an action wrote (the random samples), as a file --grid
-// reads back: its name row first, tab-separated; with --text, as the grid's
-// copy puts it on the clipboard (CR LF after every row).
+// The batch window's result grid: its title row and every row down to the
+// last table, all columns.
+GridRect result_block(const GridModel& grid) {
+    int last = 0;
+    for (int c = 0; c < grid.columnCount(); ++c) last = std::max(last, grid.lastFilledRow(c));
+    return {0, 0, last, grid.columnCount() - 1};
+}
+
+// The grid an action answers with instead of a report, as a file --grid
+// reads back: the raw-data grid the random samples fill, from its name row,
+// or the batch window's result grid, from its title row; tab-separated, and
+// with --text as the grid's copy puts it on the clipboard (CR LF after every
+// row).
 std::string written_grid_text(const Outcome& outcome, bool as_text) {
-    const auto grid = outcome.grids.find(kRawGrid);
-    if (grid == outcome.grids.end()) return {};
-    const GridRect block = filled_block(grid->second);
-    if (block.rows() == 0) return {};
-    std::string text = StringGridSelectText(grid->second, block);
+    std::string text;
+    if (const auto raw = outcome.grids.find(kRawGrid); raw != outcome.grids.end()) {
+        const GridRect block = filled_block(raw->second);
+        if (block.rows() > 0) text = StringGridSelectText(raw->second, block);
+    } else if (const auto result = outcome.grids.find(kBatchResultGrid); result != outcome.grids.end()) {
+        text = StringGridSelectText(result->second, result_block(result->second));
+    }
     if (!as_text) std::erase(text, '\r');
     return text;
 }

@@ -63,6 +63,8 @@ signals:
     void chooserChanged();
     // Enter in the bottom-right cell of a count grid.
     void calculateRequested();
+    // A count grid took a table pasted whole, which sets its size.
+    void tablePasted();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -8,9 +8,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableView>
 
 #include "analyses/registry.h"
-#include "app/grids/grid_view.h"
 #include "app/navigator.h"
 #include "app/pages/page.h"
 #include "window_fixture.h"
@@ -23,7 +23,8 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 // Brings up the page of a group's sub-analysis: its navigator item, or for
 // a sub-analysis that is a tab (the four-fold formats), the item whose page
-// holds the tabs, on that tab.
+// holds the tabs, on that tab. An item with no page of the main window
+// ("批量计算") opens a window of its own, which is then the page.
 Page* open(TForm1& window, std::string_view group, int sub) {
     const nav::Item* item = nav::findItem(group, sub);
     if (!item)
@@ -31,6 +32,11 @@ Page* open(TForm1& window, std::string_view group, int sub) {
             if (tabbed.group == group && tabbed.tab != nav::kNone) item = &tabbed;
     if (!item) return nullptr;
     window.navigate(*item);
+    if (item->main_page == nav::kNone) {
+        for (Page* own : window.findChildren<Page*>())
+            if (own->isWindow() && own->isVisible()) return own;
+        return nullptr;
+    }
     Page* page = window.currentPage();
     page->applySub(sub);
     return page;
@@ -46,7 +52,7 @@ bool isKind(QWidget* widget, InputKind kind) {
         case InputKind::Radio: return qobject_cast<QRadioButton*>(widget) != nullptr;
         case InputKind::Combo: return qobject_cast<QComboBox*>(widget) != nullptr;
         case InputKind::Spinner: return qobject_cast<QSpinBox*>(widget) != nullptr;
-        case InputKind::Grid: return qobject_cast<GridView*>(widget) != nullptr;
+        case InputKind::Grid: return qobject_cast<QTableView*>(widget) != nullptr;
     }
     return false;
 }
@@ -95,6 +101,7 @@ private slots:
                 for (auto* push : page->findChildren<QAbstractButton*>())
                     button |= push->property(kActionProperty).toString() == qs(action.name) && push->isEnabled();
                 QVERIFY2(button, qPrintable(qs(action.name) + " has no enabled calculate button"));
+                if (page->isWindow()) page->close();
             }
         }
     }

@@ -170,9 +170,8 @@ private slots:
         QVERIFY2(darkest >= 0xA0, qPrintable(QString("darkest caption pixel %1").arg(darkest)));
     }
 
-    void onlyTheUnbuiltBatchWindowIsDisabled() {
-        QVERIFY(!child<QAction>(window_.get(), "pljs")->isEnabled());
-        for (const char* name : {"kfzb", "tzb", "fzb", "zhzb", "shz"})
+    void everyWindowIsBuilt() {
+        for (const char* name : {"kfzb", "tzb", "fzb", "zhzb", "shz", "pljs"})
             QVERIFY2(child<QAction>(window_.get(), name)->isEnabled(), name);
     }
 

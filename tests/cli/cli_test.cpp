@@ -144,6 +144,27 @@ TEST(Cli, RawDataTTestReadsTheGridAndTheSelectedColumns) {
     EXPECT_EQ(again.out, result.out);
 }
 
+// The batch window's calculations answer with their result grid, with
+// --text as its "复制" copies it.
+TEST(Cli, BatchCalculationPrintsItsResultGrid) {
+    const TempDir dir;
+    const auto file = dir.write("b.tsv", "25\t3\n24\t6\n");
+    const CliResult result = run_cli({"jsplsgb", "--grid", file.string(), "--text"}, dir.path());
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out,
+              "组数\t\t变量1\t变量2\t合计\t卡方值\tP值\tP值范围\tFisher\r\n"
+              "1\t1\t25\t3\t28\t\t\t\t\r\n"
+              "\t2\t24\t6\t30\t\t\t\t\r\n"
+              "\t合计\t49\t9\t58\t0.3759(校正)\t0.5398\tp>0.05\t0.4731\r\n");
+    std::string plain = result.out;
+    std::erase(plain, '\r');
+    EXPECT_EQ(run_cli({"jsplsgb", "--grid", file.string()}, dir.path()).out, plain);
+    const CliResult empty = run_cli({"jsplqqgl"}, dir.path());
+    EXPECT_EQ(empty.status, 2);
+    EXPECT_EQ(empty.out, "");
+    EXPECT_EQ(empty.err, "请从第一个单元格开始输入数据。\n");
+}
+
 TEST(Cli, ExitStatusSaysWhatTheActionProduced) {
     for (const char* name : {"jssgbgs", "jskfpz", "jstjy"}) require_action(name);
     const TempDir dir;

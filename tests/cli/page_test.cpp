@@ -89,6 +89,36 @@ TEST(Page, PastesATableGridWholeFromItsFirstDataCell) {
     EXPECT_EQ(page.input().chooser, nullptr);
 }
 
+// The R×R grid starts with three categories and squares a pasted table.
+TEST(Page, PastesTheSquareTableSquared) {
+    const TempDir dir;
+    const ActionInfo square{"jssquare", "R×R", "kf", {grid("SGrid2")}, {}, [](const ActionInput&) { return Outcome{}; }};
+    EXPECT_EQ(Page(square, Request{}, Decimals{}).input().grid("SGrid2")->rowCount(), 4);
+    Request request;
+    request.grid_file = dir.write("t.csv", "1,2\n3,4\n5,6\n").string();
+    const Page page(square, request, Decimals{});
+    const GridModel& grid = *page.input().grid("SGrid2");
+    EXPECT_EQ(grid.rowCount(), 4);
+    EXPECT_EQ(grid.columnCount(), 4);
+    EXPECT_EQ(grid.cell(3, 0), "变量3");
+    EXPECT_EQ(grid.cell(3, 2), "6");
+}
+
+// The batch window's grid as it opens, the file pasted at its first count.
+TEST(Page, PastesTheBatchTablesAtTheFirstCount) {
+    const TempDir dir;
+    const ActionInfo batch{"jsbatch", "批量", "", {grid("StringGrid1")}, {}, [](const ActionInput&) { return Outcome{}; }};
+    Request request;
+    request.grid_file = dir.write("t.csv", "25,3\n24,6\n").string();
+    const Page page(batch, request, Decimals{});
+    const GridModel& grid = *page.input().grid("StringGrid1");
+    EXPECT_EQ(grid.rowCount(), 201);
+    EXPECT_EQ(grid.cell(1, 0), "1");
+    EXPECT_EQ(grid.cell(1, 1), "1");
+    EXPECT_EQ(grid.cell(1, 2), "25");
+    EXPECT_EQ(grid.cell(2, 3), "6");
+}
+
 TEST(Page, EmptyTableGridIsTwoByTwo) {
     const Page page(table_action(), Request{}, Decimals{});
     EXPECT_EQ(page.input().grid("SGrid1")->rowCount(), 3);

@@ -23,10 +23,6 @@
 namespace velmora::cli {
 namespace {
 
-// Actions the reference files hold cases for whose analysis is not built
-// yet. A family that lands takes itself off this list, and its cases run.
-const std::set<std::string> kNotYetBuilt = {"jshcl", "jsrrpdzl", "jskklqjy"};
-
 const char* const kFiles[] = {"categorical-anova.jsonl", "rank-variance-descriptives.jsonl",
                               "correlation-regression-agreement.jsonl"};
 
@@ -54,13 +50,6 @@ std::vector<Case> read_cases() {
 
 const std::vector<Case>& all_cases() {
     static const std::vector<Case> cases = read_cases();
-    return cases;
-}
-
-std::vector<Case> built_cases() {
-    std::vector<Case> cases;
-    for (const auto& c : all_cases())
-        if (find_action(c.action())) cases.push_back(c);
     return cases;
 }
 
@@ -323,17 +312,16 @@ std::string case_name(const ::testing::TestParamInfo<Case>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Reference, ReferenceCase, ::testing::ValuesIn(built_cases()), case_name);
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ReferenceCase);
+INSTANTIATE_TEST_SUITE_P(Reference, ReferenceCase, ::testing::ValuesIn(all_cases()), case_name);
 
-// Every action of the reference files is either built, and then all its
-// cases run above, or still listed as not built; the list never goes stale.
-TEST(ReferenceFiles, EveryActionIsBuiltOrListedAsPending) {
+// A reference case whose action is missing fails here rather than in the
+// run above, with the action's name.
+TEST(ReferenceFiles, EveryActionIsRegistered) {
     ASSERT_FALSE(all_cases().empty());
     std::set<std::string> actions;
     for (const auto& c : all_cases()) actions.insert(c.action());
     for (const auto& action : actions)
-        EXPECT_NE(static_cast<bool>(find_action(action)), kNotYetBuilt.contains(action)) << action;
+        EXPECT_TRUE(find_action(action)) << action;
 }
 
 }  // namespace

@@ -8,8 +8,7 @@ namespace velmora::kf {
 Page* createFourfoldPage(QWidget* parent);  // kfPageControl1 with its three tabs
 Page* createPairedPage(QWidget* parent);    // pdzlpanel1
 Page* createFisherPage(QWidget* parent);    // fisherpanel1
-// The R×C and R×R tables, whose grids and actions come later.
-Page* createRcPage(QWidget* parent);
-Page* createRrPage(QWidget* parent);
+Page* createRcPage(QWidget* parent);        // kfhclPage1: the R×C table in SGrid1
+Page* createRrPage(QWidget* parent);        // kfrrPage3: the R×R table in SGrid2
 
 }  // namespace velmora::kf
