@@ -5,7 +5,7 @@
 #include <map>
 
 #include "cli/cli_error.h"
-#include "cli/grid_file.h"
+#include "data/data_file.h"
 
 namespace velmora::cli {
 

@@ -142,33 +142,6 @@ std::string IniFile::text() const {
     return text;
 }
 
-std::filesystem::path temporary_path(const std::filesystem::path& path) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    return temporary;
-}
-
-bool IniFile::save(const std::filesystem::path& path) const {
-    const std::filesystem::path temporary = temporary_path(path);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        const std::string content = text();
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
-}
+bool IniFile::save(const std::filesystem::path& path) const { return replace_file(path, text()); }
 
 }  // namespace velmora

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/replace_file.h"
+
 namespace velmora {
 
 class IniFile {
@@ -52,8 +54,5 @@ private:
     std::string byte_order_mark_;  // kept as read; Notepad writes one
     std::vector<Line> lines_;
 };
-
-// The temporary file save() writes before it replaces `path`.
-std::filesystem::path temporary_path(const std::filesystem::path& path);
 
 }  // namespace velmora
