@@ -1,7 +1,7 @@
 #pragma once
 // The command line of one action run:
 //   ACTION [CONTROL=TEXT ...] [--grid FILE] [--select 1,2,...] [--sub N]
-//   [--test-dec N] [--p-dec N] [--proc-dec N] [--text]
+//   [--test-dec N] [--p-dec N] [--proc-dec N] [--text] [--pdf FILE]
 #include <map>
 #include <optional>
 #include <string>
@@ -17,6 +17,7 @@ struct Request {
     std::optional<int> sub;
     std::optional<int> test_dec, p_dec, proc_dec;
     bool text = false;  // the copy text instead of the report document
+    std::optional<std::string> pdf_file;  // the report also written there as PDF
 };
 
 // Throws CliError for an unknown option, a missing or bad option value, or
