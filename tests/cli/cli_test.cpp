@@ -283,6 +283,21 @@ TEST(Cli, ReadsAGb18030FileAsItsUtf8Twin) {
     EXPECT_EQ(from_gbk.out, from_utf8.out);
 }
 
+// --pdf writes a file only for a report, and never a half-written one.
+TEST(Cli, PdfIsWrittenOnlyForAReport) {
+    require_action("jskfpz");
+    const TempDir dir;
+    const auto pdf = dir.path() / "p.pdf";
+    const CliResult value = run_cli({"jskfpz", "kfpzEdit1=3.84", "kfpzEdit2=1", "--pdf", pdf.string()}, dir.path());
+    EXPECT_EQ(value.status, 2);
+    EXPECT_EQ(value.err, "velmora-cli: jskfpz showed no report; " + pdf.string() + " was not written\n");
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    const auto nowhere = dir.path() / "none" / "r.pdf";
+    const CliResult unwritable = run_cli(with(kFourFold, {"--pdf", nowhere.string()}), dir.path());
+    EXPECT_EQ(unwritable.status, 2);
+    EXPECT_EQ(unwritable.err, "velmora-cli: cannot write " + nowhere.string() + "\n");
+}
+
 TEST(Cli, UnknownControlNamesTheActionsInputs) {
     require_action("jssgbgs");
     const TempDir dir;
@@ -457,6 +472,29 @@ TEST_F(Program, ReadsTheDataFromStandardInputForGridDash) {
         run_program(shell_quote(VELMORA_CLI_PATH) + " </dev/null", {"jstjy", "--grid", "-"}, dir);
     EXPECT_EQ(nothing_piped.status, 2);
     EXPECT_EQ(nothing_piped.err, "velmora-cli: 文件“标准输入”中没有数据。\n");
+}
+
+std::string without_spaces(std::string text) {
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; });
+    return text;
+}
+
+// The PDF a reader opens holds the report's text, cell by cell in order, and
+// writing it needs no display and prints nothing of Qt's own.
+TEST_F(Program, PdfHoldsTheReportsText) {
+    require_action("jstjy");
+    const TempDir dir;
+    const auto file = dir.write("t.csv", kTwoGroups);
+    const auto pdf = dir.path() / "t.pdf";
+    const CliResult result = run_program("env -u DISPLAY " + shell_quote(VELMORA_CLI_PATH),
+                                         {"jstjy", "--sub", "2", "--grid", file.string(), "--text", "--pdf", pdf.string()}, dir);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    ASSERT_TRUE(read_all(pdf).starts_with("%PDF"));
+    const CliResult text = run_program("pdftotext", {"-enc", "UTF-8", pdf.string(), "-"}, dir);
+    ASSERT_EQ(text.status, 0) << "pdftotext (poppler-utils) is missing; scripts/install-deps.sh installs it";
+    EXPECT_NE(result.out.find("独立样本t检验"), std::string::npos);
+    EXPECT_EQ(without_spaces(text.out), without_spaces(result.out));
 }
 
 TEST_F(Program, MessageGoesToStandardErrorWithStatusTwo) {
