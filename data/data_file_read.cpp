@@ -80,6 +80,7 @@ private:
     void read_row() {
         const std::size_t start = pos_;
         std::vector<std::string> row;
+        row.reserve(width_);  // rows of a file are mostly alike
         for (;;) {
             row.push_back(read_field());
             if (pos_ >= text_.size()) break;
@@ -97,6 +98,7 @@ private:
             throw line_error(file_name_, line_of(text_, start),
                              "有" + std::to_string(row.size()) + "列，超过了数据表格的" +
                                  std::to_string(max_columns_) + "列。");
+        width_ = std::max(width_, row.size());
         table_.push_back(std::move(row));
     }
 
@@ -142,6 +144,7 @@ private:
     std::string_view file_name_;
     int max_columns_;
     std::size_t pos_ = 0;
+    std::size_t width_ = 0;
     Table table_;
 };
 
