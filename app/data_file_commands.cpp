@@ -8,7 +8,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QStatusBar>
 #include <QUrl>
 #include <algorithm>
 
@@ -21,7 +20,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kStatusMilliseconds = 10000;
 const QString kCsvFilter = "CSV 文件 (*.csv)";
 const QString kTsvFilter = "TSV 文件 (*.tsv *.txt)";
 const QString kFileFilter = kCsvFilter + ";;" + kTsvFilter + ";;所有文件 (*)";
@@ -50,10 +48,9 @@ QString droppedFile(const QMimeData* mime) {
 
 }  // namespace
 
-DataFileCommands::DataFileCommands(GridView* grid, QStatusBar* status, QWidget* window)
+DataFileCommands::DataFileCommands(GridView* grid, QWidget* window)
     : QObject(window),
       grid_(grid),
-      status_(status),
       window_(window),
       open_(new QAction("打开数据", this)),
       save_(new QAction("保存数据", this)) {
@@ -85,11 +82,10 @@ bool DataFileCommands::openFile(const QString& path) {
     grid_->resetChooser();
     grid_->setGrid(opened);
     grid_->setCurrentCell(2, 1);
-    status_->showMessage(QString("已打开“%1”（%2编码）：%3个变量，%4行数据")
-                             .arg(name, qs(encoding_name(file.encoding)))
-                             .arg(file.rows.front().size())
-                             .arg(file.rows.size() - 1),
-                         kStatusMilliseconds);
+    emit status(QString("已打开“%1”（%2编码）：%3个变量，%4行数据")
+                    .arg(name, qs(encoding_name(file.encoding)))
+                    .arg(file.rows.front().size())
+                    .arg(file.rows.size() - 1));
     return true;
 }
 
@@ -105,7 +101,7 @@ bool DataFileCommands::saveFile(const QString& path) {
         showMessage(window_, QString("无法写入文件“%1”，文件没有改动。").arg(name));
         return false;
     }
-    status_->showMessage(QString("已保存“%1”").arg(name), kStatusMilliseconds);
+    emit status(QString("已保存“%1”").arg(name));
     return true;
 }
 

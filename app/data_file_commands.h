@@ -6,7 +6,6 @@
 #include <QString>
 
 class QAction;
-class QStatusBar;
 class QWidget;
 
 namespace velmora {
@@ -17,7 +16,7 @@ class DataFileCommands : public QObject {
     Q_OBJECT
 public:
     // `window` parents the dialogs and message boxes.
-    DataFileCommands(GridView* grid, QStatusBar* status, QWidget* window);
+    DataFileCommands(GridView* grid, QWidget* window);
 
     QAction* openAction() const { return open_; }  // aopen_grid3, Ctrl+O
     QAction* saveAction() const { return save_; }  // asave_grid3, Ctrl+S
@@ -28,6 +27,10 @@ public:
     // The grid's names and data, tab-separated for .tsv and .txt, else CSV.
     // False after the message when nothing was written.
     bool saveFile(const QString& path);
+
+signals:
+    // What was opened or saved, for the status bar.
+    void status(const QString& text);
 
 public slots:
     void chooseAndOpen();
@@ -41,7 +44,6 @@ private:
     void commitOpenEditor();
 
     GridView* grid_;
-    QStatusBar* status_;
     QWidget* window_;
     QAction* open_;
     QAction* save_;

@@ -287,7 +287,8 @@ QWidget* TForm1::buildRawDataPage() {
         connect(action, &QAction::triggered, rawGrid_, command.slot);
         gridActions_.push_back(action);
     }
-    auto* files = new DataFileCommands(rawGrid_, statusBar(), this);
+    auto* files = new DataFileCommands(rawGrid_, this);
+    connect(files, &DataFileCommands::status, this, [this](const QString& text) { status1_->setText(text); });
     gridActions_.push_back(files->openAction());
     gridActions_.push_back(files->saveAction());
     connect(newAction("axzjsl", "选择列"), &QAction::triggered, chooserStrip_,
@@ -352,7 +353,9 @@ QWidget* TForm1::buildRightPanel() {
     hiddenView->setObjectName("jg1p");
     hiddenView->hide();
     sheetLayout->addWidget(hiddenView);
-    new ReportFileCommands(resultView_, statusBar(), this);
+    auto* reportFiles = new ReportFileCommands(resultView_, this);
+    connect(reportFiles, &ReportFileCommands::status, this,
+            [this](const QString& text) { status1_->setText(text); });
     resultTabs_->addTab(resultSheet, "计算结果");
     resultTabs_->addTab(namedWidget(resultTabs_, "tjtTabSheet1"), "统计图");
     row->addWidget(resultTabs_, 1);

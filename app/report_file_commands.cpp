@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QStatusBar>
 
 #include "app/message_box.h"
 #include "app/result_view.h"
@@ -17,7 +16,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kStatusMilliseconds = 10000;
 const QString kHtmlFilter = "HTML 文件 (*.html *.htm)";
 const QString kPdfFilter = "PDF 文件 (*.pdf)";
 
@@ -27,10 +25,9 @@ std::string_view bytesOf(const QByteArray& bytes) { return {bytes.constData(), s
 
 }  // namespace
 
-ReportFileCommands::ReportFileCommands(ResultView* view, QStatusBar* status, QWidget* window)
+ReportFileCommands::ReportFileCommands(ResultView* view, QWidget* window)
     : QObject(window),
       view_(view),
-      status_(status),
       window_(window),
       save_(new QAction("保存结果", this)),
       print_(new QAction("打印", this)) {
@@ -55,7 +52,7 @@ bool ReportFileCommands::saveFile(const QString& path) {
         showMessage(window_, QString("无法写入文件“%1”，文件没有改动。").arg(name));
         return false;
     }
-    status_->showMessage(QString("已保存“%1”").arg(name), kStatusMilliseconds);
+    emit status(QString("已保存“%1”").arg(name));
     return true;
 }
 

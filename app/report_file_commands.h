@@ -6,7 +6,6 @@
 
 class QAction;
 class QPrinter;
-class QStatusBar;
 class QWidget;
 
 namespace velmora {
@@ -17,7 +16,7 @@ class ReportFileCommands : public QObject {
     Q_OBJECT
 public:
     // `window` parents the dialogs and message boxes.
-    ReportFileCommands(ResultView* view, QStatusBar* status, QWidget* window);
+    ReportFileCommands(ResultView* view, QWidget* window);
 
     QAction* saveAction() const { return save_; }    // asave_jg1
     QAction* printAction() const { return print_; }  // aprint_jg1, Ctrl+P
@@ -30,6 +29,10 @@ public:
     // is no report.
     bool printOn(QPrinter& printer);
 
+signals:
+    // What was opened or saved, for the status bar.
+    void status(const QString& text);
+
 public slots:
     void chooseAndSave();
     void chooseAndPrint();
@@ -38,7 +41,6 @@ private:
     bool haveReport(const QString& missing);
 
     ResultView* view_;
-    QStatusBar* status_;
     QWidget* window_;
     QAction* save_;
     QAction* print_;

@@ -34,6 +34,8 @@ QString viewHtml(const QString& document, bool anchors) {
         const qsizetype close = html.indexOf('>', match.capturedStart());
         QString open = html.mid(match.capturedStart(), close - match.capturedStart() + 1);
         if (!open.contains("align=")) open.insert(3, R"( align="center")");
+        // A row's cells differ in height where Chinese and Latin faces mix.
+        if (!open.contains("valign=")) open.insert(3, R"( valign="middle")");
         // Collapsed borders are drawn from the cells' own borders.
         if (open.contains("style=\""))
             open.replace("style=\"", "style=\"" + QString(kCellBorder) + ";");

@@ -11,7 +11,7 @@ namespace velmora::qtreport {
 // Anchor names "velmora-cell-<index>" number the cells in document order.
 inline constexpr char kCellAnchor[] = "velmora-cell-";
 
-// Cells bordered and centred, table widths as attributes; with `anchors`,
+// Cells bordered and centred both ways, table widths as attributes; with `anchors`,
 // each cell also carries its index in the generated document.
 QString viewHtml(const QString& document, bool anchors);
 

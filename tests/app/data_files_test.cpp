@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QStatusBar>
 #include <QUrl>
 
 #include "app/data_file_commands.h"
@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(column(*grid_, 2, 5), (QStringList{"体重", "60", "72", "58", ""}));
         QCOMPARE(column(*grid_, 5, 2), (QStringList{"", ""}));
         QCOMPARE(checkedColumns(grid_->chooser()), (std::vector<int>{1, 2}));
-        QCOMPARE(window_->statusBar()->currentMessage(),
+        QCOMPARE(child<QLabel>(window_.get(), "StatusBar1Panel1")->text(),
                  QString("已打开“身高体重.csv”（GB18030编码）：2个变量，3行数据"));
     }
 
@@ -146,7 +146,7 @@ private slots:
         grid_->clearGrid();
         QVERIFY(files_->openFile(dir_.filePath(saved)));
         QVERIFY(grid_->gridModel() == opened);
-        QVERIFY(window_->statusBar()->currentMessage().contains("UTF-8（带BOM）编码"));
+        QVERIFY(child<QLabel>(window_.get(), "StatusBar1Panel1")->text().contains("UTF-8（带BOM）编码"));
     }
 
     // A failed write leaves the old file whole and says so.
