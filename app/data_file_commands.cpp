@@ -14,7 +14,7 @@
 #include "app/grids/grid_view.h"
 #include "app/message_box.h"
 #include "data/data_file.h"
-#include "data/replace_file.h"
+#include "settings/settings_file.h"
 
 namespace velmora {
 

@@ -26,6 +26,8 @@
 #include "app/pages/page.h"
 #include "app/report_file_commands.h"
 #include "app/result_view.h"
+#include "app/settings_dialog.h"
+#include "app/tables_window.h"
 
 namespace velmora {
 
@@ -93,7 +95,7 @@ QAction* TForm1::newAction(const QString& name, const QString& caption) {
 }
 
 void TForm1::buildActions() {
-    newAction("shz", "设置")->setEnabled(false);  // the settings dialog is not built yet
+    connect(newAction("shz", "设置"), &QAction::triggered, this, &TForm1::shzExecute);
     connect(newAction("tch", "退出"), &QAction::triggered, this, &QWidget::close);
     // There is no update and help service: both commands end where the
     // network check would fail.
@@ -105,10 +107,17 @@ void TForm1::buildActions() {
         TForm2 about(this);
         about.exec();
     });
-    // The statistical tables window is not built yet.
-    for (auto [name, caption] : {std::pair{"kfzb", "卡方值表"}, std::pair{"tzb", "t值表"},
-                                 std::pair{"fzb", "F值表"}, std::pair{"zhzb", "T值表"}})
-        newAction(name, caption)->setEnabled(false);
+    // The tables window opens on the action's page, as wide as its table.
+    static constexpr struct {
+        const char* name;
+        const char* caption;
+        int page;
+        int width;
+    } kTables[] = {{"kfzb", "卡方值表", 0, 930}, {"tzb", "t值表", 1, 710}, {"fzb", "F值表", 2, 900},
+                   {"zhzb", "T值表", 3, 900}};
+    for (const auto& table : kTables)
+        connect(newAction(table.name, table.caption), &QAction::triggered, this,
+                [this, &table] { showTables(table.page, table.width); });
 
     for (const nav::Group& group : nav::groups()) {
         connect(newAction(qs(group.action), qs(group.caption)), &QAction::triggered, this,
@@ -408,6 +417,20 @@ void TForm1::enableCalculateButtons(QWidget* within) {
         if (action.isValid())
             button->setEnabled(find_action(action.toString().toStdString()) != nullptr);
     }
+}
+
+void TForm1::shzExecute() {
+    TForm7 dialog(*this);
+    dialog.exec();
+}
+
+void TForm1::showTables(int page, int width) {
+    TForm4 tables(this);
+    const QRect main = geometry();
+    const int scaled = static_cast<int>(width * dpiScale());
+    tables.setGeometry(main.x() + (main.width() - scaled) / 2, main.y(), scaled, main.height());
+    tables.selectPage(page);
+    tables.exec();
 }
 
 void TForm1::setjg(const QString& document) {

@@ -11,6 +11,7 @@
 
 #include "app/navigator.h"
 #include "app/pages/catalogue.h"
+#include "settings/exit_save.h"
 #include "settings/settings.h"
 
 class QAction;
@@ -56,11 +57,25 @@ public:
     // The page that serves the current analysis.
     Page* currentPage() const;
 
+    // The settings dialog's "保存": the running program takes the new
+    // settings at once (window state, tool strip, grid rows, fonts; the
+    // decimals and report font reach the next report).
+    void applySettings(const Settings& updated);
+    // What the settings dialog and the exit save write about the window.
+    WindowState currentWindowState() const;
+    std::filesystem::path settingsPath() const;
+    // Screen pixels per inch / 96.
+    double dpiScale() const;
+
 public slots:
     void formResize();           // FormResize
     void qhToolButton1Click();   // collapse or restore the left side
     void mainNotebook1Enter();   // grid commands only on the raw-data page
     void runExample(bool second = false);
+    void shzExecute();  // the settings dialog
+    // kfzbExecute, tzbExecute, fzbExecute, zhzbExecute: the tables window on
+    // that page, as wide as its table.
+    void showTables(int page, int width);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -140,6 +140,8 @@ void TForm1::updateExampleButtons(const nav::Item& item) {
     const int current = sub(group.key);
     if (auto* first = findChild<QToolButton*>(qs(group.example_button)))
         first->setEnabled(exampleFor(group.key, current, false) != nullptr);
+    // An empty name would find the first unnamed tool button (the tool bar's).
+    if (group.example2_button.empty()) return;
     if (auto* second = findChild<QToolButton*>(qs(group.example2_button))) {
         second->setVisible(item.second_example);
         second->setEnabled(exampleFor(group.key, current, true) != nullptr);

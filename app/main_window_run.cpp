@@ -42,11 +42,14 @@ void TForm1::runAction(Page* page, const QString& action) {
 
 void TForm1::applyOutcome(Page* page, const Outcome& outcome) {
     if (outcome.cleared_first) clearjg();
+    // Grids are written before the checks that may stop an action, so they
+    // change before its message shows (the random samples empty the grid).
+    for (const auto& [name, model] : outcome.grids)
+        if (GridView* view = grid(QString::fromStdString(name))) view->setGrid(model);
+    if (outcome.chooser) rawGrid_->setChooser(*outcome.chooser);
     for (const std::string& message : outcome.messages)
         showMessage(this, QString::fromStdString(message));
     page->applyEdits(outcome.edits);
-    for (const auto& [name, model] : outcome.grids)
-        if (GridView* view = grid(QString::fromStdString(name))) view->setGrid(model);
     switch (outcome.view) {
     case Outcome::View::Keep:
         break;

@@ -9,8 +9,8 @@
 
 #include "app/message_box.h"
 #include "app/result_view.h"
-#include "data/replace_file.h"
 #include "qtreport/report_pages.h"
+#include "settings/settings_file.h"
 
 namespace velmora {
 
@@ -20,8 +20,6 @@ const QString kHtmlFilter = "HTML 文件 (*.html *.htm)";
 const QString kPdfFilter = "PDF 文件 (*.pdf)";
 
 bool isPdf(const QString& path) { return QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) == 0; }
-
-std::string_view bytesOf(const QByteArray& bytes) { return {bytes.constData(), std::size_t(bytes.size())}; }
 
 }  // namespace
 
@@ -48,7 +46,7 @@ bool ReportFileCommands::saveFile(const QString& path) {
     if (!haveReport("没有可保存的计算结果。")) return false;
     const QByteArray bytes = isPdf(path) ? qtreport::reportPdf(view_->report()) : view_->report().toUtf8();
     const QString name = QFileInfo(path).fileName();
-    if (!replace_file(QFile::encodeName(path).toStdString(), bytesOf(bytes))) {
+    if (!replace_file(QFile::encodeName(path).toStdString(), bytes.toStdString())) {
         showMessage(window_, QString("无法写入文件“%1”，文件没有改动。").arg(name));
         return false;
     }

@@ -11,7 +11,7 @@
 #include "data/chooser.h"
 #include "data/data_file.h"
 #include "data/grid_text.h"
-#include "data/replace_file.h"
+#include "settings/settings_file.h"
 
 namespace velmora {
 namespace {

@@ -90,10 +90,13 @@ std::string select_all(std::size_t columns) {
 
 std::string call_from_example(const ActionInfo& action, const Example& example) {
     std::string call = "velmora-cli " + action.name;
-    for (const auto& control : action.inputs) {
-        if (control.kind == InputKind::Grid) continue;
-        const auto text = example.texts.find(control.name);
-        if (text != example.texts.end()) call += " " + shell_word(control.name + "=" + text->second);
+    // Only what the example's sub-analysis reads: a control that means one
+    // thing per sub-analysis (a distribution's parameter) is declared once
+    // for each of them.
+    for (const Control* control : action.read_in(example.sub)) {
+        if (control->kind == InputKind::Grid) continue;
+        const auto text = example.texts.find(control->name);
+        if (text != example.texts.end()) call += " " + shell_word(control->name + "=" + text->second);
     }
     if (!action.group.empty()) call += " --sub " + std::to_string(example.sub);
     if (example.grid.empty()) return call + "\n";

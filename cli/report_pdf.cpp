@@ -5,8 +5,8 @@
 #include <QString>
 
 #include "cli/cli_error.h"
-#include "data/replace_file.h"
 #include "qtreport/report_pages.h"
+#include "settings/settings_file.h"
 
 namespace velmora::cli {
 
@@ -33,7 +33,7 @@ void write_report_pdf(const Outcome& outcome, const std::filesystem::path& file,
         throw CliError(action + " showed no report; " + file.string() + " was not written");
     require_gui_application();
     const QByteArray pdf = qtreport::reportPdf(QString::fromStdString(outcome.document));
-    if (!replace_file(file, std::string_view(pdf.constData(), std::size_t(pdf.size()))))
+    if (!replace_file(file, pdf.toStdString()))
         throw CliError("cannot write " + file.string());
 }
 

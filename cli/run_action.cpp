@@ -134,7 +134,16 @@ ColumnChooser chooser_for(const Request& request) {
     return chooser;
 }
 
+// A sub-analysis the action does not serve would run nothing at all.
+void require_served_sub(const ActionInfo& action, const Request& request) {
+    if (!request.sub || action.subs.empty() || action.serves(*request.sub)) return;
+    std::string served;
+    for (const auto& sub : action.subs) served += (served.empty() ? "" : ", ") + std::to_string(sub.sub);
+    throw CliError(action.name + " serves --sub " + served + ", not " + std::to_string(*request.sub));
+}
+
 void require_usable_options(const ActionInfo& action, const Request& request) {
+    require_served_sub(action, request);
     if (request.grid_file && action.grids().empty())
         throw CliError(action.name + " reads no grid; --grid does not apply");
     if (request.select && !reads_grid(action, kRawGrid))
@@ -165,6 +174,7 @@ Page::Page(const ActionInfo& action, const Request& request, const Decimals& dec
     input_.sub = request.sub.value_or(default_sub(action));
     input_.dec = dec;
     input_.style = style;
+    input_.seed = request.seed;
 }
 
 Decimals decimals_for(const Request& request, const Decimals& defaults) {
@@ -177,6 +187,32 @@ Decimals decimals_for(const Request& request, const Decimals& defaults) {
 
 int default_sub(const ActionInfo& action) { return action.subs.empty() ? 0 : action.subs.front().sub; }
 
+// From the name row and column 1 down and right to the last filled cell;
+// empty when the data cells are all empty.
+GridRect filled_block(const GridModel& grid) {
+    GridRect block{1, 1, 0, 0};
+    for (int c = 1; c < grid.columnCount(); ++c) {
+        const int last = grid.lastFilledRow(c);
+        if (last < 1) continue;
+        block.bottom = std::max(block.bottom, last);
+        block.right = c;
+    }
+    return block;
+}
+
+// The raw-data grid an action wrote (the random samples), as a file --grid
+// reads back: its name row first, tab-separated; with --text, as the grid's
+// copy puts it on the clipboard (CR LF after every row).
+std::string written_grid_text(const Outcome& outcome, bool as_text) {
+    const auto grid = outcome.grids.find(kRawGrid);
+    if (grid == outcome.grids.end()) return {};
+    const GridRect block = filled_block(grid->second);
+    if (block.rows() == 0) return {};
+    std::string text = StringGridSelectText(grid->second, block);
+    if (!as_text) std::erase(text, '\r');
+    return text;
+}
+
 Shown show(const Outcome& outcome, bool as_text) {
     Shown shown;
     for (const auto& message : outcome.messages) shown.messages.push_back(one_line(message));
@@ -188,6 +224,9 @@ Shown show(const Outcome& outcome, bool as_text) {
         shown.status = 0;
     } else if (!shown.messages.empty()) {
         shown.status = 2;
+    } else {
+        shown.out = written_grid_text(outcome, as_text);
+        shown.status = shown.out.empty() ? 1 : 0;
     }
     return shown;
 }

@@ -25,7 +25,7 @@ long double kf2p(int df, long double x) {
 long double fac(int n) {
     long double r = 1.0L;
     for (int i = 2; i <= n && std::isfinite(r); ++i) r *= i;
-    return r;
+    return std::isfinite(r) ? r : math_fail(kOverflow, r);
 }
 
 }  // namespace velmora

@@ -1,11 +1,9 @@
 #include "settings/ini.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
-#include <sstream>
-#include <system_error>
 
+#include "settings/settings_file.h"
 #include "settings/text.h"
 
 namespace velmora {
@@ -60,13 +58,10 @@ IniFile::IniFile(std::string_view text) {
     }
 }
 
-std::optional<IniFile> IniFile::load(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return IniFile(content.str());
+std::optional<IniFile> IniFile::load(const std::filesystem::path& path, std::string* refusal) {
+    const auto content = read_settings_file(path, refusal);
+    if (!content) return std::nullopt;
+    return IniFile(*content);
 }
 
 std::optional<std::size_t> IniFile::find(std::string_view section, std::string_view key) const {

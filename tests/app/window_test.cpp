@@ -170,9 +170,10 @@ private slots:
         QVERIFY2(darkest >= 0xA0, qPrintable(QString("darkest caption pixel %1").arg(darkest)));
     }
 
-    void unbuiltWindowsAreDisabled() {
-        for (const char* name : {"kfzb", "tzb", "fzb", "zhzb", "pljs", "shz"})
-            QVERIFY2(!child<QAction>(window_.get(), name)->isEnabled(), name);
+    void onlyTheUnbuiltBatchWindowIsDisabled() {
+        QVERIFY(!child<QAction>(window_.get(), "pljs")->isEnabled());
+        for (const char* name : {"kfzb", "tzb", "fzb", "zhzb", "shz"})
+            QVERIFY2(child<QAction>(window_.get(), name)->isEnabled(), name);
     }
 
     void letterInAnEditField() {

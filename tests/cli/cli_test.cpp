@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -159,7 +160,9 @@ TEST(Cli, ExitStatusSaysWhatTheActionProduced) {
         {{"jstjy", "--sub", "2", "--grid", file}, 0, "<html>", ""},
         {{"jstjy", "--sub", "2"}, 1, "", ""},
         {{"jstjy", "--grid", file}, 0, "<html>", ""},  // the group opens on sub-analysis 2
-        {{"jstjy", "--sub", "1", "--grid", file}, 1, "", ""},  // not one jstjy serves
+        {{"jstjy", "--sub", "1", "--grid", file}, 2, "",  // not one jstjy serves
+         "velmora-cli: jstjy serves --sub 2, 3, 5, not 1\n"},
+        {{"jstjy", "--sub", "99", "--grid", file}, 2, "", "velmora-cli: jstjy serves --sub 2, 3, 5, not 99\n"},
         {{"jstjy", "--sub", "2", "--grid", file, "--select", "1"}, 2, "", "请选择两个计算列\n"},
         {{"jstjy", "--sub", "5", "--grid", file}, 2, "", "请输入检验值\n"},
         {{"jstjy", "--sub", "5", "--grid", file, "tjyEdit1=40"}, 0, "<html>", ""},
@@ -175,6 +178,52 @@ TEST(Cli, ExitStatusSaysWhatTheActionProduced) {
         }
         EXPECT_EQ(result.err, c.err) << line;
     }
+}
+
+std::vector<std::string> lines_of(const std::string& text, const std::string& end) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t stop = text.find(end, start);
+        if (stop == std::string::npos) return {"(unterminated) " + text.substr(start)};
+        lines.push_back(text.substr(start, stop - start));
+        start = stop + end.size();
+    }
+    return lines;
+}
+
+TEST(Cli, RandomSamplesPrintTheGridTheyWriteAndRepeatWithASeed) {
+    require_action("jssjyb");
+    const TempDir dir;
+    const Args uniform = {"jssjyb", "sjybEdit1=6", "sjybEdit2=10", "sjybEdit3=30", "sjybEdit5=3"};
+    const CliResult copied = run_cli(with(uniform, {"--seed", "42", "--text"}), dir.path());
+    ASSERT_EQ(copied.status, 0) << copied.err;
+    const auto lines = lines_of(copied.out, "\r\n");
+    ASSERT_EQ(lines.size(), 7u) << "the name row and six values";
+    EXPECT_EQ(lines[0], "\t\t");
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        std::istringstream fields(lines[i]);
+        int count = 0;
+        for (std::string field; std::getline(fields, field, '\t'); ++count) {
+            const double value = std::stod(field);
+            EXPECT_TRUE(value >= 10 && value < 30) << field;
+        }
+        EXPECT_EQ(count, 3) << lines[i];
+    }
+    EXPECT_EQ(run_cli(with(uniform, {"--seed", "42", "--text"}), dir.path()).out, copied.out);
+    EXPECT_NE(run_cli(with(uniform, {"--seed", "43", "--text"}), dir.path()).out, copied.out);
+
+    // Without --text the lines end in LF: a file --grid reads back.
+    const CliResult file = run_cli(with(uniform, {"--seed", "42"}), dir.path());
+    EXPECT_EQ(lines_of(file.out, "\n"), lines);
+    const auto written = dir.write("samples.tsv", file.out);
+    const CliResult tested = run_cli({"jstjy", "--sub", "2", "--grid", written.string(), "--text"}, dir.path());
+    EXPECT_EQ(tested.status, 0) << tested.err;
+    EXPECT_NE(tested.out.find("样本量\t6\t6"), std::string::npos) << tested.out;
+
+    const CliResult refused = run_cli({"jssjyb", "sjybEdit1=6", "sjybEdit2=30", "sjybEdit3=10"}, dir.path());
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "最大值小于最小值，请修改。\n");
 }
 
 TEST(Cli, KfIniBesideTheProgramSetsTheDecimalsAndFlagsOverrideIt) {
@@ -365,6 +414,13 @@ TEST(Cli, EveryExampleCallThatHelpPrintsGivesAReport) {
         const CliResult result = run_help_example(action, dir);
         EXPECT_EQ(result.status, 0) << action.name << ": " << result.err;
         EXPECT_FALSE(result.out.empty()) << action.name;
+        // A control declared once for each sub-analysis (sjybEdit2) is given once.
+        const std::string help = run_cli({"help", action.name}, dir.path()).out;
+        const std::string call = help.substr(help.find("\nexample:\n") + 10);
+        std::set<std::string> given;
+        for (const std::string& word : shell_words(call.substr(0, call.find('\n'))))
+            if (const auto eq = word.find('='); eq != std::string::npos && !word.starts_with("--"))
+                EXPECT_TRUE(given.insert(word.substr(0, eq)).second) << action.name << ": " << word;
     }
     EXPECT_GT(examples, 0) << "the registry holds no examples";
 }

@@ -3,11 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "data/replace_file.h"
 #include "temp_folder.h"
 
 namespace velmora {
@@ -214,28 +211,6 @@ TEST(DataFileOnDisk, ErrorsNameTheFile) {
     EXPECT_EQ(read_error(dir.path() / "folder.csv"), "“folder.csv”是文件夹，不是数据文件。");
     testing::write_file(dir.path() / "latin1.csv", "x\n\xB5\n");
     EXPECT_EQ(read_error(dir.path() / "latin1.csv"), "文件“latin1.csv”第2行不是UTF-8或GB18030编码的文本。");
-}
-
-TEST(ReplaceFile, ReplacesWholeOrLeavesTheOldFile) {
-    const testing::TempFolder dir;
-    const auto path = dir.path() / "data.csv";
-    testing::write_file(path, "old");
-    ASSERT_TRUE(replace_file(path, "new"));
-    EXPECT_EQ(testing::read_file(path), "new");
-    EXPECT_FALSE(std::filesystem::exists(temporary_path(path)));
-
-    // The temporary file cannot be made: nothing changes.
-    std::filesystem::create_directories(temporary_path(path) / "occupied");
-    EXPECT_FALSE(replace_file(path, "newer"));
-    EXPECT_EQ(testing::read_file(path), "new");
-    std::filesystem::remove_all(temporary_path(path));
-
-    // The rename fails (a folder stands at the target): no temporary file stays.
-    const auto folder = dir.path() / "folder.csv";
-    std::filesystem::create_directories(folder / "inside");
-    EXPECT_FALSE(replace_file(folder, "data"));
-    EXPECT_TRUE(std::filesystem::is_directory(folder / "inside"));
-    EXPECT_FALSE(std::filesystem::exists(temporary_path(folder)));
 }
 
 }  // namespace

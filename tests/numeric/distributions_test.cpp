@@ -113,9 +113,10 @@ TEST(Distributions, NotANumberStaysNotANumber) {
         {"regbeta with infinite a", [&] { return regbeta(kInf, 2, 0.5); }},
         {"reggammac with infinite a", [&] { return reggammac(kInf, 2); }},
     };
-    for (const auto& [name, call] : calls) EXPECT_TRUE(std::isnan(call())) << name;
-    kf2p(3, kNaN);
-    EXPECT_EQ(math_err(), kDomainError);
+    for (const auto& [name, call] : calls) {
+        EXPECT_TRUE(std::isnan(call())) << name;
+        EXPECT_EQ(math_err(), kDomainError) << name;  // the caller can tell why (fuzz_distributions)
+    }
     EXPECT_EQ(invt(5, kNaN), 0.0);
     EXPECT_EQ(math_err(), kDomainError);
     EXPECT_EQ(invf(3, 20, kNaN), 0.0);
