@@ -229,8 +229,7 @@ Outcome jszjgl(const ActionInput& input) {
     const auto r1 = sum(a, b), r2 = sum(c, d), c1 = sum(a, c), c2 = sum(b, d);
     const auto n = r1 && r2 ? sum(*r1, *r2) : std::nullopt;
     if (!in.ok() || !c1 || !c2 || !n) {
-        Outcome out = show(doc, 2, input);
-        out.messages.push_back(categorical::kInvalidInteger);
+        Outcome out = stop(categorical::kInvalidInteger);
         out.focus = "fisherEdit1";
         return out;
     }

@@ -166,7 +166,7 @@ TEST(Cli, BatchCalculationPrintsItsResultGrid) {
 }
 
 TEST(Cli, ExitStatusSaysWhatTheActionProduced) {
-    for (const char* name : {"jssgbgs", "jskfpz", "jstjy"}) require_action(name);
+    for (const char* name : {"jssgbgs", "jskfpz", "jstjy", "jszjgl"}) require_action(name);
     const TempDir dir;
     const std::string file = dir.write("t.csv", kTwoGroups).string();
     const struct {
@@ -176,6 +176,7 @@ TEST(Cli, ExitStatusSaysWhatTheActionProduced) {
     } cases[] = {
         {kFourFold, 0, "<html>", ""},
         {{"jssgbgs", "sgbgsEdit1=-"}, 2, "", "请输入有效数值\n"},
+        {{"jszjgl", "fisherEdit1=x"}, 2, "", "请输入有效整数\n"},
         {{"jskfpz", "kfpzEdit1=3.84", "kfpzEdit2=1"}, 0, RoundFloatStr(4, kf2p(1, 3.84L)) + "\n", ""},
         {{"jskfpz", "kfpzEdit1=3.84", "kfpzEdit2=1", "--p-dec", "8"}, 0, RoundFloatStr(8, kf2p(1, 3.84L)) + "\n", ""},
         {{"jstjy", "--sub", "2", "--grid", file}, 0, "<html>", ""},
