@@ -125,12 +125,7 @@ TEST(Correlation, MessagesInTheirOrder) {
         page.check(c.ticked);
         for (const auto& [combo, index] : c.combos) page.texts[combo] = index;
         const Outcome out = jsxgfx(page.input());
-        EXPECT_TRUE(out.cleared_first) << c.what;
-        EXPECT_EQ(out.view, Outcome::View::Clear) << c.what;
-        if (c.message == nullptr)
-            EXPECT_TRUE(out.messages.empty()) << c.what;
-        else
-            EXPECT_EQ(out.messages, std::vector<std::string>{c.message}) << c.what;
+        EXPECT_TRUE(ended_on(out, c.message)) << c.what;
     }
 }
 

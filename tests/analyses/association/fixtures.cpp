@@ -18,4 +18,13 @@ std::vector<std::string> cells(const Outcome& outcome, const std::string& block,
     return {};
 }
 
+::testing::AssertionResult ended_on(const Outcome& outcome, const char* message) {
+    const std::vector<std::string> expected = message ? std::vector<std::string>{message} : std::vector<std::string>{};
+    if (!outcome.cleared_first) return ::testing::AssertionFailure() << "the view was not emptied first";
+    if (outcome.view != Outcome::View::Clear) return ::testing::AssertionFailure() << "the view did not stay empty";
+    if (outcome.messages != expected)
+        return ::testing::AssertionFailure() << "messages: " << ::testing::PrintToString(outcome.messages);
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace velmora::test

@@ -229,12 +229,7 @@ TEST(Regression, MessagesInTheirOrder) {
     for (const auto& c : cases) {
         const PageState page(c.sub, {}, c.columns);
         const Outcome out = jshgfx(page.input());
-        EXPECT_TRUE(out.cleared_first) << c.what;
-        EXPECT_EQ(out.view, Outcome::View::Clear) << c.what;
-        if (c.message == nullptr)
-            EXPECT_TRUE(out.messages.empty()) << c.what;
-        else
-            EXPECT_EQ(out.messages, std::vector<std::string>{c.message}) << c.what;
+        EXPECT_TRUE(ended_on(out, c.message)) << c.what;
     }
 }
 
