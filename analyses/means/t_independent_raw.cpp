@@ -2,10 +2,10 @@
 // pooled variance, and always beside it the separate-variance t' with
 // Satterthwaite's degrees of freedom; the reader chooses between them.
 #include "analyses/common/action_kit.h"
-#include "analyses/common/raw_data.h"
 #include "analyses/common/report_blocks.h"
 #include "analyses/means/mean_tests.h"
 #include "analyses/means/statistics.h"
+#include "analyses/means/two_columns.h"
 #include "numeric/rounding.h"
 
 namespace velmora::means {
@@ -19,15 +19,13 @@ int whole_df(long double df) { return static_cast<int>(TryStrToInt(RoundFloatStr
 }  // namespace
 
 Outcome independent_t_raw(const ActionInput& input) {
-    const auto data = raw_columns(input, ReadMode::PerColumn);
-    if (!data) return {};
-    const auto& columns = data->summary.columns;
-    if (columns.size() != 2) return stop("请选择两个计算列");
-    if (constant(columns[0]) && constant(columns[1])) return stop("标准差=0,不能计算t检验。");
+    auto read = two_columns(input, ReadMode::PerColumn, "标准差=0,不能计算t检验。");
+    if (auto* ended = std::get_if<Outcome>(&read)) return std::move(*ended);
+    const RawData& data = std::get<RawData>(read);
 
     const Decimals& dec = input.dec;
-    const ColumnSummary& a = columns[0];
-    const ColumnSummary& b = columns[1];
+    const ColumnSummary& a = data.summary.columns[0];
+    const ColumnSummary& b = data.summary.columns[1];
     const int df = a.n + b.n - 2;
     const long double t = pooled_t(a.n, a.mean, sd_of(a), b.n, b.mean, sd_of(b));
     const long double p = report::rounded_p(dec.p_dec, t_p(df, t));
@@ -36,7 +34,7 @@ Outcome independent_t_raw(const ActionInput& input) {
     const long double p2 = report::rounded_p(dec.p_dec, t_p(df2, t2));
 
     report::Table table(3);
-    descriptive_block(table, data->summary, dec);
+    descriptive_block(table, data.summary, dec);
     table.title("独立样本t检验")
         .row("自由度", count_text(df))
         .row("t", test_text(dec, t))

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "analyses/common/action_kit.h"
-#include "analyses/common/raw_data.h"
 #include "analyses/common/report_blocks.h"
 #include "analyses/means/mean_tests.h"
 #include "analyses/means/statistics.h"
+#include "analyses/means/two_columns.h"
 
 namespace velmora::means {
 
@@ -42,12 +42,10 @@ Differences differences(const NumericColumn& first, const NumericColumn& second)
 }  // namespace
 
 Outcome paired_t_raw(const ActionInput& input) {
-    const auto data = raw_columns(input, ReadMode::CompleteRows);
-    if (!data) return {};
-    const auto& columns = data->summary.columns;
-    if (columns.size() != 2) return stop("请选择两个计算列");
-    if (constant(columns[0]) && constant(columns[1])) return stop("标准差=0,不能计算t检验。");
-    const Differences d = differences(data->table.columns[0], data->table.columns[1]);
+    auto read = two_columns(input, ReadMode::CompleteRows, "标准差=0,不能计算t检验。");
+    if (auto* ended = std::get_if<Outcome>(&read)) return std::move(*ended);
+    const RawData& data = std::get<RawData>(read);
+    const Differences d = differences(data.table.columns[0], data.table.columns[1]);
     if (d.all_equal) return stop("两列不能完全相同。");
 
     const Decimals& dec = input.dec;
@@ -56,7 +54,7 @@ Outcome paired_t_raw(const ActionInput& input) {
     const long double p = report::rounded_p(dec.p_dec, t_p(df, t));
 
     report::Table table(3);
-    descriptive_block(table, data->summary, dec);
+    descriptive_block(table, data.summary, dec);
     table.title("配对样本t检验")
         .row("自由度", count_text(df))
         .row("t", test_text(dec, t))

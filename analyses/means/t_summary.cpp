@@ -26,12 +26,8 @@ Outcome two_sample_report(const means::TwoSummaries& s, const ActionInput& input
     const long double p = report::rounded_p(dec.p_dec, means::t_p(nu, t));
 
     report::Table table(3);
-    table.title("描述性统计量")
-        .cells(std::string(report::blank_cell), {"样本1", "样本2"})
-        .cells("样本量", {count_text(s.n1), count_text(s.n2)})
-        .cells("平均数", {typed_text(s.mean1), typed_text(s.mean2)})
-        .cells("标准差", {typed_text(s.sd1), typed_text(s.sd2)})
-        .title("独立样本t检验")
+    means::summaries_block(table, s, typed_text);
+    table.title("独立样本t检验")
         // A pooled variance of 0 (a sample of size 1 beside a constant one)
         // leaves t undefined.
         .row("t", report::fixed(dec.test_dec, t, "合并方差为0"))

@@ -2,10 +2,10 @@
 // each with its own sample variance. Below 30 observations in all the report
 // points the reader to the t test.
 #include "analyses/common/action_kit.h"
-#include "analyses/common/raw_data.h"
 #include "analyses/common/report_blocks.h"
 #include "analyses/means/mean_tests.h"
 #include "analyses/means/statistics.h"
+#include "analyses/means/two_columns.h"
 
 namespace velmora::means {
 
@@ -20,20 +20,18 @@ void small_sample_warning(report::Table& table, const ColumnSummary& a, const Co
 }  // namespace
 
 Outcome independent_z_raw(const ActionInput& input) {
-    const auto data = raw_columns(input, ReadMode::PerColumn);
-    if (!data) return {};
-    const auto& columns = data->summary.columns;
-    if (columns.size() != 2) return stop("请选择两个计算列");
-    if (constant(columns[0]) && constant(columns[1])) return stop("标准差=0,不能计算Z检验。");
+    auto read = two_columns(input, ReadMode::PerColumn, "标准差=0,不能计算Z检验。");
+    if (auto* ended = std::get_if<Outcome>(&read)) return std::move(*ended);
+    const RawData& data = std::get<RawData>(read);
 
     const Decimals& dec = input.dec;
-    const ColumnSummary& a = columns[0];
-    const ColumnSummary& b = columns[1];
+    const ColumnSummary& a = data.summary.columns[0];
+    const ColumnSummary& b = data.summary.columns[1];
     const long double z = separate_variance_t(a.n, a.mean, sd_of(a), b.n, b.mean, sd_of(b));
     const long double p = report::rounded_p(dec.p_dec, z_p(z));
 
     report::Table table(3);
-    descriptive_block(table, data->summary, dec);
+    descriptive_block(table, data.summary, dec);
     table.title("独立样本Z检验");
     small_sample_warning(table, a, b);
     table.row("z", test_text(dec, z))

@@ -20,12 +20,8 @@ Outcome jsdlybzjy(const ActionInput& input) {
     const long double p = report::rounded_p(dec.p_dec, means::z_p(z));
 
     report::Table table(3);
-    table.title("描述性统计量")
-        .cells(std::string(report::blank_cell), {"样本1", "样本2"})
-        .cells("样本量", {count_text(s.n1), count_text(s.n2)})
-        .cells("平均数", {proc_text(dec, s.mean1), proc_text(dec, s.mean2)})
-        .cells("标准差", {proc_text(dec, s.sd1), proc_text(dec, s.sd2)})
-        .title("独立样本Z检验")
+    means::summaries_block(table, s, [&dec](long double x) { return proc_text(dec, x); });
+    table.title("独立样本Z检验")
         .row("z", test_text(dec, z))
         .row("P(双侧)", report::p_text(dec.p_dec, p))
         .significance(p);
