@@ -32,11 +32,32 @@ std::string interval_text(int decimals, long double lower, long double upper,
     return RoundFloatStr(decimals, lower) + "~" + RoundFloatStr(decimals, upper);
 }
 
+namespace {
+
+// |invnorm(0.025)|: the half-width of a 95% normal interval in standard errors.
 long double z_975() { return std::fabs(static_cast<long double>(invnorm(0.025))); }
 
 long double rounded_z_p(int p_dec, long double z) {
     if (!std::isfinite(z)) return kNaN;
     return report::rounded_p(p_dec, z2p(static_cast<double>(z)));
+}
+
+}  // namespace
+
+void kappa_rows(report::Table& table, std::string_view title, std::string_view label, long double kappa,
+                long double se, int decimals, std::string_view reason) {
+    const long double half = z_975() * se;
+    table.title(title)
+        .row(label, value_text(decimals, kappa, reason))
+        .row("标准误", value_text(decimals, se, reason))
+        .row("95% CI", interval_text(decimals, kappa - half, kappa + half, reason));
+}
+
+void z_test_rows(report::Table& table, long double z, const Decimals& dec, std::string_view reason) {
+    const long double p = rounded_z_p(dec.p_dec, z);
+    table.row("z", value_text(dec.test_dec, z, reason))
+        .row("P(双侧)", value_text(dec.p_dec, p, reason))
+        .significance(p);
 }
 
 namespace {
