@@ -150,10 +150,14 @@ TieGroups tie_groups(std::span<const double> values) {
     return groups;
 }
 
-void correlation_rows(report::Table& table, std::string_view title, long double r, int n,
-                      const Decimals& dec, std::string_view undefined_reason) {
+Outcome correlation_report(const TwoVariables& data, std::string_view title, long double r,
+                           std::string_view undefined_reason, const ActionInput& input) {
+    const Decimals& dec = input.dec;
+    const int n = static_cast<int>(data.x.size());
     const long double rounded_r = RoundFloat(dec.test_dec, r);
     const PValue p = correlation_p(rounded_r, n, dec, undefined_reason);
+    report::Table table(3);
+    descriptive_block(table, data.summary, dec);
     table.title(title)
         .row("相关系数r", report::fixed(dec.test_dec, rounded_r, undefined_reason))
         .title("相关系数的显著性检验")
@@ -161,6 +165,9 @@ void correlation_rows(report::Table& table, std::string_view title, long double 
         .row("P(双侧)", report::fixed(dec.p_dec, p.p, p.reason))
         .rows(report::significance_rows(p.p, table.columns(), kCorrelationVerdicts))
         .title(interval_text(rounded_r, n, dec, undefined_reason));
+    report::Document doc(input.style);
+    doc << table;
+    return finish(doc, 1, input);
 }
 
 }  // namespace velmora::association

@@ -3,7 +3,6 @@
 // test and interval are Pearson's.
 #include "analyses/association/association.h"
 #include "analyses/association/correlation.h"
-#include "analyses/common/report_blocks.h"
 
 namespace velmora::association {
 
@@ -32,12 +31,7 @@ Outcome spearman(const ActionInput& input) {
     const TwoVariables& data = std::get<TwoVariables>(checked);
 
     const long double r = correlation(mean_ranks(data.x), mean_ranks(data.y));
-    report::Table table(3);
-    descriptive_block(table, data.summary, input.dec);
-    correlation_rows(table, "Spearman相关分析", r, static_cast<int>(data.x.size()), input.dec, "秩次全部相同");
-    report::Document doc(input.style);
-    doc << table;
-    return finish(doc, 1, input);
+    return correlation_report(data, "Spearman相关分析", r, "秩次全部相同", input);
 }
 
 }  // namespace velmora::association
