@@ -9,13 +9,6 @@
 
 namespace velmora::agreement {
 
-Outcome nothing_reported() {
-    Outcome out;
-    out.cleared_first = true;
-    out.view = Outcome::View::Clear;
-    return out;
-}
-
 Outcome finish(report::Document& document, int breaks, const ActionInput& input) {
     std::string note = input.example_note + std::string(report::line_break);
     return show(document.finish(breaks, note), input);
@@ -99,7 +92,7 @@ RatersRead read_raters(const ActionInput& input) {
     RatersRead read;
     read.columns = numeric_columns(input);
     if (!read.columns) {
-        read.end = nothing_reported();
+        read.end = cleared_silently();
     } else if (read.columns->columns.size() < 2) {
         read.columns.reset();
         read.end = stop("请选择多个计算列");
@@ -111,7 +104,7 @@ RatersRead read_raters(const ActionInput& input) {
 
 CrossTableRead read_cross_table(const ActionInput& input) {
     const auto columns = numeric_columns(input);
-    if (!columns) return {std::nullopt, nothing_reported()};
+    if (!columns) return {std::nullopt, cleared_silently()};
     if (columns->columns.size() != static_cast<std::size_t>(columns->n))
         return {std::nullopt, stop("行数不等于列数，请使用R×R列联表数据。")};
     if (!equal_lengths(columns->columns)) {

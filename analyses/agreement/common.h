@@ -28,9 +28,6 @@ inline constexpr std::array<std::string_view, 3> kIccModels{
 inline constexpr std::string_view kUnequalColumns = "各列数据个数不等";
 inline constexpr std::string_view kNotComputable = "无法计算";
 
-// The end of an action that reports nothing: the button has already
-// emptied the result view.
-Outcome nothing_reported();
 // A report ends with its table closed, `breaks` line breaks, the pending
 // example note and one more line break.
 Outcome finish(report::Document& document, int breaks, const ActionInput& input);

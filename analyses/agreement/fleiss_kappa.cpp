@@ -114,7 +114,7 @@ std::optional<TextColumns> text_columns(const ActionInput& input) {
 
 Outcome fleiss_kappa(const ActionInput& input) {
     const auto ratings = text_columns(input);
-    if (!ratings) return nothing_reported();
+    if (!ratings) return cleared_silently();
     const std::string_view why = reason(*ratings);
     FleissKappa r;
     if (why.empty()) {

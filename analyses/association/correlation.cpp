@@ -61,7 +61,7 @@ std::string interval_text(long double rounded_r, int n, const Decimals& dec, std
 // both deviations are 0.
 std::optional<Outcome> refusal(const ActionInput& input, int x, int y) {
     const auto raw = raw_columns(input, ReadMode::PerColumn);
-    if (!raw) return nothing_to_show();
+    if (!raw) return cleared_silently();
     if (x == y) return stop(kSameColumnMessage);
     const bool has_x = usable(*raw, x), has_y = usable(*raw, y);
     if (has_x != has_y) return stop(kCountMessage);
@@ -102,7 +102,7 @@ NumericColumns complete_rows(const GridModel& grid, const std::vector<int>& colu
 // deviations, so the usual case reads its two columns once.
 std::variant<TwoVariables, Outcome> two_variables(const ActionInput& input) {
     const GridModel* grid = input.grid("SGrid3");
-    if (grid == nullptr || input.chooser == nullptr) return nothing_to_show();
+    if (grid == nullptr || input.chooser == nullptr) return cleared_silently();
     const Inputs in(input, "jsxgfx");
     const int x = named_column(in, "xgfxComboBox1");
     const int y = named_column(in, "xgfxComboBox2");

@@ -62,13 +62,6 @@ void z_block(report::Table& table, const NormalTest& test, const Decimals& dec, 
         .significance(test.p);
 }
 
-Outcome cleared_silently() {
-    Outcome out;
-    out.cleared_first = true;
-    out.view = Outcome::View::Clear;
-    return out;
-}
-
 Outcome after_notices(std::vector<std::string> notices, Outcome outcome) {
     notices.insert(notices.end(), outcome.messages.begin(), outcome.messages.end());
     outcome.messages = std::move(notices);
@@ -93,8 +86,10 @@ std::variant<Groups, Outcome> read_groups(const ActionInput& input) {
     Groups groups{std::move(*data), chooser_notice(input)};
     const auto& columns = groups.data.summary.columns;
     for (std::size_t i = 0; i < columns.size(); ++i)
-        if (variance_of(columns[i]) == 0)
-            return after_notices(groups.notices, stop("第" + std::to_string(i + 1) + "选择列的方差为0，不能计算。"));
+        if (variance_of(columns[i]) == 0) {
+            const std::string position = std::to_string(i + 1);
+            return after_notices(groups.notices, stop("第" + position + "选择列的方差为0，不能计算。"));
+        }
     return groups;
 }
 

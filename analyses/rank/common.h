@@ -38,9 +38,6 @@ NormalTest normal_test(long double z, const Decimals& dec);
 // z), "P(双侧)" and the significance rows.
 void z_block(report::Table& table, const NormalTest& test, const Decimals& dec, std::string_view reason);
 
-// The variance tests empty the result view before they read the grid: with
-// no usable column they end there, silently.
-Outcome cleared_silently();
 // `outcome` with the notices shown before its own messages.
 Outcome after_notices(std::vector<std::string> notices, Outcome outcome);
 // The column chooser's notice when more grid columns hold data than are
@@ -54,7 +51,9 @@ Outcome finish(report::Document& document, int before, int after, const ActionIn
 // Bartlett's and Levene's groups: two or more selected columns with data,
 // none of one repeated value, and the chooser's notice, which comes before
 // the test's report or its later messages. Otherwise the outcome that ends
-// the test (the notice before a message about the columns' values).
+// the test: the view emptied before the grid is read stays empty, silently
+// when no column holds data; the notice comes before a message about the
+// columns' values.
 struct Groups {
     RawData data;
     std::vector<std::string> notices;
