@@ -5,7 +5,7 @@
 #include "analyses/common/report_blocks.h"
 #include "analyses/means/mean_tests.h"
 #include "analyses/means/statistics.h"
-#include "analyses/means/two_columns.h"
+#include "analyses/means/two_samples.h"
 #include "numeric/rounding.h"
 
 namespace velmora::means {
@@ -42,12 +42,8 @@ Outcome independent_t_raw(const ActionInput& input) {
         .significance(p)
         .title("t'检验(Satterthwaite近似法)")
         .row("自由度", count_text(df2))
-        .row("t'", test_text(dec, t2))
-        .row("P(双侧)", report::p_text(dec.p_dec, p2))
-        .significance(p2);
-    report::Document doc(input.style);
-    doc << table;
-    return show(doc, 2, input);
+        .row("t'", test_text(dec, t2));
+    return p_report(table, p2, input);
 }
 
 }  // namespace velmora::means

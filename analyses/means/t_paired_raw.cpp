@@ -7,7 +7,7 @@
 #include "analyses/common/report_blocks.h"
 #include "analyses/means/mean_tests.h"
 #include "analyses/means/statistics.h"
-#include "analyses/means/two_columns.h"
+#include "analyses/means/two_samples.h"
 
 namespace velmora::means {
 
@@ -57,12 +57,8 @@ Outcome paired_t_raw(const ActionInput& input) {
     descriptive_block(table, data.summary, dec);
     table.title("配对样本t检验")
         .row("自由度", count_text(df))
-        .row("t", test_text(dec, t))
-        .row("P(双侧)", report::p_text(dec.p_dec, p))
-        .significance(p);
-    report::Document doc(input.style);
-    doc << table;
-    return show(doc, 2, input);
+        .row("t", test_text(dec, t));
+    return p_report(table, p, input);
 }
 
 }  // namespace velmora::means

@@ -9,6 +9,7 @@
 #include "analyses/means/mean_tests.h"
 #include "analyses/means/statistics.h"
 #include "analyses/means/summaries.h"
+#include "analyses/means/two_samples.h"
 
 namespace velmora {
 
@@ -31,12 +32,8 @@ Outcome two_sample_report(const means::TwoSummaries& s, const ActionInput& input
         // A pooled variance of 0 (a sample of size 1 beside a constant one)
         // leaves t undefined.
         .row("t", report::fixed(dec.test_dec, t, "合并方差为0"))
-        .row("自由度", count_text(df))
-        .row("P(双侧)", report::p_text(dec.p_dec, p))
-        .significance(p);
-    report::Document doc(input.style);
-    doc << table;
-    return show(doc, 2, input);
+        .row("自由度", count_text(df));
+    return means::p_report(table, p, input);
 }
 
 }  // namespace

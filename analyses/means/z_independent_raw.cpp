@@ -5,7 +5,7 @@
 #include "analyses/common/report_blocks.h"
 #include "analyses/means/mean_tests.h"
 #include "analyses/means/statistics.h"
-#include "analyses/means/two_columns.h"
+#include "analyses/means/two_samples.h"
 
 namespace velmora::means {
 
@@ -34,12 +34,8 @@ Outcome independent_z_raw(const ActionInput& input) {
     descriptive_block(table, data.summary, dec);
     table.title("独立样本Z检验");
     small_sample_warning(table, a, b);
-    table.row("z", test_text(dec, z))
-        .row("P(双侧)", report::p_text(dec.p_dec, p))
-        .significance(p);
-    report::Document doc(input.style);
-    doc << table;
-    return show(doc, 2, input);
+    table.row("z", test_text(dec, z));
+    return p_report(table, p, input);
 }
 
 }  // namespace velmora::means

@@ -7,6 +7,7 @@
 #include "analyses/means/mean_tests.h"
 #include "analyses/means/statistics.h"
 #include "analyses/means/summaries.h"
+#include "analyses/means/two_samples.h"
 
 namespace velmora {
 
@@ -21,13 +22,8 @@ Outcome jsdlybzjy(const ActionInput& input) {
 
     report::Table table(3);
     means::summaries_block(table, s, [&dec](long double x) { return proc_text(dec, x); });
-    table.title("独立样本Z检验")
-        .row("z", test_text(dec, z))
-        .row("P(双侧)", report::p_text(dec.p_dec, p))
-        .significance(p);
-    report::Document doc(input.style);
-    doc << table;
-    return show(doc, 2, input);
+    table.title("独立样本Z检验").row("z", test_text(dec, z));
+    return means::p_report(table, p, input);
 }
 
 Outcome jsdybzjy(const ActionInput& input) {

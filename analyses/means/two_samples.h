@@ -1,11 +1,11 @@
 #pragma once
-// The start of the raw-data tests of two selected columns (independent t,
-// paired t, independent z): the columns read and summarised, or the end of
-// the action.
+// What the two-sample t and z tests share: the two raw-data columns read
+// and checked, and the two-sided P that closes their report.
 #include <string>
 #include <variant>
 
 #include "analyses/common/raw_data.h"
+#include "report/html.h"
 
 namespace velmora::means {
 
@@ -15,5 +15,9 @@ namespace velmora::means {
 // value.
 std::variant<RawData, Outcome> two_columns(const ActionInput& input, ReadMode mode,
                                            const std::string& constant_message);
+
+// The test's table closed by "P(双侧)" and the verdicts of that P; the
+// report ends two line breaks before the pending example note.
+Outcome p_report(report::Table& table, long double p, const ActionInput& input);
 
 }  // namespace velmora::means

@@ -1,4 +1,4 @@
-#include "analyses/means/two_columns.h"
+#include "analyses/means/two_samples.h"
 
 #include "analyses/common/action_kit.h"
 
@@ -12,6 +12,13 @@ std::variant<RawData, Outcome> two_columns(const ActionInput& input, ReadMode mo
     if (columns.size() != 2) return stop("请选择两个计算列");
     if (constant(columns[0]) && constant(columns[1])) return stop(constant_message);
     return std::move(*data);
+}
+
+Outcome p_report(report::Table& table, long double p, const ActionInput& input) {
+    table.row("P(双侧)", report::p_text(input.dec.p_dec, p)).significance(p);
+    report::Document doc(input.style);
+    doc << table;
+    return show(doc, 2, input);
 }
 
 }  // namespace velmora::means
