@@ -6,8 +6,8 @@
 #include "analyses/common/action_kit.h"
 #include "analyses/common/report_blocks.h"
 #include "analyses/means/mean_tests.h"
+#include "analyses/means/mean_tests_common.h"
 #include "analyses/means/statistics.h"
-#include "analyses/means/two_samples.h"
 
 namespace velmora::means {
 

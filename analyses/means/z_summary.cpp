@@ -5,9 +5,9 @@
 #include "analyses/common/inputs.h"
 #include "analyses/common/report_blocks.h"
 #include "analyses/means/mean_tests.h"
+#include "analyses/means/mean_tests_common.h"
 #include "analyses/means/statistics.h"
 #include "analyses/means/summaries.h"
-#include "analyses/means/two_samples.h"
 
 namespace velmora {
 
@@ -47,12 +47,8 @@ Outcome jsdybzjy(const ActionInput& input) {
         .row("总体标准差", typed_text(sigma))
         .row("样本量", count_text(n))
         .row("样本均数", typed_text(mean))
-        .row("z", test_text(dec, z))
-        .row("P(双侧)", report::p_text(dec.p_dec, p))
-        .significance(p);
-    report::Document doc(input.style);
-    doc << report::line_break << table;
-    return show(doc, 2, input);
+        .row("z", test_text(dec, z));
+    return means::p_report(table, p, input, true);
 }
 
 }  // namespace velmora

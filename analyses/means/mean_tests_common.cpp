@@ -1,4 +1,4 @@
-#include "analyses/means/two_samples.h"
+#include "analyses/means/mean_tests_common.h"
 
 #include "analyses/common/action_kit.h"
 
@@ -14,9 +14,10 @@ std::variant<RawData, Outcome> two_columns(const ActionInput& input, ReadMode mo
     return std::move(*data);
 }
 
-Outcome p_report(report::Table& table, long double p, const ActionInput& input) {
+Outcome p_report(report::Table& table, long double p, const ActionInput& input, bool opening_break) {
     table.row("P(双侧)", report::p_text(input.dec.p_dec, p)).significance(p);
     report::Document doc(input.style);
+    if (opening_break) doc << report::line_break;
     doc << table;
     return show(doc, 2, input);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// What the two-sample t and z tests share: the two raw-data columns read
-// and checked, and the two-sided P that closes their report.
+// What the t and z tests share beyond the raw-data helpers: the two columns
+// of the two-sample tests read and checked, and the two-sided P that closes
+// every report.
 #include <string>
 #include <variant>
 
@@ -17,7 +18,8 @@ std::variant<RawData, Outcome> two_columns(const ActionInput& input, ReadMode mo
                                            const std::string& constant_message);
 
 // The test's table closed by "P(双侧)" and the verdicts of that P; the
-// report ends two line breaks before the pending example note.
-Outcome p_report(report::Table& table, long double p, const ActionInput& input);
+// report ends two line breaks before the pending example note. The
+// one-sample summary reports open with a line break.
+Outcome p_report(report::Table& table, long double p, const ActionInput& input, bool opening_break = false);
 
 }  // namespace velmora::means
