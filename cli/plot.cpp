@@ -11,20 +11,24 @@ namespace velmora::cli {
 namespace {
 
 // Painting text needs a GUI application; a command line has no screen, so
-// it paints offscreen. In a process that already runs one (the tests), that
-// one serves.
-std::unique_ptr<QGuiApplication> offscreen_application() {
-    if (QGuiApplication::instance()) return nullptr;
-    static int argc = 3;
-    static char name[] = "velmora-cli", option[] = "-platform", platform[] = "offscreen";
-    static char* argv[] = {name, option, platform, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
+// it paints offscreen. The application parses its arguments out of argv,
+// so each one gets its own.
+class OffscreenApplication {
+public:
+    OffscreenApplication() : application_(argc_, argv_) {}
+
+private:
+    char name_[12] = "velmora-cli", option_[10] = "-platform", platform_[10] = "offscreen";
+    int argc_ = 3;
+    char* argv_[4] = {name_, option_, platform_, nullptr};
+    QGuiApplication application_;
+};
 
 }  // namespace
 
 void write_plot(const report::Figure& figure, const std::string& file, const std::string& font_family) {
-    const auto application = offscreen_application();
+    // In a process that already runs an application (the tests), that one serves.
+    const auto application = QGuiApplication::instance() ? nullptr : std::make_unique<OffscreenApplication>();
     QString error;
     if (!render::save_figure(figure, QString::fromStdString(file), QString::fromStdString(font_family), &error))
         throw CliError(error.toStdString());

@@ -56,7 +56,7 @@ double y_label_width(const report::Chart& chart, const QFontMetricsF& fm) {
 
 PanelGeometry panel_geometry(const report::Chart& chart, const QRectF& panel, const QFont& font) {
     const QFontMetricsF fm(font);
-    const double line = fm.height();
+    const double line = fm.height() * 1.3;
     const double left = 8 + line + 6 + y_label_width(chart, fm) + 6;
     const double top = 8 + line * 1.5;
     const double bottom = 6 + line + 4 + line + 8;
@@ -125,10 +125,10 @@ void draw_axes(QPainter& p, const report::Chart& chart, const PanelGeometry& g, 
         p.setPen(kInk);
         p.drawLine(QPointF(plot.left() - 4, y), QPointF(plot.left(), y));
         const QRectF label(plot.left() - 6 - 200, y - fm.height() / 2, 200, fm.height());
-        p.drawText(label, Qt::AlignRight | Qt::AlignVCenter, text_of(tick_label(v, ystep)));
+        p.drawText(label, Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, text_of(tick_label(v, ystep)));
     }
 
-    const double label_top = plot.bottom() + 4;
+    const double label_top = plot.bottom() + 5;
     p.setPen(kInk);
     if (categorical(chart)) {
         const auto names = category_names(chart);
@@ -136,7 +136,7 @@ void draw_axes(QPainter& p, const report::Chart& chart, const PanelGeometry& g, 
         for (std::size_t i = 0; i < names.size(); ++i) {
             const double x = g.map(static_cast<double>(i + 1), 0).x();
             const QString name = fm.elidedText(text_of(names[i]), Qt::ElideRight, slot - 4);
-            p.drawText(QRectF(x - slot / 2, label_top, slot, fm.height()), Qt::AlignHCenter | Qt::AlignTop, name);
+            p.drawText(QRectF(x - slot / 2, label_top, slot, fm.height()), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, name);
         }
     } else {
         const auto xt = ticks({g.x_low, g.x_high}, kXTicks);
@@ -144,7 +144,7 @@ void draw_axes(QPainter& p, const report::Chart& chart, const PanelGeometry& g, 
         for (const double v : xt) {
             const double x = g.map(v, 0).x();
             p.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4));
-            p.drawText(QRectF(x - 60, label_top, 120, fm.height()), Qt::AlignHCenter | Qt::AlignTop,
+            p.drawText(QRectF(x - 60, label_top, 120, fm.height()), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
                        text_of(tick_label(v, xstep)));
         }
     }
@@ -153,26 +153,26 @@ void draw_axes(QPainter& p, const report::Chart& chart, const PanelGeometry& g, 
     p.drawRect(plot);
 
     if (!chart.x_title.empty())
-        p.drawText(QRectF(plot.left(), label_top + fm.height() + 4, plot.width(), fm.height()),
-                   Qt::AlignHCenter | Qt::AlignTop,
+        p.drawText(QRectF(plot.left(), label_top + fm.height() * 1.3 + 4, plot.width(), fm.height()),
+                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
                    fm.elidedText(text_of(chart.x_title), Qt::ElideRight, plot.width()));
     if (!chart.y_title.empty()) {
         p.save();
         p.translate(panel.left() + 8, plot.center().y());
         p.rotate(-90);
-        p.drawText(QRectF(-plot.height() / 2, 0, plot.height(), fm.height()), Qt::AlignHCenter | Qt::AlignTop,
+        p.drawText(QRectF(-plot.height() / 2, 0, plot.height(), fm.height()), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
                    fm.elidedText(text_of(chart.y_title), Qt::ElideRight, plot.height()));
         p.restore();
     }
     QFont bold = font;
     bold.setBold(true);
     p.setFont(bold);
-    p.drawText(QRectF(panel.left(), panel.top() + 6, panel.width(), fm.height() * 1.3), Qt::AlignHCenter | Qt::AlignVCenter,
+    p.drawText(QRectF(panel.left(), panel.top() + 6, panel.width(), fm.height() * 1.3), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip,
                QFontMetricsF(bold).elidedText(text_of(chart.title), Qt::ElideRight, panel.width() - 8));
     p.setFont(font);
     if (!chart.note.empty()) {
         p.setPen(QColor(120, 120, 120));
-        p.drawText(plot.adjusted(6, 4, -6, -4), Qt::AlignLeft | Qt::AlignTop, text_of(chart.note));
+        p.drawText(plot.adjusted(6, 4, -6, -4), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text_of(chart.note));
     }
 }
 
@@ -340,7 +340,7 @@ void draw_legend(QPainter& p, const report::Chart& chart, const PanelGeometry& g
             break;
         }
         p.setPen(kInk);
-        p.drawText(QRectF(box.left() + 26, mark.y() - row / 2, width + 6, row), Qt::AlignLeft | Qt::AlignVCenter, e.name);
+        p.drawText(QRectF(box.left() + 26, mark.y() - row / 2, width + 6, row), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, e.name);
     }
 }
 
@@ -397,7 +397,7 @@ void paint_figure(QPainter& painter, const QRectF& area, const report::Figure& f
         painter.setFont(big);
         painter.setPen(kInk);
         painter.drawText(QRectF(area.left(), area.top(), area.width(), QFontMetricsF(font).height() * 1.8),
-                         Qt::AlignCenter, text_of(figure.title));
+                         Qt::AlignCenter | Qt::TextDontClip, text_of(figure.title));
     }
     const auto rects = panel_rects(figure, area, font);
     for (std::size_t i = 0; i < rects.size(); ++i) paint_chart(painter, figure.charts[i], rects[i], font);
