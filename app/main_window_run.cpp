@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "analyses/registry.h"
+#include "app/chart_view.h"
 #include "app/grids/grid_view.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
@@ -65,6 +66,8 @@ void TForm1::applyOutcome(Page* page, const Outcome& outcome) {
         setjg(QString::fromStdString(outcome.document));
         break;
     }
+    if (outcome.view != Outcome::View::Keep)
+        chartViewOf(this)->showFigure(outcome.figure, QString::fromStdString(settings_.report_style().font_name));
     if (outcome.example_note_used) example_note_.clear();
     QWidget* focus = outcome.focus.empty() ? nullptr
                                            : findChild<QWidget*>(QString::fromStdString(outcome.focus));

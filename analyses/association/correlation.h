@@ -34,8 +34,14 @@ NumericColumns complete_rows(const GridModel& grid, const std::vector<int>& colu
 struct TwoVariables {
     std::vector<double> x, y;
     Tcalcarr summary;  // of the paired values, named "X:…" and "Y:…"
+    std::string x_name, y_name;  // the columns' own names, for the chart's axes
 };
 std::variant<TwoVariables, Outcome> two_variables(const ActionInput& input);
+
+// The chart beside a two-variable correlation: the scatter of Y on X with
+// the least-squares line, or, when more than two columns are ticked, the
+// scatter matrix of the ticked columns.
+report::Figure correlation_figure(const ActionInput& input, const TwoVariables& data);
 
 // Σ(x − x̄)(y − ȳ) / √(Σ(x − x̄)² Σ(y − ȳ)²); NaN when either sum of
 // squares is 0.
@@ -52,7 +58,8 @@ TieGroups tie_groups(std::span<const double> values);
 
 // The report of Pearson's or Spearman's coefficient r of the two variables:
 // their descriptive block, then under `title` r, its P and Fisher's
-// interval. `undefined_reason` says why r is NaN when it is.
+// interval; the chart is correlation_figure's. `undefined_reason` says why r
+// is NaN when it is.
 Outcome correlation_report(const TwoVariables& data, std::string_view title, long double r,
                            std::string_view undefined_reason, const ActionInput& input);
 

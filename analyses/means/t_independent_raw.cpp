@@ -1,6 +1,7 @@
 // Two independent samples from two selected columns: Student's t with the
 // pooled variance, and always beside it the separate-variance t' with
 // Satterthwaite's degrees of freedom; the reader chooses between them.
+#include "analyses/charts/figures.h"
 #include "analyses/common/action_kit.h"
 #include "analyses/common/report_blocks.h"
 #include "analyses/means/mean_tests.h"
@@ -43,7 +44,7 @@ Outcome independent_t_raw(const ActionInput& input) {
         .title("t'检验(Satterthwaite近似法)")
         .row("自由度", count_text(df2))
         .row("t'", test_text(dec, t2));
-    return p_report(table, p2, input);
+    return charts::with_figure(p_report(table, p2, input), charts::figure_of(charts::columns_box_plot(data)));
 }
 
 }  // namespace velmora::means

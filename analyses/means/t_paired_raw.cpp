@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analyses/charts/figures.h"
 #include "analyses/common/action_kit.h"
 #include "analyses/common/report_blocks.h"
 #include "analyses/means/mean_tests.h"
@@ -58,7 +59,7 @@ Outcome paired_t_raw(const ActionInput& input) {
     table.title("配对样本t检验")
         .row("自由度", count_text(df))
         .row("t", test_text(dec, t));
-    return p_report(table, p, input);
+    return charts::with_figure(p_report(table, p, input), charts::figure_of(charts::columns_box_plot(data, true)));
 }
 
 }  // namespace velmora::means

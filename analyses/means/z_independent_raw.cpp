@@ -1,6 +1,7 @@
 // Large-sample z test of two independent samples from two selected columns,
 // each with its own sample variance. Below 30 observations in all the report
 // points the reader to the t test.
+#include "analyses/charts/figures.h"
 #include "analyses/common/action_kit.h"
 #include "analyses/common/report_blocks.h"
 #include "analyses/means/mean_tests.h"
@@ -35,7 +36,7 @@ Outcome independent_z_raw(const ActionInput& input) {
     table.title("独立样本Z检验");
     small_sample_warning(table, a, b);
     table.row("z", test_text(dec, z));
-    return p_report(table, p, input);
+    return charts::with_figure(p_report(table, p, input), charts::figure_of(charts::columns_box_plot(data)));
 }
 
 }  // namespace velmora::means

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "analyses/charts/figures.h"
 #include "numeric/distributions.h"
 #include "numeric/rounding.h"
 
@@ -97,7 +98,8 @@ Outcome homogeneity_report(report::Table& table, long double p, const Groups& gr
     table.row("P", report::p_text(input.dec.p_dec, p)).rows(report::significance_rows_10(p, table.columns()));
     report::Document doc(input.style);
     doc << table;
-    return after_notices(groups.notices, finish(doc, 1, 1, input));
+    const report::Figure box_plot = charts::figure_of(charts::columns_box_plot(groups.data));
+    return after_notices(groups.notices, charts::with_figure(finish(doc, 1, 1, input), box_plot));
 }
 
 }  // namespace velmora::rank

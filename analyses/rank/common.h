@@ -60,7 +60,8 @@ struct Groups {
 };
 std::variant<Groups, Outcome> read_groups(const ActionInput& input);
 // The close of Bartlett's and Levene's tables: "P" and its verdicts at
-// α = 0.10 and 0.05; the report finished, the notices before it.
+// α = 0.10 and 0.05; the report finished with the groups' box plot, the
+// notices before it.
 Outcome homogeneity_report(report::Table& table, long double p, const Groups& groups, const ActionInput& input);
 
 }  // namespace velmora::rank
