@@ -154,4 +154,20 @@ const Example* find_example(std::string_view group, int sub) {
     return nullptr;
 }
 
+std::vector<std::vector<std::string>> example_grid(const std::vector<std::vector<std::string>>& columns) {
+    std::size_t length = 0;
+    for (const auto& column : columns) length = std::max(length, column.size());
+    std::vector<std::vector<std::string>> rows(length);
+    for (std::size_t r = 0; r < length; ++r)
+        for (const auto& column : columns) rows[r].push_back(r < column.size() ? column[r] : "");
+    return rows;
+}
+
+std::vector<std::vector<std::string>> example_grid(const std::vector<std::string>& names,
+                                                   const std::vector<std::vector<std::string>>& columns) {
+    std::vector<std::vector<std::string>> rows = example_grid(columns);
+    rows.insert(rows.begin(), names);
+    return rows;
+}
+
 }  // namespace velmora

@@ -118,6 +118,13 @@ struct Example {
     std::map<int, int> column_widths{};
 };
 
+// An example's grid from its columns, each given from row 1 down; a shorter
+// column is left empty below its last cell.
+std::vector<std::vector<std::string>> example_grid(const std::vector<std::vector<std::string>>& columns);
+// The same with row 1, the names, given apart.
+std::vector<std::vector<std::string>> example_grid(const std::vector<std::string>& names,
+                                                   const std::vector<std::vector<std::string>>& columns);
+
 // A family's entries. A family registers itself from one file of its own:
 //   const bool registered = register_family({"means", means_actions, means_examples});
 struct Family {

@@ -19,10 +19,8 @@ constexpr int kShown = 2;
 
 const char kUsage[] =
     "usage: velmora-cli ACTION [CONTROL=TEXT ...] [--grid FILE] [--select 1,2,...] [--sub N]\n"
-    "                   [--test-dec N] [--p-dec N] [--proc-dec N] [--seed N] [--text]
-"
-    "                   [--pdf FILE] [--plot FILE.png|FILE.svg]
-"
+    "                   [--test-dec N] [--p-dec N] [--proc-dec N] [--seed N] [--text]\n"
+    "                   [--pdf FILE] [--plot FILE.png|FILE.svg]\n"
     "       velmora-cli list\n"
     "       velmora-cli help ACTION\n"
     "       velmora-cli dist NAME ARGS...\n";

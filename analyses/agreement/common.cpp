@@ -9,13 +9,6 @@
 
 namespace velmora::agreement {
 
-Outcome nothing_reported() {
-    Outcome out;
-    out.cleared_first = true;
-    out.view = Outcome::View::Clear;
-    return out;
-}
-
 Outcome finish(report::Document& document, int breaks, const ActionInput& input) {
     std::string note = input.example_note + std::string(report::line_break);
     return show(document.finish(breaks, note), input);
@@ -32,11 +25,32 @@ std::string interval_text(int decimals, long double lower, long double upper,
     return RoundFloatStr(decimals, lower) + "~" + RoundFloatStr(decimals, upper);
 }
 
+namespace {
+
+// |invnorm(0.025)|: the half-width of a 95% normal interval in standard errors.
 long double z_975() { return std::fabs(static_cast<long double>(invnorm(0.025))); }
 
 long double rounded_z_p(int p_dec, long double z) {
     if (!std::isfinite(z)) return kNaN;
     return report::rounded_p(p_dec, z2p(static_cast<double>(z)));
+}
+
+}  // namespace
+
+void kappa_rows(report::Table& table, std::string_view title, std::string_view label, long double kappa,
+                long double se, int decimals, std::string_view reason) {
+    const long double half = z_975() * se;
+    table.title(title)
+        .row(label, value_text(decimals, kappa, reason))
+        .row("标准误", value_text(decimals, se, reason))
+        .row("95% CI", interval_text(decimals, kappa - half, kappa + half, reason));
+}
+
+void z_test_rows(report::Table& table, long double z, const Decimals& dec, std::string_view reason) {
+    const long double p = rounded_z_p(dec.p_dec, z);
+    table.row("z", value_text(dec.test_dec, z, reason))
+        .row("P(双侧)", value_text(dec.p_dec, p, reason))
+        .significance(p);
 }
 
 namespace {
@@ -78,7 +92,7 @@ RatersRead read_raters(const ActionInput& input) {
     RatersRead read;
     read.columns = numeric_columns(input);
     if (!read.columns) {
-        read.end = nothing_reported();
+        read.end = cleared_silently();
     } else if (read.columns->columns.size() < 2) {
         read.columns.reset();
         read.end = stop("请选择多个计算列");
@@ -90,7 +104,7 @@ RatersRead read_raters(const ActionInput& input) {
 
 CrossTableRead read_cross_table(const ActionInput& input) {
     const auto columns = numeric_columns(input);
-    if (!columns) return {std::nullopt, nothing_reported()};
+    if (!columns) return {std::nullopt, cleared_silently()};
     if (columns->columns.size() != static_cast<std::size_t>(columns->n))
         return {std::nullopt, stop("行数不等于列数，请使用R×R列联表数据。")};
     if (!equal_lengths(columns->columns)) {

@@ -28,9 +28,6 @@ inline constexpr std::array<std::string_view, 3> kIccModels{
 inline constexpr std::string_view kUnequalColumns = "各列数据个数不等";
 inline constexpr std::string_view kNotComputable = "无法计算";
 
-// The end of an action that reports nothing: the button has already
-// emptied the result view.
-Outcome nothing_reported();
 // A report ends with its table closed, `breaks` line breaks, the pending
 // example note and one more line break.
 Outcome finish(report::Document& document, int breaks, const ActionInput& input);
@@ -43,11 +40,15 @@ std::string value_text(int decimals, long double x, std::string_view reason);
 std::string interval_text(int decimals, long double lower, long double upper,
                           std::string_view reason);
 
-// |invnorm(0.025)|: the half-width of a 95% normal interval in standard errors.
-long double z_975();
-// The two-sided normal P of z, rounded to p_dec as the report prints and
-// words it; NaN when z is not finite, so no P stands beside a "-".
-long double rounded_z_p(int p_dec, long double z);
+// A Kappa coefficient's rows under `title`: the coefficient labelled
+// `label`, its standard error and the 95% interval κ ± z·se, each "-" with
+// `reason` where undefined.
+void kappa_rows(report::Table& table, std::string_view title, std::string_view label, long double kappa,
+                long double se, int decimals, std::string_view reason);
+// The approximate z test's "z" and "P(双侧)", and the verdicts of that P.
+// The P is rounded to p_dec as the report prints and words it; an undefined
+// z has no P beside its "-".
+void z_test_rows(report::Table& table, long double z, const Decimals& dec, std::string_view reason);
 
 // Every column holds the same number of values.
 template <class Columns>

@@ -114,7 +114,7 @@ std::optional<TextColumns> text_columns(const ActionInput& input) {
 
 Outcome fleiss_kappa(const ActionInput& input) {
     const auto ratings = text_columns(input);
-    if (!ratings) return nothing_reported();
+    if (!ratings) return cleared_silently();
     const std::string_view why = reason(*ratings);
     FleissKappa r;
     if (why.empty()) {
@@ -122,20 +122,10 @@ Outcome fleiss_kappa(const ActionInput& input) {
         if (!estimated) return stop(kNoFleiss);
         r = *estimated;
     }
-    const int d = input.dec.test_dec;
-    const long double half = z_975() * r.se;
-    const long double z = r.kappa / r.se;
-    const long double p = rounded_z_p(input.dec.p_dec, z);
-
     report::Table table;
-    table.title("Fleiss Kappa系数")
-        .row("Fleiss Kappa值", value_text(d, r.kappa, why))
-        .row("标准误", value_text(d, r.se, why))
-        .row("95% CI", interval_text(d, r.kappa - half, r.kappa + half, why))
-        .title("近似Z检验")
-        .row("z", value_text(d, z, why))
-        .row("P(双侧)", value_text(input.dec.p_dec, p, why))
-        .significance(p);
+    kappa_rows(table, "Fleiss Kappa系数", "Fleiss Kappa值", r.kappa, r.se, input.dec.test_dec, why);
+    table.title("近似Z检验");
+    z_test_rows(table, r.kappa / r.se, input.dec, why);
     report::Document doc(input.style);
     doc << table;
     return finish(doc, 2, input);

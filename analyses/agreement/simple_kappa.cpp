@@ -49,21 +49,10 @@ Outcome simple_kappa(const ActionInput& input) {
     if (!read.table) return read.end;
     const SimpleKappa r = estimate(*read.table);
     const std::string_view why = reason(*read.table, r);
-    const int d = input.dec.test_dec;
-    const long double half = z_975() * r.se;
-    const long double z = r.kappa / r.se0;
-    const long double p = rounded_z_p(input.dec.p_dec, z);
-
     report::Table table;
-    table.title("简单Kappa系数")
-        .row("Kappa值", value_text(d, r.kappa, why))
-        .row("标准误", value_text(d, r.se, why))
-        .row("95% CI", interval_text(d, r.kappa - half, r.kappa + half, why))
-        .title("近似Z检验")
-        .row("标准误(假定原假设)", value_text(d, r.se0, why))
-        .row("z", value_text(d, z, why))
-        .row("P(双侧)", value_text(input.dec.p_dec, p, why))
-        .significance(p);
+    kappa_rows(table, "简单Kappa系数", "Kappa值", r.kappa, r.se, input.dec.test_dec, why);
+    table.title("近似Z检验").row("标准误(假定原假设)", value_text(input.dec.test_dec, r.se0, why));
+    z_test_rows(table, r.kappa / r.se0, input.dec, why);
     report::Document doc(input.style);
     doc << table;
     return finish(doc, 2, input);

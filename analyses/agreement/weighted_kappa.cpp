@@ -98,14 +98,8 @@ Outcome weighted_kappa(const ActionInput& input, Scores scores, std::string_view
     if (!read.table) return read.end;
     const WeightedKappa r = estimate(*read.table, scores);
     const std::string_view why = reason(*read.table, r);
-    const int d = input.dec.test_dec;
-    const long double half = z_975() * r.se;
-
     report::Table table;
-    table.title(title)
-        .row("Kappa值", value_text(d, r.kappa, why))
-        .row("标准误", value_text(d, r.se, why))
-        .row("95% CI", interval_text(d, r.kappa - half, r.kappa + half, why));
+    kappa_rows(table, title, "Kappa值", r.kappa, r.se, input.dec.test_dec, why);
     report::Document doc(input.style);
     doc << table;
     return finish(doc, 2, input);

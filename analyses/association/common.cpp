@@ -11,13 +11,6 @@ bool usable(const RawData& raw, int column) {
                        [column](const NumericColumn& c) { return c.column == column; });
 }
 
-Outcome nothing_to_show() {
-    Outcome out;
-    out.cleared_first = true;
-    out.view = Outcome::View::Clear;
-    return out;
-}
-
 Outcome finish(report::Document& document, int breaks, const ActionInput& input) {
     std::string note = input.example_note + "<br>";
     return show(document.finish(breaks, note), input);

@@ -15,8 +15,6 @@ namespace velmora::association {
 // Whether the column was ticked and kept (it holds two numbers).
 bool usable(const RawData& raw, int column);
 
-// The action ends without report or message, the view emptied.
-Outcome nothing_to_show();
 // Ends the report: "</table>", `breaks` line breaks, the pending example
 // note and one more line break.
 Outcome finish(report::Document& document, int breaks, const ActionInput& input);

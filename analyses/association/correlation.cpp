@@ -62,7 +62,7 @@ std::string interval_text(long double rounded_r, int n, const Decimals& dec, std
 // both deviations are 0.
 std::optional<Outcome> refusal(const ActionInput& input, int x, int y) {
     const auto raw = raw_columns(input, ReadMode::PerColumn);
-    if (!raw) return nothing_to_show();
+    if (!raw) return cleared_silently();
     if (x == y) return stop(kSameColumnMessage);
     const bool has_x = usable(*raw, x), has_y = usable(*raw, y);
     if (has_x != has_y) return stop(kCountMessage);
@@ -103,7 +103,7 @@ NumericColumns complete_rows(const GridModel& grid, const std::vector<int>& colu
 // deviations, so the usual case reads its two columns once.
 std::variant<TwoVariables, Outcome> two_variables(const ActionInput& input) {
     const GridModel* grid = input.grid("SGrid3");
-    if (grid == nullptr || input.chooser == nullptr) return nothing_to_show();
+    if (grid == nullptr || input.chooser == nullptr) return cleared_silently();
     const Inputs in(input, "jsxgfx");
     const int x = named_column(in, "xgfxComboBox1");
     const int y = named_column(in, "xgfxComboBox2");
@@ -166,10 +166,14 @@ TieGroups tie_groups(std::span<const double> values) {
     return groups;
 }
 
-void correlation_rows(report::Table& table, std::string_view title, long double r, int n,
-                      const Decimals& dec, std::string_view undefined_reason) {
+Outcome correlation_report(const TwoVariables& data, std::string_view title, long double r,
+                           std::string_view undefined_reason, const ActionInput& input) {
+    const Decimals& dec = input.dec;
+    const int n = static_cast<int>(data.x.size());
     const long double rounded_r = RoundFloat(dec.test_dec, r);
     const PValue p = correlation_p(rounded_r, n, dec, undefined_reason);
+    report::Table table(3);
+    descriptive_block(table, data.summary, dec);
     table.title(title)
         .row("相关系数r", report::fixed(dec.test_dec, rounded_r, undefined_reason))
         .title("相关系数的显著性检验")
@@ -177,6 +181,9 @@ void correlation_rows(report::Table& table, std::string_view title, long double 
         .row("P(双侧)", report::fixed(dec.p_dec, p.p, p.reason))
         .rows(report::significance_rows(p.p, table.columns(), kCorrelationVerdicts))
         .title(interval_text(rounded_r, n, dec, undefined_reason));
+    report::Document doc(input.style);
+    doc << table;
+    return charts::with_figure(finish(doc, 1, input), correlation_figure(input, data));
 }
 
 }  // namespace velmora::association

@@ -1,6 +1,6 @@
 #pragma once
 // What the correlation procedures share: the variables the combo boxes name,
-// paired by grid row, and the report rows of Pearson's and Spearman's
+// paired by grid row, and the report of Pearson's and Spearman's
 // coefficients.
 #include <cstdint>
 #include <span>
@@ -56,9 +56,11 @@ struct TieGroups {
 };
 TieGroups tie_groups(std::span<const double> values);
 
-// Pearson's analysis of coefficient r from n pairs under `title`: r, its P
-// and Fisher's interval. `undefined_reason` says why r is NaN when it is.
-void correlation_rows(report::Table& table, std::string_view title, long double r, int n,
-                      const Decimals& dec, std::string_view undefined_reason);
+// The report of Pearson's or Spearman's coefficient r of the two variables:
+// their descriptive block, then under `title` r, its P and Fisher's
+// interval; the chart is correlation_figure's. `undefined_reason` says why r
+// is NaN when it is.
+Outcome correlation_report(const TwoVariables& data, std::string_view title, long double r,
+                           std::string_view undefined_reason, const ActionInput& input);
 
 }  // namespace velmora::association

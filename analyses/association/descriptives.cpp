@@ -117,7 +117,7 @@ report::Figure descriptive_figure(const RawData& raw) {
 
 Outcome jsjbtjl(const ActionInput& input) {
     auto raw = raw_columns(input, ReadMode::PerColumn);
-    if (!raw) return association::nothing_to_show();
+    if (!raw) return cleared_silently();
     const Inputs in(input, "jsjbtjl");
     const Tcalcarr& summary = raw->summary;
     const Decimals& dec = input.dec;

@@ -1,7 +1,6 @@
 // The examples of the descriptive-statistics, correlation and regression
 // pages: the columns each example button writes into the grid, and the
 // problem they come from. These buttons only load; the user calculates.
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,20 +11,6 @@ namespace velmora {
 namespace {
 
 using Column = std::vector<std::string>;
-
-// Grid rows from named columns: row 1 the names, then the values.
-std::vector<std::vector<std::string>> grid_of(const std::vector<std::string>& names,
-                                              const std::vector<Column>& columns) {
-    std::size_t length = 0;
-    for (const Column& column : columns) length = std::max(length, column.size());
-    std::vector<std::vector<std::string>> rows{names};
-    for (std::size_t r = 0; r < length; ++r) {
-        std::vector<std::string> row;
-        for (const Column& column : columns) row.push_back(r < column.size() ? column[r] : "");
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
 
 Example loading(Example example) {
     example.runs = false;
@@ -96,22 +81,22 @@ const char* const glucose_note =
 }  // namespace
 
 std::vector<Example> association_examples() {
-    const auto rank_grid = grid_of({"死因构成%", "WYPLL构成%"}, {death_share, wypll_share});
+    const auto rank_grid = example_grid({"死因构成%", "WYPLL构成%"}, {death_share, wypll_share});
     return {
         loading({"jbtj", 1, "jsjbtjl", {}, "SGrid3",
-                 grid_of({"甲组TC含量(mmol/L)", "乙组TC含量(mmol/L)"}, {group_a_tc, group_b_tc}), ""}),
-        loading({"xgfx", 1, "jsxgfx", {}, "SGrid3", grid_of({"身高", "前臂长"}, {height, forearm}),
+                 example_grid({"甲组TC含量(mmol/L)", "乙组TC含量(mmol/L)"}, {group_a_tc, group_b_tc}), ""}),
+        loading({"xgfx", 1, "jsxgfx", {}, "SGrid3", example_grid({"身高", "前臂长"}, {height, forearm}),
                  forearm_note}),
         loading({"xgfx", 2, "jsxgfx", {}, "SGrid3", rank_grid, wypll_note}),
         loading({"xgfx", 3, "jsxgfx", {}, "SGrid3", rank_grid, wypll_note}),
         loading({"xgfx", 4, "jsxgfx",
                  {{"xgfxComboBox1", "0"}, {"xgfxComboBox2", "1"}, {"xgfxComboBox3", "2"},
                   {"xgfxComboBox4", "0"}},
-                 "SGrid3", grid_of({"BMI", "收缩压", "年龄"}, {bmi, systolic, age}), blood_pressure_note}),
-        loading({"hgfx", 1, "jshgfx", {}, "SGrid3", grid_of({"BMI", "LSM"}, {adult_bmi, lsm}), liver_note}),
+                 "SGrid3", example_grid({"BMI", "收缩压", "年龄"}, {bmi, systolic, age}), blood_pressure_note}),
+        loading({"hgfx", 1, "jshgfx", {}, "SGrid3", example_grid({"BMI", "LSM"}, {adult_bmi, lsm}), liver_note}),
         loading({"hgfx", 2, "jshgfx", {}, "SGrid3",
-                 grid_of({"总胆固醇", "甘油三酯", "空腹胰岛素", "糖化血红", "空腹血糖"},
-                         {cholesterol, triglyceride, insulin, glycated, glucose}),
+                 example_grid({"总胆固醇", "甘油三酯", "空腹胰岛素", "糖化血红", "空腹血糖"},
+                              {cholesterol, triglyceride, insulin, glycated, glucose}),
                  glucose_note}),
     };
 }

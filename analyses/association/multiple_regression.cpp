@@ -132,7 +132,7 @@ report::Figure residual_figure(const NumericColumns& table, const Fit& fit, cons
 
 Outcome multiple_regression(const ActionInput& input) {
     const auto raw = raw_columns(input, ReadMode::PerColumn);
-    if (!raw) return nothing_to_show();
+    if (!raw) return cleared_silently();
     const NumericColumns& table = raw->table;
     if (table.columns.size() < 2) return stop("请选择两个以上计算列");
     for (const NumericColumn& column : table.columns)

@@ -133,7 +133,7 @@ report::Table partial_table(long double r_p, const std::vector<std::string>& nam
 
 Outcome partial_correlation(const ActionInput& input) {
     const auto raw = raw_columns(input, ReadMode::PerColumn);
-    if (!raw) return nothing_to_show();
+    if (!raw) return cleared_silently();
     const Variables named = named_variables(input);
     if (!all_different(named.columns)) return stop(named.different_message);
     if (raw->table.columns.size() < named.columns.size()) return stop(named.too_few_message);

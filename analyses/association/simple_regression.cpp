@@ -106,7 +106,7 @@ void test_rows(report::Table& table, const Tests& tests, int n, const Decimals& 
 
 Outcome simple_regression(const ActionInput& input) {
     const auto raw = raw_columns(input, ReadMode::PerColumn);
-    if (!raw) return nothing_to_show();
+    if (!raw) return cleared_silently();
     if (raw->table.columns.size() != 2) return stop("请选择两个计算列");
     if (raw->summary.columns[0].n != raw->summary.columns[1].n) return stop("两列数值数量不相同");
     std::size_t ix = 0, iy = 1;

@@ -3,8 +3,6 @@
 // test and interval are Pearson's.
 #include "analyses/association/association.h"
 #include "analyses/association/correlation.h"
-#include "analyses/charts/figures.h"
-#include "analyses/common/report_blocks.h"
 
 namespace velmora::association {
 
@@ -33,12 +31,7 @@ Outcome spearman(const ActionInput& input) {
     const TwoVariables& data = std::get<TwoVariables>(checked);
 
     const long double r = correlation(mean_ranks(data.x), mean_ranks(data.y));
-    report::Table table(3);
-    descriptive_block(table, data.summary, input.dec);
-    correlation_rows(table, "Spearman相关分析", r, static_cast<int>(data.x.size()), input.dec, "秩次全部相同");
-    report::Document doc(input.style);
-    doc << table;
-    return charts::with_figure(finish(doc, 1, input), correlation_figure(input, data));
+    return correlation_report(data, "Spearman相关分析", r, "秩次全部相同", input);
 }
 
 }  // namespace velmora::association

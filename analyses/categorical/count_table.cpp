@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analyses/categorical/texts.h"
+#include "analyses/common/action_kit.h"
 #include "numeric/rounding.h"
 
 namespace velmora::categorical {
@@ -62,6 +63,20 @@ void write_totals(GridModel& grid, const CountTable& table) {
     for (int i = 1; i <= r; ++i) grid.setCell(i, c + 1, FloatToStr(table.row_total(i)));
     for (int j = 1; j <= c; ++j) grid.setCell(r + 1, j, FloatToStr(table.column_total(j)));
     grid.setCell(r + 1, c + 1, FloatToStr(table.total()));
+}
+
+Outcome stopped_with_grid(std::string message, const std::string& grid_name, const GridModel& grid) {
+    Outcome out = stop(std::move(message));
+    out.grids[grid_name] = grid;
+    return out;
+}
+
+Outcome shown_with_grid(report::Document& document, const ActionInput& input, const std::string& grid_name,
+                        const GridModel& grid) {
+    Outcome out = show(document, 2, input);
+    out.grids[grid_name] = grid;
+    out.focus = grid_name;
+    return out;
 }
 
 }  // namespace velmora::categorical

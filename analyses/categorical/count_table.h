@@ -1,11 +1,14 @@
 #pragma once
 // A table of counts as the R×C and R×R pages read it from their grids, with
-// the margins every statistic of those pages starts from.
+// the margins every statistic of those pages starts from, and how those
+// pages end with their grid written back.
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "analyses/action.h"
 #include "data/grid_model.h"
+#include "report/html.h"
 
 namespace velmora::categorical {
 
@@ -49,5 +52,12 @@ std::optional<std::string> first_count_refusal(const GridModel& grid, int rows, 
 // Appends a column headed "合计" with the row totals, a row headed "合计"
 // with the column totals, and the grand total in the corner.
 void write_totals(GridModel& grid, const CountTable& table);
+
+// A table page's calculation ends with the grid as far as it was filled
+// (zeros, totals): on a message, the view left empty; or with the report,
+// the grid focused.
+Outcome stopped_with_grid(std::string message, const std::string& grid_name, const GridModel& grid);
+Outcome shown_with_grid(report::Document& document, const ActionInput& input, const std::string& grid_name,
+                        const GridModel& grid);
 
 }  // namespace velmora::categorical

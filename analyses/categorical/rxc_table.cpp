@@ -66,14 +66,6 @@ report::Table overall_table(const IndependenceTest& test, RxcLayout layout, cons
     return table;
 }
 
-// A calculation that ends on a message: the view stays empty and the grid
-// keeps what was written into it so far.
-Outcome stopped(std::string message, const GridModel& grid) {
-    Outcome out = stop(std::move(message));
-    out.grids[kRxcGrid] = grid;
-    return out;
-}
-
 // The totals a previous calculation appended.
 void drop_previous_totals(GridModel& grid) {
     if (grid.columnCount() > 1 && grid.cell(0, grid.columnCount() - 1) == kTotal)
@@ -157,12 +149,9 @@ report::Chart percentages(const CountTable& table) {
 }  // namespace
 
 Outcome jshcl(const ActionInput& input) {
-    Outcome nothing;
-    nothing.cleared_first = true;
-    nothing.view = Outcome::View::Clear;
     const Inputs in(input, "jshcl");
     const GridModel* source = input.grid(kRxcGrid);
-    if (!in.given("hclEdit1") || in.integer("hclEdit1") < 2 || !source) return nothing;
+    if (!in.given("hclEdit1") || in.integer("hclEdit1") < 2 || !source) return cleared_silently();
 
     const RxcLayout layout = layout_of(in);
     GridModel grid = *source;
@@ -172,17 +161,17 @@ Outcome jshcl(const ActionInput& input) {
     if (layout == RxcLayout::Events) grid.resize(grid.rowCount(), 4);
     if (layout == RxcLayout::Rates) grid.resize(grid.rowCount(), 5);
     const int read_cols = layout == RxcLayout::Table ? grid.columnCount() - 1 : 2;
-    if (rows < 2 || read_cols < 2) return nothing;
+    if (rows < 2 || read_cols < 2) return cleared_silently();
     fill_unreadable_with_zero(grid, rows, read_cols);
-    if (auto refusal = first_count_refusal(grid, rows, read_cols)) return stopped(*refusal, grid);
+    if (auto refusal = first_count_refusal(grid, rows, read_cols)) return stopped_with_grid(*refusal, kRxcGrid, grid);
 
     std::variant<CountTable, std::string> table = layout == RxcLayout::Table ? read_table(grid, rows, read_cols)
                                                   : layout == RxcLayout::Events ? read_events(grid, rows)
                                                                                 : read_rates(grid, rows);
-    if (const auto* message = std::get_if<std::string>(&table)) return stopped(*message, grid);
+    if (const auto* message = std::get_if<std::string>(&table)) return stopped_with_grid(*message, kRxcGrid, grid);
     const CountTable& counts = std::get<CountTable>(table);
     const auto test = independence_test(counts);
-    if (!test) return stopped(kZeroProduct, grid);
+    if (!test) return stopped_with_grid(kZeroProduct, kRxcGrid, grid);
 
     report::Document doc(input.style);
     const report::Table overall = overall_table(*test, layout, input.dec);
@@ -192,10 +181,7 @@ Outcome jshcl(const ActionInput& input) {
     } else {
         doc << overall;
     }
-    Outcome out = charts::with_figure(show(doc, 2, input), charts::figure_of(percentages(counts)));
-    out.grids[kRxcGrid] = grid;
-    out.focus = kRxcGrid;
-    return out;
+    return charts::with_figure(shown_with_grid(doc, input, kRxcGrid, grid), charts::figure_of(percentages(counts)));
 }
 
 }  // namespace velmora

@@ -74,24 +74,17 @@ void bowker_rows(report::Table& table, const Bowker& test, const Decimals& dec) 
 }  // namespace
 
 Outcome jsrrpdzl(const ActionInput& input) {
-    Outcome nothing;
-    nothing.cleared_first = true;
-    nothing.view = Outcome::View::Clear;
     const Inputs in(input, "jsrrpdzl");
     const GridModel* source = input.grid(kRxrGrid);
-    if ((in.given("rrEdit1") && in.integer("rrEdit1") < 2) || !source) return nothing;
+    if ((in.given("rrEdit1") && in.integer("rrEdit1") < 2) || !source) return cleared_silently();
 
     GridModel grid = *source;
     if (grid.cell(0, grid.columnCount() - 1) != "合计") grid.resize(grid.rowCount() + 1, grid.columnCount() + 1);
     const int size = grid.rowCount() - 2;
-    if (size < 2) return nothing;
+    if (size < 2) return cleared_silently();
     grid.resize(size + 2, size + 2);
     fill_unreadable_with_zero(grid, size, size);
-    if (auto refusal = first_count_refusal(grid, size, size)) {
-        Outcome out = stop(*refusal);
-        out.grids[kRxrGrid] = grid;
-        return out;
-    }
+    if (auto refusal = first_count_refusal(grid, size, size)) return stopped_with_grid(*refusal, kRxrGrid, grid);
     CountTable table(size, size);
     for (int i = 1; i <= size; ++i)
         for (int j = 1; j <= size; ++j) table.at(i, j) = count_cell(grid, i, j).value_or(0);
@@ -102,10 +95,7 @@ Outcome jsrrpdzl(const ActionInput& input) {
     if (const auto k = kappa(table)) report_table.row("Kappa", FloatToStr(RoundFloat(input.dec.test_dec, *k)));
     report::Document doc(input.style);
     doc << report_table;
-    Outcome out = show(doc, 2, input);
-    out.grids[kRxrGrid] = grid;
-    out.focus = kRxrGrid;
-    return out;
+    return shown_with_grid(doc, input, kRxrGrid, grid);
 }
 
 }  // namespace velmora

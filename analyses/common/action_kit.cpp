@@ -48,6 +48,13 @@ Outcome stop(std::string message) { return stopped(std::move(message), true); }
 
 Outcome stop_keeping_view(std::string message) { return stopped(std::move(message), false); }
 
+Outcome cleared_silently() {
+    Outcome out;
+    out.cleared_first = true;
+    out.view = Outcome::View::Clear;
+    return out;
+}
+
 Outcome show(std::string document, const ActionInput& input) {
     Outcome out;
     out.cleared_first = true;

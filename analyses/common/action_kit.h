@@ -38,6 +38,9 @@ Outcome stop(std::string message);
 // An action that ends on a message before touching the view: a typing slip
 // keeps the last report.
 Outcome stop_keeping_view(std::string message);
+// An action that ends without a message on the view it emptied first: there
+// was nothing to calculate.
+Outcome cleared_silently();
 
 // An action that ends with its report, the view emptied first. `document`
 // already holds the pending example note, which is therefore used up.

@@ -2,7 +2,6 @@
 // and "示例2" for the repeated-measures design and the simple calculation.
 // The one-way data reproduce the group sizes, means and standard deviations
 // the simple calculation's example types in.
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,18 +12,6 @@ namespace velmora {
 namespace {
 
 using Column = std::vector<std::string>;
-
-std::vector<std::vector<std::string>> rows_of(const std::vector<Column>& columns) {
-    std::size_t length = 0;
-    for (const Column& column : columns) length = std::max(length, column.size());
-    std::vector<std::vector<std::string>> rows;
-    for (std::size_t r = 0; r < length; ++r) {
-        std::vector<std::string> row;
-        for (const Column& column : columns) row.push_back(r < column.size() ? column[r] : "");
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
 
 // Clotting times (s) of 30 volunteers in three dose groups.
 const std::vector<Column> clotting{
@@ -85,17 +72,17 @@ const char* const summary_note = "参考完全随机设计示例";
 
 std::vector<Example> anova_examples() {
     return {
-        {"fcfx", 1, "jsfcfx", {}, "SGrid3", rows_of(clotting), clotting_note},
-        {"fcfx", 2, "jsfcfx", {}, "SGrid3", rows_of(litters), litters_note},
+        {"fcfx", 1, "jsfcfx", {}, "SGrid3", example_grid(clotting), clotting_note},
+        {"fcfx", 2, "jsfcfx", {}, "SGrid3", example_grid(litters), litters_note},
         {"fcfx", 3, "jsfcfx",
          {{"cfclComboBox1", "1"}, {"cfclComboBox2", "2"}, {"cfclEdit1", "治疗时间"}, {"cfcllsdCheckBox1", "1"}},
-         "SGrid3", rows_of(mice), mice_note},
+         "SGrid3", example_grid(mice), mice_note},
         {"fcfx", 3, "jsfcfx",
          {{"cfclComboBox1", "0"}, {"cfclComboBox2", "0"}, {"cfcllsdCheckBox1", "0"}, {"cfclbonCheckBox1", "0"},
           {"cfclEdit1", "治疗时间"}},
-         "SGrid3", rows_of(haemoglobin), "&nbsp;&nbsp;&nbsp;&nbsp;4个时间点糖尿病患者的糖化血红蛋白含量<br><br>"},
-        {"fcfx", 4, "jsfcfx", {}, "SGrid3", rows_of(labelled(summaries)), summary_note},
-        {"fcfx", 4, "jsfcfx", {{"jyjslsdCheckBox1", "1"}}, "SGrid3", rows_of(summaries), summary_note},
+         "SGrid3", example_grid(haemoglobin), "&nbsp;&nbsp;&nbsp;&nbsp;4个时间点糖尿病患者的糖化血红蛋白含量<br><br>"},
+        {"fcfx", 4, "jsfcfx", {}, "SGrid3", example_grid(labelled(summaries)), summary_note},
+        {"fcfx", 4, "jsfcfx", {{"jyjslsdCheckBox1", "1"}}, "SGrid3", example_grid(summaries), summary_note},
     };
 }
 

@@ -1,6 +1,5 @@
 // The examples of the t-test and z-test pages: the values each example
 // button loads, and the problem it comes from.
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,21 +11,6 @@ namespace velmora {
 namespace {
 
 using Column = std::vector<std::string>;
-
-// Grid rows from named columns: row 1 the names, then the values, shorter
-// columns left empty below their last value.
-std::vector<std::vector<std::string>> grid_of(const std::vector<std::string>& names,
-                                              const std::vector<Column>& columns) {
-    std::size_t length = 0;
-    for (const Column& column : columns) length = std::max(length, column.size());
-    std::vector<std::vector<std::string>> rows{names};
-    for (std::size_t r = 0; r < length; ++r) {
-        std::vector<std::string> row;
-        for (const Column& column : columns) row.push_back(r < column.size() ? column[r] : "");
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
 
 const Column high_protein{"50", "47", "42", "43", "39", "51", "43", "48", "51", "42", "50", "43"};
 const Column low_protein{"36", "38", "37", "38", "36", "39", "37", "35", "33", "37", "39", "34", "36"};
@@ -72,11 +56,11 @@ std::vector<Example> t_examples() {
           {"tjydlybEdit4", "8"}, {"tjydlybEdit5", "0.6388"}, {"tjydlybEdit6", "0.0554"}},
          "", {}, rabbit_note},
         {"tjy", 2, "jstjy", {}, "SGrid3",
-         grid_of({"高蛋白组", "低蛋白组"}, {high_protein, low_protein}),
+         example_grid({"高蛋白组", "低蛋白组"}, {high_protein, low_protein}),
          "&nbsp;&nbsp;给两组小白鼠分别饲养以高蛋白和低蛋白饲料，4周后体重增加量的均数是否相等。"
          "方差不齐用t'检验。"},
         {"tjy", 3, "jstjy", {}, "SGrid3",
-         grid_of({"饮用前", "饮用后"}, {before_coffee, after_coffee}),
+         example_grid({"饮用前", "饮用后"}, {before_coffee, after_coffee}),
          "&nbsp;&nbsp;运动者饮用咖啡前后的心肌血流量[ml/(min.g)]，结果与教材有差异是因为计算过程中"
          "保留小数位数多所致，精度更高。"},
         {"tjy", 4, "jsdybtjy",
@@ -84,7 +68,7 @@ std::vector<Example> t_examples() {
           {"tjydybEdit4", "0.40"}},
          "", {}, newborn_t_note},
         {"tjy", 5, "jstjy", {{"tjyEdit1", "3.30"}}, "SGrid3",
-         grid_of({"难产新生儿体重"}, {birth_weights}), newborn_raw_note},
+         example_grid({"难产新生儿体重"}, {birth_weights}), newborn_raw_note},
         {"tjy", 6, "jstjypz", {{"tjypzEdit1", "1.7730"}, {"tjypzEdit2", "34"}}, "", {}, ""},
     };
 }
@@ -98,7 +82,7 @@ std::vector<Example> z_examples() {
          "&nbsp;研究一种新的试验药物与对照药物对治疗高脂血症的疗效进行比较，两组数据如表(mmol/L)，"
          "问实验组药物与对照组药物疗效是否相同？"},
         {"zjy", 2, "jszjy", {}, "SGrid3",
-         grid_of({"对照组", "实验组"}, {control_group, trial_group}),
+         example_grid({"对照组", "实验组"}, {control_group, trial_group}),
          "&nbsp;&nbsp;研究一种新的试验药物与对照药物对治疗高脂血症的疗效进行比较，各选55例患者，"
          "降低甘油三酯数据如表(mmol/L)，问实验组药物与对照组药物疗效是否相同？"},
         {"zjy", 3, "jsdybzjy",
@@ -106,7 +90,7 @@ std::vector<Example> z_examples() {
           {"zjydybEdit4", "3.42"}},
          "", {}, newborn_z_note},
         {"zjy", 4, "jszjy", {{"zjyEdit1", "3.30"}, {"zjyEdit2", "0.40"}}, "SGrid3",
-         grid_of({"难产新生儿体重"}, {birth_weights}), newborn_raw_note},
+         example_grid({"难产新生儿体重"}, {birth_weights}), newborn_raw_note},
         {"zjy", 5, "jszjypz", {{"zjypzEdit1", "1.96"}}, "", {}, ""},
     };
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The two-sample summary forms of the t and z tests: size, mean and
-// standard deviation of each sample, read and checked alike.
+// standard deviation of each sample, read, checked and described alike.
+#include <functional>
 #include <string>
 #include <variant>
 
 #include "analyses/action.h"
+#include "report/html.h"
 
 namespace velmora::means {
 
@@ -20,5 +22,11 @@ struct TwoSummaries {
 std::variant<TwoSummaries, std::string> two_summaries(const ActionInput& input,
                                                       const std::string& action,
                                                       const std::string& prefix);
+
+// "描述性统计量" of the two samples: sizes, means and standard deviations,
+// the means and deviations written by `value_text` (the t test prints them
+// as typed, the z test at proc_dec).
+void summaries_block(report::Table& table, const TwoSummaries& s,
+                     const std::function<std::string(long double)>& value_text);
 
 }  // namespace velmora::means

@@ -3,9 +3,9 @@
 // Satterthwaite's degrees of freedom; the reader chooses between them.
 #include "analyses/charts/figures.h"
 #include "analyses/common/action_kit.h"
-#include "analyses/common/raw_data.h"
 #include "analyses/common/report_blocks.h"
 #include "analyses/means/mean_tests.h"
+#include "analyses/means/mean_tests_common.h"
 #include "analyses/means/statistics.h"
 #include "numeric/rounding.h"
 
@@ -20,15 +20,13 @@ int whole_df(long double df) { return static_cast<int>(TryStrToInt(RoundFloatStr
 }  // namespace
 
 Outcome independent_t_raw(const ActionInput& input) {
-    const auto data = raw_columns(input, ReadMode::PerColumn);
-    if (!data) return {};
-    const auto& columns = data->summary.columns;
-    if (columns.size() != 2) return stop("请选择两个计算列");
-    if (constant(columns[0]) && constant(columns[1])) return stop("标准差=0,不能计算t检验。");
+    auto read = two_columns(input, ReadMode::PerColumn, "标准差=0,不能计算t检验。");
+    if (auto* ended = std::get_if<Outcome>(&read)) return std::move(*ended);
+    const RawData& data = std::get<RawData>(read);
 
     const Decimals& dec = input.dec;
-    const ColumnSummary& a = columns[0];
-    const ColumnSummary& b = columns[1];
+    const ColumnSummary& a = data.summary.columns[0];
+    const ColumnSummary& b = data.summary.columns[1];
     const int df = a.n + b.n - 2;
     const long double t = pooled_t(a.n, a.mean, sd_of(a), b.n, b.mean, sd_of(b));
     const long double p = report::rounded_p(dec.p_dec, t_p(df, t));
@@ -37,7 +35,7 @@ Outcome independent_t_raw(const ActionInput& input) {
     const long double p2 = report::rounded_p(dec.p_dec, t_p(df2, t2));
 
     report::Table table(3);
-    descriptive_block(table, data->summary, dec);
+    descriptive_block(table, data.summary, dec);
     table.title("独立样本t检验")
         .row("自由度", count_text(df))
         .row("t", test_text(dec, t))
@@ -45,12 +43,8 @@ Outcome independent_t_raw(const ActionInput& input) {
         .significance(p)
         .title("t'检验(Satterthwaite近似法)")
         .row("自由度", count_text(df2))
-        .row("t'", test_text(dec, t2))
-        .row("P(双侧)", report::p_text(dec.p_dec, p2))
-        .significance(p2);
-    report::Document doc(input.style);
-    doc << table;
-    return charts::with_figure(show(doc, 2, input), charts::figure_of(charts::columns_box_plot(*data)));
+        .row("t'", test_text(dec, t2));
+    return charts::with_figure(p_report(table, p2, input), charts::figure_of(charts::columns_box_plot(data)));
 }
 
 }  // namespace velmora::means

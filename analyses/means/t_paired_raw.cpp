@@ -5,9 +5,9 @@
 
 #include "analyses/charts/figures.h"
 #include "analyses/common/action_kit.h"
-#include "analyses/common/raw_data.h"
 #include "analyses/common/report_blocks.h"
 #include "analyses/means/mean_tests.h"
+#include "analyses/means/mean_tests_common.h"
 #include "analyses/means/statistics.h"
 
 namespace velmora::means {
@@ -43,12 +43,10 @@ Differences differences(const NumericColumn& first, const NumericColumn& second)
 }  // namespace
 
 Outcome paired_t_raw(const ActionInput& input) {
-    const auto data = raw_columns(input, ReadMode::CompleteRows);
-    if (!data) return {};
-    const auto& columns = data->summary.columns;
-    if (columns.size() != 2) return stop("请选择两个计算列");
-    if (constant(columns[0]) && constant(columns[1])) return stop("标准差=0,不能计算t检验。");
-    const Differences d = differences(data->table.columns[0], data->table.columns[1]);
+    auto read = two_columns(input, ReadMode::CompleteRows, "标准差=0,不能计算t检验。");
+    if (auto* ended = std::get_if<Outcome>(&read)) return std::move(*ended);
+    const RawData& data = std::get<RawData>(read);
+    const Differences d = differences(data.table.columns[0], data.table.columns[1]);
     if (d.all_equal) return stop("两列不能完全相同。");
 
     const Decimals& dec = input.dec;
@@ -57,15 +55,11 @@ Outcome paired_t_raw(const ActionInput& input) {
     const long double p = report::rounded_p(dec.p_dec, t_p(df, t));
 
     report::Table table(3);
-    descriptive_block(table, data->summary, dec);
+    descriptive_block(table, data.summary, dec);
     table.title("配对样本t检验")
         .row("自由度", count_text(df))
-        .row("t", test_text(dec, t))
-        .row("P(双侧)", report::p_text(dec.p_dec, p))
-        .significance(p);
-    report::Document doc(input.style);
-    doc << table;
-    return charts::with_figure(show(doc, 2, input), charts::figure_of(charts::columns_box_plot(*data, true)));
+        .row("t", test_text(dec, t));
+    return charts::with_figure(p_report(table, p, input), charts::figure_of(charts::columns_box_plot(data, true)));
 }
 
 }  // namespace velmora::means

@@ -7,6 +7,7 @@
 #include "analyses/common/inputs.h"
 #include "analyses/common/report_blocks.h"
 #include "analyses/means/mean_tests.h"
+#include "analyses/means/mean_tests_common.h"
 #include "analyses/means/statistics.h"
 #include "analyses/means/summaries.h"
 
@@ -26,21 +27,13 @@ Outcome two_sample_report(const means::TwoSummaries& s, const ActionInput& input
     const long double p = report::rounded_p(dec.p_dec, means::t_p(nu, t));
 
     report::Table table(3);
-    table.title("描述性统计量")
-        .cells(std::string(report::blank_cell), {"样本1", "样本2"})
-        .cells("样本量", {count_text(s.n1), count_text(s.n2)})
-        .cells("平均数", {typed_text(s.mean1), typed_text(s.mean2)})
-        .cells("标准差", {typed_text(s.sd1), typed_text(s.sd2)})
-        .title("独立样本t检验")
+    means::summaries_block(table, s, typed_text);
+    table.title("独立样本t检验")
         // A pooled variance of 0 (a sample of size 1 beside a constant one)
         // leaves t undefined.
         .row("t", report::fixed(dec.test_dec, t, "合并方差为0"))
-        .row("自由度", count_text(df))
-        .row("P(双侧)", report::p_text(dec.p_dec, p))
-        .significance(p);
-    report::Document doc(input.style);
-    doc << table;
-    return show(doc, 2, input);
+        .row("自由度", count_text(df));
+    return means::p_report(table, p, input);
 }
 
 }  // namespace
@@ -77,12 +70,8 @@ Outcome jsdybtjy(const ActionInput& input) {
         .row("样本量", count_text(n))
         .row("样本均数", typed_text(mean))
         .row("样本标准差", typed_text(sd))
-        .row("t", test_text(dec, t))
-        .row("P(双侧)", report::p_text(dec.p_dec, p))
-        .significance(p);
-    report::Document doc(input.style);
-    doc << report::line_break << table;
-    return show(doc, 2, input);
+        .row("t", test_text(dec, t));
+    return means::p_report(table, p, input, true);
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include "analyses/common/inputs.h"
 #include "analyses/common/report_blocks.h"
 #include "analyses/means/mean_tests.h"
+#include "analyses/means/mean_tests_common.h"
 #include "analyses/means/statistics.h"
 #include "analyses/means/summaries.h"
 
@@ -20,18 +21,9 @@ Outcome jsdlybzjy(const ActionInput& input) {
     const long double p = report::rounded_p(dec.p_dec, means::z_p(z));
 
     report::Table table(3);
-    table.title("描述性统计量")
-        .cells(std::string(report::blank_cell), {"样本1", "样本2"})
-        .cells("样本量", {count_text(s.n1), count_text(s.n2)})
-        .cells("平均数", {proc_text(dec, s.mean1), proc_text(dec, s.mean2)})
-        .cells("标准差", {proc_text(dec, s.sd1), proc_text(dec, s.sd2)})
-        .title("独立样本Z检验")
-        .row("z", test_text(dec, z))
-        .row("P(双侧)", report::p_text(dec.p_dec, p))
-        .significance(p);
-    report::Document doc(input.style);
-    doc << table;
-    return show(doc, 2, input);
+    means::summaries_block(table, s, [&dec](long double x) { return proc_text(dec, x); });
+    table.title("独立样本Z检验").row("z", test_text(dec, z));
+    return means::p_report(table, p, input);
 }
 
 Outcome jsdybzjy(const ActionInput& input) {
@@ -55,12 +47,8 @@ Outcome jsdybzjy(const ActionInput& input) {
         .row("总体标准差", typed_text(sigma))
         .row("样本量", count_text(n))
         .row("样本均数", typed_text(mean))
-        .row("z", test_text(dec, z))
-        .row("P(双侧)", report::p_text(dec.p_dec, p))
-        .significance(p);
-    report::Document doc(input.style);
-    doc << report::line_break << table;
-    return show(doc, 2, input);
+        .row("z", test_text(dec, z));
+    return means::p_report(table, p, input, true);
 }
 
 }  // namespace velmora

@@ -3,7 +3,6 @@
 // and referred to chi-square with k − 1 degrees of freedom.
 #include <cmath>
 
-#include "analyses/charts/figures.h"
 #include "analyses/rank/actions.h"
 #include "analyses/rank/common.h"
 #include "numeric/distributions.h"
@@ -12,12 +11,11 @@
 namespace velmora::rank {
 
 Outcome bartlett(const ActionInput& input) {
-    const auto data = raw_columns(input, ReadMode::PerColumn);
-    if (!data) return cleared_silently();
-    const auto& columns = data->summary.columns;
+    auto read = read_groups(input);
+    if (auto* ended = std::get_if<Outcome>(&read)) return std::move(*ended);
+    const Groups& groups = std::get<Groups>(read);
+    const auto& columns = groups.data.summary.columns;
     const int k = static_cast<int>(columns.size());
-    if (k < 2) return stop("请选择两个及以上计算列");
-    const std::vector<std::string> notices = chooser_notice(input);
 
     long double pooled = 0, df = 0, reciprocals = 0;
     for (const auto& column : columns) {
@@ -27,28 +25,19 @@ Outcome bartlett(const ActionInput& input) {
     }
     pooled /= df;
     long double m = 0;
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        const long double variance = variance_of(columns[i]);
-        if (variance == 0) return after_notices(notices, stop(zero_variance_message(i + 1)));
-        m += (columns[i].n - 1) * std::log(pooled / variance);
-    }
+    for (const auto& column : columns) m += (column.n - 1) * std::log(pooled / variance_of(column));
 
     const Decimals& dec = input.dec;
     const long double chi2 = RoundFloat(dec.test_dec, m / (1 + (reciprocals - 1 / df) / (3 * (k - 1))));
     const long double p = report::rounded_p(dec.p_dec, kf2p(k - 1, chi2));
 
     report::Table table(k + 1);
-    variance_descriptives(table, data->summary, dec);
+    variance_descriptives(table, groups.data.summary, dec);
     table.title("Bartlett检验")
         .title("近似卡方检验")
         .row("卡方值", test_text(dec, chi2))
-        .row("自由度", count_text(k - 1))
-        .row("P", report::p_text(dec.p_dec, p))
-        .rows(report::significance_rows_10(p, k + 1));
-    report::Document doc(input.style);
-    doc << table;
-    return after_notices(notices, charts::with_figure(finish(doc, 1, 1, input),
-                                                      charts::figure_of(charts::columns_box_plot(*data))));
+        .row("自由度", count_text(k - 1));
+    return homogeneity_report(table, p, groups, input);
 }
 
 }  // namespace velmora::rank

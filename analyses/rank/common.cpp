@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "analyses/charts/figures.h"
 #include "numeric/distributions.h"
 #include "numeric/rounding.h"
 
@@ -62,17 +63,6 @@ void z_block(report::Table& table, const NormalTest& test, const Decimals& dec, 
         .significance(test.p);
 }
 
-std::string zero_variance_message(std::size_t position) {
-    return "第" + std::to_string(position) + "选择列的方差为0，不能计算。";
-}
-
-Outcome cleared_silently() {
-    Outcome out;
-    out.cleared_first = true;
-    out.view = Outcome::View::Clear;
-    return out;
-}
-
 Outcome after_notices(std::vector<std::string> notices, Outcome outcome) {
     notices.insert(notices.end(), outcome.messages.begin(), outcome.messages.end());
     outcome.messages = std::move(notices);
@@ -88,6 +78,28 @@ Outcome finish(report::Document& document, int before, int after, const ActionIn
     std::string tail = input.example_note;
     for (int i = 0; i < after; ++i) tail += "<br>";
     return show(document.finish(before, tail), input);
+}
+
+std::variant<Groups, Outcome> read_groups(const ActionInput& input) {
+    auto data = raw_columns(input, ReadMode::PerColumn);
+    if (!data) return cleared_silently();
+    if (data->summary.columns.size() < 2) return stop("请选择两个及以上计算列");
+    Groups groups{std::move(*data), chooser_notice(input)};
+    const auto& columns = groups.data.summary.columns;
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (variance_of(columns[i]) == 0) {
+            const std::string position = std::to_string(i + 1);
+            return after_notices(groups.notices, stop("第" + position + "选择列的方差为0，不能计算。"));
+        }
+    return groups;
+}
+
+Outcome homogeneity_report(report::Table& table, long double p, const Groups& groups, const ActionInput& input) {
+    table.row("P", report::p_text(input.dec.p_dec, p)).rows(report::significance_rows_10(p, table.columns()));
+    report::Document doc(input.style);
+    doc << table;
+    const report::Figure box_plot = charts::figure_of(charts::columns_box_plot(groups.data));
+    return after_notices(groups.notices, charts::with_figure(finish(doc, 1, 1, input), box_plot));
 }
 
 }  // namespace velmora::rank

@@ -5,6 +5,7 @@
 // and the end of a report.
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "analyses/common/action_kit.h"
@@ -37,13 +38,6 @@ NormalTest normal_test(long double z, const Decimals& dec);
 // z), "P(双侧)" and the significance rows.
 void z_block(report::Table& table, const NormalTest& test, const Decimals& dec, std::string_view reason);
 
-// Bartlett's and Levene's stop on a column of one repeated value; `position`
-// counts the chosen columns from 1.
-std::string zero_variance_message(std::size_t position);
-
-// The variance tests empty the result view before they read the grid: with
-// no usable column they end there, silently.
-Outcome cleared_silently();
 // `outcome` with the notices shown before its own messages.
 Outcome after_notices(std::vector<std::string> notices, Outcome outcome);
 // The column chooser's notice when more grid columns hold data than are
@@ -53,5 +47,21 @@ std::vector<std::string> chooser_notice(const ActionInput& input);
 // Ends the report: `before` line breaks, the pending example note, then
 // `after` line breaks.
 Outcome finish(report::Document& document, int before, int after, const ActionInput& input);
+
+// Bartlett's and Levene's groups: two or more selected columns with data,
+// none of one repeated value, and the chooser's notice, which comes before
+// the test's report or its later messages. Otherwise the outcome that ends
+// the test: the view emptied before the grid is read stays empty, silently
+// when no column holds data; the notice comes before a message about the
+// columns' values.
+struct Groups {
+    RawData data;
+    std::vector<std::string> notices;
+};
+std::variant<Groups, Outcome> read_groups(const ActionInput& input);
+// The close of Bartlett's and Levene's tables: "P" and its verdicts at
+// α = 0.10 and 0.05; the report finished with the groups' box plot, the
+// notices before it.
+Outcome homogeneity_report(report::Table& table, long double p, const Groups& groups, const ActionInput& input);
 
 }  // namespace velmora::rank

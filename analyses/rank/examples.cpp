@@ -1,7 +1,6 @@
 // The examples of the rank-sum and variance-homogeneity pages: the columns
 // each example button writes into the grid, and the problem they come from.
 // These buttons only load; the user presses calculate.
-#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,18 +20,14 @@ struct NamedColumn {
     Column values;
 };
 
-// Grid rows: row 1 the names, then the values, shorter columns left empty
-// below their last value.
 Rows grid_of(const std::vector<NamedColumn>& columns) {
-    std::size_t length = 0;
-    for (const auto& column : columns) length = std::max(length, column.values.size());
-    Rows rows(length + 1);
+    std::vector<std::string> names;
+    std::vector<Column> values;
     for (const auto& column : columns) {
-        rows[0].push_back(column.name);
-        for (std::size_t r = 0; r < length; ++r)
-            rows[r + 1].push_back(r < column.values.size() ? column.values[r] : "");
+        names.push_back(column.name);
+        values.push_back(column.values);
     }
-    return rows;
+    return example_grid(names, values);
 }
 
 // A note that shows the frequency table the counts come from, then the question.

@@ -22,6 +22,7 @@ long double two_sided_f_p(int numerator_df, int denominator_df, long double f) {
 }  // namespace
 
 Outcome variance_ratio(const ActionInput& input) {
+    // The variance tests empty the view before they read the grid.
     const auto data = raw_columns(input, ReadMode::PerColumn);
     if (!data) return cleared_silently();
     const auto& columns = data->summary.columns;

@@ -55,8 +55,7 @@ private slots:
         auto* kinds = child<QComboBox>(window_.get(), "yzxComboBox1");
         if (!kind.isEmpty()) kinds->setCurrentText(kind);
         clickExample();
-        QVERIFY2(report().contains(piece), qPrintable(report()));
-        QVERIFY(report().contains(note));
+        verifyReport(piece, note);
         QCOMPARE(QString::fromStdString(std::string(rawGrid()->gridModel().cell(2, 1))), firstCell);
         if (!kind.isEmpty()) QCOMPARE(kinds->currentText(), kind);
         QVERIFY(messages.texts.isEmpty());

@@ -55,9 +55,8 @@ private slots:
         QCOMPARE(child<QStackedWidget>(window_.get(), "fcfxNotebook1")->currentIndex(), optionsPage);
         QCOMPARE(child<QPushButton>(window_.get(), "jsfcfxButton1")->text(), caption);
         QCOMPARE(example("fcfxsltoolButton2")->isVisibleTo(window_.get()), sub >= 3);
-        example(button.toUtf8().constData())->click();
-        QVERIFY2(report().contains(piece), qPrintable(report()));
-        QVERIFY(report().contains(note));
+        click(button);
+        verifyReport(piece, note);
     }
 
     void noteComesBeforeTheComparisons() {

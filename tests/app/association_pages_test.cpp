@@ -13,9 +13,6 @@ using velmora::test::child;
 class AssociationPagesTest : public QObject, test::FormPagesFixture {
     Q_OBJECT
 
-private:
-    void click(const QString& name) { child<QAbstractButton>(window_.get(), name.toUtf8().constData())->click(); }
-
 private slots:
     void init() { openActiveWindow(); }
     void cleanup() { window_.reset(); }
@@ -50,11 +47,7 @@ private slots:
         QFETCH(QString, piece);
         QFETCH(QString, note);
         open(group.toUtf8().constData(), sub);
-        click(example);
-        QVERIFY(report().isEmpty());
-        click(calculate);
-        QVERIFY2(report().contains(piece), qPrintable(report()));
-        QVERIFY(report().contains(note));
+        verifyExampleLoadsThenCalculates(example, calculate, piece, note);
     }
 
     // The combo boxes name the columns by their texts: Y on the third column

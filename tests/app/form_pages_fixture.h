@@ -1,6 +1,8 @@
 #pragma once
-// For tests that type into a group's forms: the window is active, so that
-// the key moves between the edits can be followed by the focus.
+// For tests that work a group's forms: the window is active, so that the key
+// moves between the edits can be followed by the focus; the buttons are
+// pressed by name and the report read from jg1.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QStringList>
@@ -22,6 +24,23 @@ protected:
     QLineEdit* edit(const char* name) { return child<QLineEdit>(window_.get(), name); }
     QString report() { return child<ResultView>(window_.get(), "jg1")->report(); }
     void open(const char* group, int sub) { window_->navigate(*nav::findItem(group, sub)); }
+    void click(const QString& button) { child<QAbstractButton>(window_.get(), qPrintable(button))->click(); }
+
+    // The report in jg1 holds this piece of its own and the example's note.
+    void verifyReport(const QString& piece, const QString& note) {
+        QVERIFY2(report().contains(piece), qPrintable(report()));
+        QVERIFY(report().contains(note));
+    }
+
+    // An example that only loads: jg1 stays empty until `calculate` is
+    // pressed, then shows its report and the example's note.
+    void verifyExampleLoadsThenCalculates(const QString& example, const QString& calculate, const QString& piece,
+                                          const QString& note) {
+        click(example);
+        QVERIFY(report().isEmpty());
+        click(calculate);
+        verifyReport(piece, note);
+    }
 
     // Types each value and presses Enter after it, as a user moving down the form.
     void typeWithEnter(const QStringList& names, const QStringList& values) {

@@ -52,9 +52,8 @@ private slots:
         QFETCH(QString, piece);
         QFETCH(QString, note);
         open(group.toUtf8().constData(), sub);
-        child<QToolButton>(window_.get(), button.toUtf8().constData())->click();
-        QVERIFY2(report().contains(piece), qPrintable(report()));
-        QVERIFY(report().contains(note));
+        click(button);
+        verifyReport(piece, note);
     }
 
     void exampleNoteShowsUnderTheFirstReportOnly_data() {
@@ -73,7 +72,7 @@ private slots:
         QFETCH(QString, calculate);
         QFETCH(QString, note);
         open(group.toUtf8().constData(), sub);
-        child<QToolButton>(window_.get(), example.toUtf8().constData())->click();
+        click(example);
         QVERIFY(report().contains(note));
         button(calculate.toUtf8().constData())->click();
         QVERIFY(!report().isEmpty());

@@ -60,12 +60,9 @@ private slots:
         auto* calculate = child<QPushButton>(window_.get(), rank ? "jszhjyButton1" : "jsfcqxjyButton1");
         QCOMPARE(calculate->text(), caption);
         QVERIFY(calculate->isEnabled());
-        child<QToolButton>(window_.get(), rank ? "zhjysltoolButton1" : "fcqxjysltoolButton1")->click();
-        QVERIFY(report().isEmpty());
+        verifyExampleLoadsThenCalculates(rank ? "zhjysltoolButton1" : "fcqxjysltoolButton1", calculate->objectName(),
+                                         piece, note);
         QVERIFY(!grid()->gridModel().cell(2, 1).empty());
-        calculate->click();
-        QVERIFY2(report().contains(piece), qPrintable(report()));
-        QVERIFY(report().contains(note));
     }
 
     // The three-group examples leave C1 to C3 ticked and C4 not.

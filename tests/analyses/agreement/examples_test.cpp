@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "analyses/agreement/agreement.h"
-#include "analyses/registry.h"
-#include "data/chooser.h"
 #include "fixtures.h"
 #include "report/html.h"
 
@@ -16,27 +14,6 @@ std::vector<const Example*> agreement_examples_listed() {
     for (const Example& example : all_examples())
         if (example.group == "yzx") found.push_back(&example);
     return found;
-}
-
-// The example as the window runs it: grid from row 1, every column with
-// data ticked, the example's texts over the page's starting ones.
-Outcome run_example(const Example& example) {
-    GridModel grid(static_cast<int>(example.grid.size()) + 2, 12);
-    ColumnChooser chooser;
-    ahyjsl(chooser);
-    for (std::size_t r = 0; r < example.grid.size(); ++r)
-        for (std::size_t c = 0; c < example.grid[r].size(); ++c) {
-            grid.setCell(static_cast<int>(r) + 1, static_cast<int>(c) + 1, example.grid[r][c]);
-            if (!example.grid[r][c].empty()) checkjsl(chooser, static_cast<int>(c) + 1);
-        }
-    ActionInput input;
-    input.texts = {{"yzxComboBox1", "0"}, {"yzxComboBox2", "0"}};
-    for (const auto& [name, text] : example.texts) input.texts[name] = text;
-    input.grids["SGrid3"] = &grid;
-    input.chooser = &chooser;
-    input.sub = example.sub;
-    input.example_note = example.note;
-    return jsyzxjy(input);
 }
 
 TEST(AgreementExamples, EachRunsToItsReportWithTheNote) {

@@ -8,17 +8,6 @@
 namespace velmora::test {
 namespace {
 
-const std::vector<std::vector<std::string>> example_ratings{
-    {"5", "5", "5", "5", "5", "5", "5"}, {"4", "4", "2", "4", "4", "3", "3"},
-    {"3", "4", "5", "5", "3", "5", "4"}, {"2", "2", "2", "3", "3", "3", "3"},
-    {"1", "3", "3", "3", "3", "2", "3"}, {"1", "1", "1", "2", "1", "2", "2"},
-    {"1", "2", "1", "3", "4", "2", "1"}, {"1", "5", "3", "2", "2", "2", "5"},
-    {"1", "1", "2", "2", "3", "1", "3"}, {"2", "2", "2", "2", "2", "2", "2"},
-    {"1", "1", "1", "2", "1", "2", "2"}, {"1", "2", "1", "3", "4", "2", "1"},
-    {"5", "5", "5", "5", "5", "5", "5"}, {"1", "1", "2", "2", "3", "1", "3"},
-    {"2", "2", "2", "2", "2", "2", "2"},
-};
-
 AgreementPage fleiss(const std::vector<Column>& columns) {
     AgreementPage page(1, columns);
     page.kind("Fleiss Kappa");
@@ -33,7 +22,7 @@ Lines fleiss_lines(const std::string& kappa, const std::string& se, const std::s
 }
 
 TEST(FleissKappa, SevenRatersExample) {
-    const Outcome out = fleiss(columns_of(example_ratings)).run();
+    const Outcome out = fleiss(named_columns(kappa_example("Fleiss Kappa"))).run();
     EXPECT_TRUE(out.messages.empty());
     EXPECT_TRUE(out.cleared_first);
     EXPECT_EQ(table_lines(out),

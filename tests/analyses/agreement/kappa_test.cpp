@@ -10,10 +10,9 @@
 namespace velmora::test {
 namespace {
 
-const std::vector<Column> efficacy{{"显效", "95", "8", "14"}, {"有效", "15", "158", "18"},
-                                   {"无效", "15", "18", "210"}};
-const std::vector<Column> smear{{"-", "4", "0", "1", "0"}, {"+", "0", "5", "1", "0"},
-                                {"++", "0", "1", "14", "2"}, {"+++", "0", "1", "2", "3"}};
+// The examples' tables as their buttons load them.
+std::vector<Column> efficacy() { return named_columns(kappa_example("简单Kappa")); }
+std::vector<Column> smear() { return named_columns(kappa_example("加权Kappa(线性)")); }
 const std::vector<Column> disagreeing{{"C1", "2", "10", "9"}, {"C2", "9", "3", "8"}, {"C3", "8", "7", "1"}};
 
 Lines simple_lines(const std::string& kappa, const std::string& se, const std::string& ci,
@@ -30,7 +29,7 @@ Lines weighted_lines(const std::string& title, const std::string& kappa, const s
 }
 
 TEST(SimpleKappa, EfficacyExampleDocument) {
-    AgreementPage page(1, efficacy);
+    AgreementPage page(1, efficacy());
     page.note = "<p>例</p>";
     const Outcome out = page.run();
     EXPECT_TRUE(out.messages.empty());
@@ -54,9 +53,9 @@ struct KappaCase {
 
 TEST(Kappa, EveryKindAgainstReferenceValues) {
     const std::vector<KappaCase> cases = {
-        {"smear, linear", smear, "加权Kappa(线性)",
+        {"smear, linear", smear(), "加权Kappa(线性)",
          weighted_lines("加权Kappa系数(线性)", "0.6869", "0.1081", "0.4750~0.8988")},
-        {"smear, quadratic", smear, "加权Kappa(二次)",
+        {"smear, quadratic", smear(), "加权Kappa(二次)",
          weighted_lines("加权Kappa系数(二次)", "0.7413", "0.1117", "0.5224~0.9602")},
         {"disagreeing, simple", disagreeing, "简单Kappa",
          simple_lines("-0.3446", "0.0611", "-0.4643~-0.2249", "0.0936", "-3.6822", "0.0002", "P<0.05",
@@ -99,12 +98,13 @@ TEST(SimpleKappa, ConclusionFollowsThePrintedP) {
 }
 
 TEST(Kappa, TransposingTheTableChangesNothing) {
-    std::vector<Column> transposed = efficacy;
-    for (std::size_t i = 0; i < 3; ++i)
-        for (std::size_t j = 0; j < 3; ++j) transposed[i][j + 1] = efficacy[j][i + 1];
+    const std::vector<Column> table = efficacy();  // the labels, then the columns of counts
+    std::vector<Column> transposed = table;
+    for (std::size_t i = 1; i <= 3; ++i)
+        for (std::size_t j = 1; j <= 3; ++j) transposed[i][j] = table[j][i];
     for (const char* kind : {"简单Kappa", "加权Kappa(线性)", "加权Kappa(二次)"})
         EXPECT_EQ(table_lines(AgreementPage(1, transposed).kind(kind).run()),
-                  table_lines(AgreementPage(1, efficacy).kind(kind).run()))
+                  table_lines(AgreementPage(1, table).kind(kind).run()))
             << kind;
 }
 
@@ -117,7 +117,7 @@ TEST(Kappa, KindByIndex) {
     } cases[] = {{"0", "\t简单Kappa系数"},      {"1", "\t加权Kappa系数(线性)"}, {"2", "\t加权Kappa系数(二次)"},
                  {"3", "\tFleiss Kappa系数"}, {"9", "\t简单Kappa系数"}};
     for (const auto& c : cases) {
-        AgreementPage page(1, smear);
+        AgreementPage page(1, smear());
         page.texts["yzxComboBox1"] = c.index;
         EXPECT_EQ(table_lines(page.run()).front(), c.title) << c.index;
     }

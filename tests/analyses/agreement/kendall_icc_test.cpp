@@ -9,15 +9,9 @@
 namespace velmora::test {
 namespace {
 
-const std::vector<Column> kendall_example{{"评价者1", "5", "3", "5", "1", "5", "2", "5", "5"},
-                                          {"评价者2", "5", "4", "4", "2", "4", "3", "4", "4"},
-                                          {"评价者3", "5", "3", "3", "1", "5", "4", "3", "5"},
-                                          {"评价者4", "5", "1", "3", "2", "4", "5", "1", "5"}};
-
-const std::vector<Column> icc_example{{"评分1", "1", "1", "3", "6", "6", "7", "8", "9"},
-                                      {"评分2", "2", "3", "8", "4", "5", "5", "7", "9"},
-                                      {"评分3", "0", "3", "1", "3", "5", "6", "7", "9"},
-                                      {"评分4", "1", "2", "4", "3", "6", "2", "9", "8"}};
+// The examples' scores as their buttons load them.
+std::vector<Column> kendall_example() { return named_columns(example_for("yzx", 2)); }
+std::vector<Column> icc_example() { return named_columns(example_for("yzx", 3)); }
 
 Lines kendall_lines(const std::string& w, const std::string& chi2, const std::string& df,
                     const std::string& p, const std::string& at05, const std::string& at01) {
@@ -30,7 +24,7 @@ Lines icc_lines(const std::string& model, const std::string& single, const std::
 }
 
 TEST(KendallW, ScoresExample) {
-    AgreementPage page(2, kendall_example);
+    AgreementPage page(2, kendall_example());
     page.note = "例";
     const Outcome out = page.run();
     EXPECT_TRUE(out.messages.empty());
@@ -97,7 +91,7 @@ TEST(Icc, ExampleInEveryModel) {
                    "平均测量ICC(K)\t0.9144\t0.7540~0.9806")},
     };
     for (const auto& c : cases) {
-        AgreementPage page(3, icc_example);
+        AgreementPage page(3, icc_example());
         page.note = "例";
         const Outcome out = page.model(c.model).run();
         EXPECT_TRUE(out.messages.empty());
@@ -109,9 +103,9 @@ TEST(Icc, ExampleInEveryModel) {
 // The lists are read by index; one that names no item is the first item,
 // the one the page starts with, never a model beyond the list.
 TEST(Icc, IndexOutsideTheListIsTheFirstModel) {
-    const Lines first = table_lines(AgreementPage(3, icc_example).model("双向混合/随机 一致性").run());
+    const Lines first = table_lines(AgreementPage(3, icc_example()).model("双向混合/随机 一致性").run());
     for (const char* index : {"3", "-1", "", "x"}) {
-        AgreementPage page(3, icc_example);
+        AgreementPage page(3, icc_example());
         page.texts["yzxComboBox2"] = index;
         EXPECT_EQ(table_lines(page.run()), first) << index;
     }
@@ -205,7 +199,7 @@ TEST(KendallAndIcc, MessagesInOrder) {
 // Like every button serving several sub-analyses, one it does not serve
 // runs nothing.
 TEST(Agreement, UnknownSubAnalysisReportsNothing) {
-    const Outcome out = AgreementPage(0, icc_example).run();
+    const Outcome out = AgreementPage(0, icc_example()).run();
     EXPECT_TRUE(out.messages.empty());
     EXPECT_EQ(out.view, Outcome::View::Keep);
 }

@@ -8,18 +8,6 @@
 namespace velmora::test {
 namespace {
 
-const Column height{"170", "173", "160", "155", "173", "188", "178", "183", "180", "165", "166"};
-const Column forearm{"47", "42", "44", "41", "47", "50", "47", "46", "49", "43", "44"};
-const Column death_share{"0.03", "0.14", "0.20", "0.43", "0.44", "0.45", "0.47", "0.65", "0.95",
-                         "0.96", "2.44", "2.69", "3.07", "7.78", "9.82", "18.93", "22.59"};
-const Column wypll_share{"0.05", "0.34", "0.93", "0.69", "0.38", "0.79", "1.19", "4.74", "2.31",
-                         "5.95", "1.11", "3.53", "3.48", "5.65", "33.95", "17.16", "8.42"};
-const Column bmi{"25.5", "28.2", "23.9", "26.8", "29.5", "24.1", "27.3", "30.6",
-                 "26.0", "22.8", "23.4", "25.1", "28.7", "24.9", "26.3"};
-const Column systolic{"120", "130", "110", "125", "130", "110", "135", "150",
-                      "140", "105", "110", "120", "133", "116", "123"};
-const Column age{"35", "42", "25", "38", "40", "31", "40", "46", "36", "26", "37", "25", "33", "32", "37"};
-
 using Cells = std::vector<std::string>;
 
 // The combo boxes start on C1, C2, C3 and 无.
@@ -33,8 +21,11 @@ PageState partial_page(const std::vector<std::string>& names, const std::vector<
     return page;
 }
 
+// The page the example button leaves.
+PageState example(int sub) { return example_page(example_for("xgfx", sub)); }
+
 TEST(Pearson, ForearmExampleToEveryDigit) {
-    PageState page(1, {"身高", "前臂长"}, {height, forearm});
+    PageState page = example(1);
     page.note = "注";
     const Outcome out = jsxgfx(page.input());
     ASSERT_EQ(out.view, Outcome::View::Show);
@@ -49,7 +40,7 @@ TEST(Pearson, ForearmExampleToEveryDigit) {
 }
 
 TEST(Correlation, RankExampleBySpearmanAndKendall) {
-    PageState page = two_columns(2, death_share, wypll_share);
+    PageState page = example(2);
     EXPECT_EQ(lines_from(jsxgfx(page.input()), "\tSpearman相关分析"),
               (Lines{"\tSpearman相关分析", "相关系数r\t0.8995", "\t相关系数的显著性检验",
                      "H0:\tρ=0,没有线性相关关系", "P(双侧)\t0.0000", "α=0.05\tP<0.05(有显著性相关关系)",
@@ -63,7 +54,8 @@ TEST(Correlation, RankExampleBySpearmanAndKendall) {
 }
 
 TEST(PartialCorrelation, BloodPressureExampleToEveryDigit) {
-    const PageState page = partial_page({"BMI", "收缩压", "年龄"}, {bmi, systolic, age}, "0");
+    PageState page = example(4);
+    page.note.clear();  // the report's own end is checked
     const Outcome out = jsxgfx(page.input());
     ASSERT_EQ(out.view, Outcome::View::Show);
     EXPECT_EQ(lines_from(out, "\t相关性"),
@@ -133,12 +125,7 @@ TEST(Correlation, MessagesInTheirOrder) {
         page.check(c.ticked);
         for (const auto& [combo, index] : c.combos) page.texts[combo] = index;
         const Outcome out = jsxgfx(page.input());
-        EXPECT_TRUE(out.cleared_first) << c.what;
-        EXPECT_EQ(out.view, Outcome::View::Clear) << c.what;
-        if (c.message == nullptr)
-            EXPECT_TRUE(out.messages.empty()) << c.what;
-        else
-            EXPECT_EQ(out.messages, std::vector<std::string>{c.message}) << c.what;
+        EXPECT_TRUE(ended_on(out, c.message)) << c.what;
     }
 }
 

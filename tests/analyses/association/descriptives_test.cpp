@@ -10,13 +10,6 @@
 namespace velmora::test {
 namespace {
 
-const Column group_a{"5.61", "4.18", "3.21", "2.41", "2.12", "6.81", "3.47", "4.46", "1.98",
-                     "3.03", "3.96", "4.91", "4.42", "6.92", "4.89", "2.99", "3.51", "5.91",
-                     "4.90", "4.59", "5.04", "4.16", "4.91", "4.85", "4.70"};
-const Column group_b{"4.76", "6.54", "5.65", "5.30", "4.96", "6.30", "6.17", "4.40", "5.75",
-                     "4.42", "4.54", "5.10", "5.37", "4.21", "5.44", "5.81", "4.65", "6.05",
-                     "4.82", "5.53", "5.00", "4.66", "4.37", "4.42", "4.38"};
-
 const char* const kBoxes[] = {"msjbCheckBox1", "mszxqjCheckBox1", "msjwjzCheckBox1", "msjcCheckBox1",
                               "msbzwCheckBox1", "msbyxsCheckBox1", "mszwsCheckBox1", "mssfwCheckBox1",
                               "mszsCheckBox1", "mszybCheckBox1"};
@@ -37,7 +30,7 @@ Column numacc(const std::string& centre, const std::string& below, const std::st
 
 // Statistical values checked against R (reference file rank-variance-descriptives).
 TEST(Descriptives, TcExampleToEveryDigit) {
-    PageState page(1, {"甲组TC含量(mmol/L)", "乙组TC含量(mmol/L)"}, {group_a, group_b});
+    PageState page = example_page(example_for("jbtj", 1));
     page.note = "pending";
     const Outcome out = jsjbtjl(page.input());
     ASSERT_EQ(out.view, Outcome::View::Show);

@@ -15,16 +15,13 @@ namespace {
 
 using Cells = std::vector<std::string>;
 
-const Column adult_bmi{"32.06", "31.20", "30.04", "28.93", "28.41", "27.43", "26.35",
-                       "25.88", "25.20", "24.84", "24.11", "23.89", "23.23", "22.43",
-                       "22.03", "21.72", "21.11", "20.72", "20.03", "19.68"};
-const Column lsm{"8.37", "8.47", "7.37", "7.90", "8.10", "7.00", "5.80", "5.33", "7.00", "5.80",
-                 "7.43", "4.67", "5.50", "6.30", "6.20", "4.31", "5.00", "3.90", "5.13", "6.00"};
-
 PageState simple_page(const Column& x, const Column& y) { return PageState(1, {"X", "Y"}, {x, y}); }
 
+// The page the example button leaves.
+PageState example(int sub) { return example_page(example_for("hgfx", sub)); }
+
 TEST(SimpleRegression, LiverExampleToEveryDigit) {
-    PageState page(1, {"BMI", "LSM"}, {adult_bmi, lsm});
+    PageState page = example(1);
     page.texts["hgfxCheckBox1"] = "0";
     page.note = "注";
     const Outcome out = jshgfx(page.input());
@@ -42,7 +39,7 @@ TEST(SimpleRegression, LiverExampleToEveryDigit) {
 }
 
 TEST(SimpleRegression, ExchangedColumnsAndNegativeSlope) {
-    PageState page(1, {"BMI", "LSM"}, {adult_bmi, lsm});
+    PageState page = example(1);
     page.texts["hgfxCheckBox1"] = "1";
     Outcome out = jshgfx(page.input());
     EXPECT_EQ(cells(out, "描述性统计量", ""), (Cells{"X:LSM", "Y:BMI"}));
@@ -87,27 +84,9 @@ TEST(SimpleRegression, DegenerateLines) {
     }
 }
 
-const Column cholesterol{"5.68", "3.79", "6.02", "4.85", "4.60", "6.05", "4.90", "7.08", "3.85",
-                         "4.65", "4.59", "4.29", "7.97", "6.19", "6.13", "5.71", "6.40", "6.06",
-                         "5.09", "6.13", "5.78", "5.43", "6.50", "7.98", "11.54", "5.84", "3.84"};
-const Column triglyceride{"1.90", "1.64", "3.56", "1.07", "2.32", "0.64", "8.50", "3.00", "2.11",
-                          "0.63", "1.97", "1.97", "1.93", "1.18", "2.06", "1.78", "2.40", "3.67",
-                          "1.03", "1.71", "3.36", "1.13", "6.21", "7.92", "10.89", "0.92", "1.20"};
-const Column insulin{"4.53", "7.32", "6.95", "5.88", "4.05", "1.42", "12.60", "6.75", "16.28",
-                     "6.59", "3.61", "6.61", "7.57", "1.42", "10.35", "8.53", "4.53", "12.79",
-                     "2.53", "5.28", "2.96", "4.31", "3.47", "3.37", "1.20", "8.61", "6.45"};
-const Column glycated{"8.2", "6.9", "10.8", "8.3", "7.5", "13.6", "8.5", "11.5", "7.9",
-                      "7.1", "8.7", "7.8", "9.9", "6.9", "10.5", "8.0", "10.3", "7.1",
-                      "8.9", "9.9", "8.0", "11.3", "12.3", "9.8", "10.5", "6.4", "9.6"};
-const Column glucose{"11.2", "8.8", "12.3", "11.6 ", "13.4 ", "18.3", "11.1", "12.1", "9.6",
-                     "8.4", "9.3", "10.6", "8.4", "9.6", "10.9", "10.1", "14.8", "9.1",
-                     "10.8", "10.2", "13.6", "14.9", "16.0", "13.2", "20.0", "13.3", "10.4"};
-
-// The cells "11.6 " and "13.4 " with their trailing blank still count.
+// The example's cells "11.6 " and "13.4 " with their trailing blank still count.
 TEST(MultipleRegression, GlucoseExample) {
-    PageState page(2, {"总胆固醇", "甘油三酯", "空腹胰岛素", "糖化血红", "空腹血糖"},
-                   {cholesterol, triglyceride, insulin, glycated, glucose});
-    const Outcome out = jshgfx(page.input());
+    const Outcome out = jshgfx(example(2).input());
     ASSERT_EQ(out.view, Outcome::View::Show);
     EXPECT_EQ(lines_from(out, "\t多元线性回归分析"),
               (Lines{"\t多元线性回归分析", "\tY=5.9433+0.1424X1+0.3515X2-0.2706X3+0.6382X4", "\tF检验",
@@ -121,7 +100,8 @@ TEST(MultipleRegression, GlucoseExample) {
 
 // Two columns reduce to the simple line, with only the F test and R².
 TEST(MultipleRegression, OnePredictorIsTheSimpleLine) {
-    const PageState page(2, {"BMI", "LSM"}, {adult_bmi, lsm});
+    PageState page = example(1);
+    page.sub = 2;
     const Outcome out = jshgfx(page.input());
     EXPECT_EQ(lines_from(out, "\t多元线性回归分析")[1], "\tY=-1.0159+0.2922X1");
     EXPECT_EQ(cells(out, "F检验", "统计量F"), Cells{"31.5854"});
@@ -249,12 +229,7 @@ TEST(Regression, MessagesInTheirOrder) {
     for (const auto& c : cases) {
         const PageState page(c.sub, {}, c.columns);
         const Outcome out = jshgfx(page.input());
-        EXPECT_TRUE(out.cleared_first) << c.what;
-        EXPECT_EQ(out.view, Outcome::View::Clear) << c.what;
-        if (c.message == nullptr)
-            EXPECT_TRUE(out.messages.empty()) << c.what;
-        else
-            EXPECT_EQ(out.messages, std::vector<std::string>{c.message}) << c.what;
+        EXPECT_TRUE(ended_on(out, c.message)) << c.what;
     }
 }
 

@@ -11,7 +11,7 @@
 
 #include "analyses/means/anova.h"
 #include "data/columns.h"
-#include "fixtures.h"
+#include "tests/analyses/common/fixtures.h"
 #include "numeric/rounding.h"
 
 namespace velmora::test {

@@ -6,24 +6,17 @@
 #include <algorithm>
 
 #include "analyses/means/anova.h"
-#include "fixtures.h"
+#include "tests/analyses/common/fixtures.h"
 
 namespace velmora::test {
 namespace {
-
-using Lines = std::vector<std::string>;
 
 const std::vector<Column> occasions{
     {"5", "4", "6", "5", "3", "7"}, {"7", "6", "6", "8", "5", "9"}, {"9", "10", "8", "11", "7", "12"}};
 const std::vector<std::string> occasion_names{"T1", "T2", "T3"};
 
 PageState repeated_page(std::vector<std::string> names, std::vector<Column> columns, Texts texts = {}) {
-    PageState page;
-    page.sub = 3;
-    page.grid = grid_of(names, columns);
-    std::vector<int> all;
-    for (std::size_t k = 1; k <= columns.size(); ++k) all.push_back(static_cast<int>(k));
-    page.check(all);
+    PageState page(3, names, columns);
     page.texts = std::move(texts);
     page.texts.emplace("cfclEdit1", "时间");
     return page;
@@ -37,13 +30,6 @@ PageState with_columns_before(const std::vector<std::string>& names, const std::
     std::vector<Column> all = columns;
     all.insert(all.end(), occasions.begin(), occasions.end());
     return repeated_page(all_names, all, std::move(texts));
-}
-
-Lines lines_from(const Lines& lines, const std::string& from, std::size_t count) {
-    const auto start =
-        std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(from, 0) == 0; });
-    if (start == lines.end()) return {};
-    return Lines(start, start + std::min<std::ptrdiff_t>(count, lines.end() - start));
 }
 
 TEST(RepeatedMeasures, GroupsOfDifferentSizesAreRefused) {

@@ -8,36 +8,21 @@
 
 #include "analyses/means/anova.h"
 #include "analyses/means/comparisons.h"
-#include "fixtures.h"
+#include "tests/analyses/common/fixtures.h"
 
 namespace velmora::test {
 namespace {
-
-using Lines = std::vector<std::string>;
 
 const Column a{"1", "2", "3"};
 const Column b{"4", "5", "6"};
 const Column c{"7", "9", "8"};
 
 PageState anova_page(int sub, const std::vector<std::string>& names, const std::vector<Column>& columns) {
-    PageState page;
-    page.sub = sub;
-    page.grid = grid_of(names, columns);
-    std::vector<int> all;
-    for (std::size_t k = 1; k <= columns.size(); ++k) all.push_back(static_cast<int>(k));
-    page.check(all);
-    return page;
+    return PageState(sub, names, columns);
 }
 
 bool contains(const Lines& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-// The lines from the first that starts with `from`, `count` of them.
-Lines lines_from(const Lines& lines, const std::string& from, std::size_t count) {
-    const auto start = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(from, 0) == 0; });
-    if (start == lines.end()) return {};
-    return Lines(start, start + std::min<std::ptrdiff_t>(count, lines.end() - start));
 }
 
 TEST(AnovaFrame, OneWayReportWithEveryComparisonInOrder) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "analyses/means/mean_tests.h"
-#include "fixtures.h"
+#include "tests/analyses/common/fixtures.h"
 
 namespace velmora::test {
 namespace {

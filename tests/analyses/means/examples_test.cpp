@@ -1,31 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <set>
-
-#include "analyses/registry.h"
-#include "fixtures.h"
+#include "tests/analyses/common/fixtures.h"
 
 namespace velmora::test {
 namespace {
-
-// Loads an example the way the example button does: its texts, its grid with
-// all columns it fills checked, its note; then runs its action by name.
-Outcome run_example(const Example& example) {
-    PageState page;
-    page.texts = example.texts;
-    page.sub = example.sub;
-    page.note = example.note;
-    if (!example.grid.empty()) {
-        const std::size_t width = example.grid.front().size();
-        page.grid = GridModel(static_cast<int>(example.grid.size()) + 1, static_cast<int>(width) + 1);
-        for (std::size_t r = 0; r < example.grid.size(); ++r)
-            for (std::size_t c = 0; c < example.grid[r].size(); ++c)
-                page.grid.setCell(static_cast<int>(r) + 1, static_cast<int>(c) + 1, example.grid[r][c]);
-    }
-    const ActionInfo* action = find_action(example.action);
-    if (action == nullptr) return {};
-    return action->run(page.input());
-}
 
 TEST(Registry, EveryActionOfBothPagesIsListedWithItsGroup) {
     const std::vector<std::pair<const char*, const char*>> actions = {

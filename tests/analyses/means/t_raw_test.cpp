@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "analyses/means/mean_tests.h"
-#include "fixtures.h"
+#include "tests/analyses/common/fixtures.h"
 
 namespace velmora::test {
 namespace {
-
-using Lines = std::vector<std::string>;
 
 // The data of the examples of the three raw-data t tests.
 Column high_protein() { return example_column("tjy", 2, 0); }

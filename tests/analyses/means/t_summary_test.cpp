@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "analyses/means/mean_tests.h"
-#include "fixtures.h"
+#include "tests/analyses/common/fixtures.h"
 
 namespace velmora::test {
 namespace {
-
-using Lines = std::vector<std::string>;
 
 const Texts rabbits{{"tjydlybEdit1", "8"}, {"tjydlybEdit2", "0.7700"}, {"tjydlybEdit3", "0.0840"},
                     {"tjydlybEdit4", "8"}, {"tjydlybEdit5", "0.6388"}, {"tjydlybEdit6", "0.0554"}};

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "analyses/means/mean_tests.h"
-#include "fixtures.h"
+#include "tests/analyses/common/fixtures.h"
 
 namespace velmora::test {
 namespace {
-
-using Lines = std::vector<std::string>;
 
 const Texts drugs{{"zjydlybEdit1", "106"}, {"zjydlybEdit2", "2.37"}, {"zjydlybEdit3", "0.78"},
                   {"zjydlybEdit4", "102"}, {"zjydlybEdit5", "1.53"}, {"zjydlybEdit6", "0.45"}};

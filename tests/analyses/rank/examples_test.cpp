@@ -4,35 +4,18 @@
 // as printed; the Mann-Whitney U of unequal samples is the smaller count.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
-#include "analyses/registry.h"
 #include "report/html.h"
-#include "fixtures.h"
+#include "tests/analyses/common/fixtures.h"
 
 namespace velmora::test {
 namespace {
 
-// The page after the example button: the example's grid with every column
-// it fills ticked, its texts, its note.
-RawPage loaded(const Example& example) {
-    RawPage page(example.sub, {}, {});
-    page.grid = GridModel(static_cast<int>(example.grid.size()) + 1, static_cast<int>(example.grid[0].size()) + 1);
-    for (std::size_t r = 0; r < example.grid.size(); ++r)
-        for (std::size_t c = 0; c < example.grid[r].size(); ++c)
-            page.grid.setCell(static_cast<int>(r) + 1, static_cast<int>(c) + 1, example.grid[r][c]);
-    std::vector<int> columns;
-    for (std::size_t c = 1; c <= example.grid[0].size(); ++c) columns.push_back(static_cast<int>(c));
-    page.check(columns);
-    page.texts = example.texts;
-    page.note = example.note;
-    return page;
-}
-
-const Example& example_for(const char* group, int sub, const char* radio = "") {
-    for (const Example& example : all_examples())
-        if (example.group == group && example.sub == sub && example.chosen_by == radio) return example;
-    throw std::logic_error("no such example");
+// The report's lines before the example's note: a note that repeats the
+// ranked data holds a table of its own.
+Lines lines_before_note(Outcome out, const std::string& note) {
+    const std::size_t at = out.document.find(note);
+    if (at != std::string::npos) out.document.erase(at, note.size());
+    return table_lines(out);
 }
 
 struct ExampleCase {
@@ -80,12 +63,12 @@ TEST(RankExamples, LoadWithoutCalculatingAndGiveTheTextbookReports) {
           "P\t0.1770", "α=0.10\tP>0.10", "α=0.05\tP>0.05"}},
     };
     for (const auto& c : cases) {
-        const Example& example = example_for(c.group, c.sub, c.radio);
+        const Example& example = example_for(c.group, c.sub, c.radio, "1");
         EXPECT_FALSE(example.runs) << c.group << c.sub;
         EXPECT_EQ(example.grid_name, "SGrid3");
-        const Outcome out = find_action(example.action)->run(loaded(example).input());
+        const Outcome out = run_example(example);
         EXPECT_TRUE(out.messages.empty()) << c.group << c.sub << c.radio;
-        EXPECT_EQ(table_lines(out), c.report) << c.group << c.sub << c.radio;
+        EXPECT_EQ(lines_before_note(out, example.note), c.report) << c.group << c.sub << c.radio;
         EXPECT_NE(out.document.find(example.note), std::string::npos);
         EXPECT_TRUE(out.example_note_used);
     }
@@ -105,7 +88,7 @@ TEST(RankExamples, NoteSitsBetweenTheReportsOwnLineBreaks) {
         {"fcqx", 3, "", "</table><br>NOTE<br></table></body></html>"},
     };
     for (const auto& c : cases) {
-        RawPage page = loaded(example_for(c.group, c.sub, c.radio));
+        PageState page = example_page(example_for(c.group, c.sub, c.radio, "1"));
         page.note = "NOTE";
         const Outcome out = find_action(c.group == std::string("zhjy") ? "jszhjy" : "jsfcqxjy")->run(page.input());
         const std::string tail = c.tail;
@@ -115,8 +98,8 @@ TEST(RankExamples, NoteSitsBetweenTheReportsOwnLineBreaks) {
 }
 
 TEST(RankExamples, RankedDataExamplesFollowTheRadioButtonAndShowTheirTable) {
-    const Example& two = example_for("zhjy", 4, "zhjyRadioButton1");
-    const Example& many = example_for("zhjy", 4, "zhjyRadioButton2");
+    const Example& two = example_for("zhjy", 4, "zhjyRadioButton1", "1");
+    const Example& many = example_for("zhjy", 4, "zhjyRadioButton2", "1");
     EXPECT_EQ(two.grid.front(), (std::vector<std::string>{"病毒性肺炎", "细菌性肺炎"}));
     EXPECT_EQ(many.grid.front(), (std::vector<std::string>{"西药组", "中药组", "中西医结合组"}));
     const std::string copied = report::htmlcopy(many.note);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "analyses/rank/actions.h"
-#include "fixtures.h"
+#include "tests/analyses/common/fixtures.h"
 
 namespace velmora::test {
 namespace {
@@ -57,7 +57,7 @@ TEST(RankMessages, InOrderWithTheirClearingMoments) {
         {"Levene, unticked data", jsfcqxjy, 3, {a, b, c}, {1, 2}, {}, {kNotice}, V::Show},
     };
     for (const auto& c : cases) {
-        RawPage page(c.sub, {}, c.columns);
+        PageState page(c.sub, {}, c.columns);
         page.check(c.checked);
         page.texts = c.texts;
         const Outcome out = c.action(page.input());

@@ -5,22 +5,19 @@
 #include <gtest/gtest.h>
 
 #include "analyses/rank/actions.h"
-#include "fixtures.h"
+#include "tests/analyses/common/fixtures.h"
 
 namespace velmora::test {
 namespace {
 
-RawPage two_groups(const std::vector<Column>& columns) {
-    RawPage page(4, {"组1", "组2"}, columns);
+PageState two_groups(const std::vector<Column>& columns) {
+    PageState page(4, {"组1", "组2"}, columns);
     page.texts = {{"zhjyRadioButton1", "1"}, {"zhjyRadioButton2", "0"}};
     return page;
 }
 
-RawPage many_groups(const std::vector<Column>& columns) {
-    RawPage page(4, {"组1", "组2", "组3"}, columns);
-    std::vector<int> checked;
-    for (std::size_t c = 1; c <= columns.size(); ++c) checked.push_back(static_cast<int>(c));
-    page.check(checked);
+PageState many_groups(const std::vector<Column>& columns) {
+    PageState page(4, {"组1", "组2", "组3"}, columns);
     page.texts = {{"zhjyRadioButton1", "0"}, {"zhjyRadioButton2", "1"}};
     return page;
 }
@@ -80,7 +77,7 @@ TEST(RankedData, OneGradeOrAnEmptyGroupLeavesTheStatisticUndefined) {
 }
 
 TEST(RankedData, TheSecondRadioButtonChoosesKruskalWallisForTwoGroupsToo) {
-    RawPage page = two_groups({{"65", "18", "30", "13"}, {"42", "6", "23", "11"}});
+    PageState page = two_groups({{"65", "18", "30", "13"}, {"42", "6", "23", "11"}});
     page.texts["zhjyRadioButton2"] = "1";
     EXPECT_EQ(table_lines(jszhjy(page.input())),
               (Lines{"\t频数表或等级资料Kruskal-Wallis H 检验", "\t组1\t组2", "秩和\t12955.5\t8780.5", "H\t0.2944",

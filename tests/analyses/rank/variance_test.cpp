@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "analyses/rank/actions.h"
-#include "fixtures.h"
+#include "tests/analyses/common/fixtures.h"
 
 namespace velmora::test {
 namespace {
@@ -17,7 +17,7 @@ Lines after_descriptives(const Outcome& out) {
 }
 
 TEST(VarianceRatio, SmallerVarianceFirstKeepsEachColumnsDegreesOfFreedom) {
-    const RawPage page(1, {"甲", "乙"},
+    const PageState page(1, {"甲", "乙"},
                        {{"5.1", "*", "4.8", "6.0", "", "5.5", "4.9", "abc", "5.2"},
                         {"5.0", "7.2", "3.9", "6.8", "4.4", "5.9", "3.1"}});
     EXPECT_EQ(after_descriptives(jsfcqxjy(page.input())),
@@ -35,7 +35,7 @@ TEST(VarianceRatio, PIsTwiceTheSmallerTailAndNeverAboveOne) {
         "4.641", "5.103", "4.762", "4.558", "5.257", "3.734", "4.304", "4.025", "5.786", "7.353", "4.985",
         "4.364", "6.528", "4.975", "4.215", "5.815", "3.977", "5.648", "4.458", "5.087", "4.998", "5.513",
         "5.558", "5.299", "5.05", "4.905", "2.59"};
-    const RawPage page(1, {"甲", "乙"}, {sixty, {"4", "5", "6", "5"}});
+    const PageState page(1, {"甲", "乙"}, {sixty, {"4", "5", "6", "5"}});
     EXPECT_EQ(after_descriptives(jsfcqxjy(page.input())),
               (Lines{"\tF检验(方差比检验)", "\t甲\t乙", "自由度\t59\t3", "F\t1.0500", "P\t0.8426", "α=0.10\tP>0.10",
                      "α=0.05\tP>0.05"}));
@@ -50,8 +50,7 @@ TEST(Bartlett, DesignsWithReciprocalSumOneAreTested) {
          {"卡方值\t22.0599", "自由度\t3", "P\t0.0001"}},
     };
     for (const auto& c : cases) {
-        RawPage page(2, {"G1", "G2", "G3", "G4"}, c.columns);
-        page.check(c.columns.size() == 2 ? std::vector<int>{1, 2} : std::vector<int>{1, 2, 3, 4});
+        const PageState page(2, {"G1", "G2", "G3", "G4"}, c.columns);
         const Outcome out = jsfcqxjy(page.input());
         EXPECT_TRUE(out.messages.empty());
         const Lines lines = after_descriptives(out);
@@ -61,7 +60,7 @@ TEST(Bartlett, DesignsWithReciprocalSumOneAreTested) {
 }
 
 TEST(Levene, MissingCellsAndUnequalGroups) {
-    RawPage page(3, {"G1", "G2", "G3"},
+    PageState page(3, {"G1", "G2", "G3"},
                  {{"3", "5", "5", "*", "6", "9", "2"}, {"4", "4", "7", "8", "", "12", "1", "10"}, {"6", "5", "5", "6", "7"}});
     page.check({1, 2, 3});
     page.dec = {5, 5, 3};
