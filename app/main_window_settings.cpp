@@ -1,10 +1,12 @@
 // Start-up and exit: kf.ini through the settings engine, window placement,
 // fonts, and the window-level handlers that belong to the frame.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QSplitter>
 
@@ -16,6 +18,16 @@
 #include "settings/placement.h"
 
 namespace velmora {
+
+namespace {
+
+// Item views keep their editors on the viewport.
+bool isCellEditor(const QWidget* widget) {
+    const QWidget* viewport = widget->parentWidget();
+    return viewport && qobject_cast<const QAbstractItemView*>(viewport->parentWidget());
+}
+
+}  // namespace
 
 void TForm1::qdmrpz() {
     LoadedSettings loaded = load_settings(settings_dir_);
@@ -120,10 +132,13 @@ void TForm1::qhToolButton1Click() {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
-    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (edit && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
+    // A grid cell's editor is a line edit too, but its cells hold names and
+    // "*": its keys are never the window's.
+    QPointer<QLineEdit> edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (edit && !isCellEditor(edit) && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
         showMessage(this, "请输入数字。");
-        edit->clear();
+        // The box's own event loop may have destroyed the edit.
+        if (edit) edit->clear();
         return;
     }
     QMainWindow::keyPressEvent(event);

@@ -324,7 +324,11 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     } else if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
         deleteSelection();
     } else {
+        const bool wasEditing = state() == EditingState;
         QTableView::keyPressEvent(event);
+        // The key that opened the cell editor went to it; left ignored, it
+        // would travel on to the window as if typed there.
+        if (!wasEditing && state() == EditingState) event->accept();
     }
 }
 
