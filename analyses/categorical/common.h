@@ -15,6 +15,7 @@ inline constexpr const char* kInvalidInteger = "请输入有效整数";
 inline constexpr const char* kZeroMargin = "有边际合计为0";
 inline constexpr const char* kZeroCell = "有格子为0";
 inline constexpr const char* kNotComputable = "无法计算";
+inline constexpr const char* kOverflow = "数值溢出";
 
 // `value` rounded to `decimals` and written without trailing zeros, or
 // report::undefined(reason).

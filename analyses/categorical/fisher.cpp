@@ -218,29 +218,37 @@ FisherP fisher(long long a, long long b, long long c, long long d) {
     return p;
 }
 
+namespace {
+
+// Why the page's entries are no table: not whole numbers, or no counts.
+std::optional<std::string> table_problem(const std::optional<std::vector<long long>>& cells) {
+    if (!cells) return categorical::kInvalidInteger;
+    return count_problem(std::vector<long double>(cells->begin(), cells->end()));
+}
+
+}  // namespace
+
 Outcome jszjgl(const ActionInput& input) {
     report::Document doc(input.style);
     const auto cells =
         read_integers(input, {"fisherEdit1", "fisherEdit2", "fisherEdit4", "fisherEdit5"});
-    const auto [a, b, c, d] = cells ? std::array{(*cells)[0], (*cells)[1], (*cells)[2], (*cells)[3]}
-                                    : std::array<long long, 4>{};
-    // Counts whose total does not fit in 64 bits are no valid table either.
-    const auto r1 = sum(a, b), r2 = sum(c, d), c1 = sum(a, c), c2 = sum(b, d);
-    const auto n = r1 && r2 ? sum(*r1, *r2) : std::nullopt;
-    if (!cells || !c1 || !c2 || !n) {
+    if (const auto problem = table_problem(cells)) {
+        // The page refuses a table with an empty report and the message.
         Outcome out = show(doc, 2, input);
-        out.messages.push_back(categorical::kInvalidInteger);
+        out.messages.push_back(*problem);
         out.focus = "fisherEdit1";
         return out;
     }
+    // Counts up to kLargestCount keep every margin well inside 64 bits.
+    const auto [a, b, c, d] = std::array{(*cells)[0], (*cells)[1], (*cells)[2], (*cells)[3]};
     const FisherP p = fisher(a, b, c, d);
     doc << report::table_open_99 << report::title_row("Fisher精确检验")
         << report::row("P(双侧)", report::p_text(input.dec.p_dec, p.two_sided))
         << report::row("P(单侧)", report::p_text(input.dec.p_dec, p.one_sided));
     Outcome out = show(doc, 2, input);
-    out.edits = {{"fisherEdit3", std::to_string(*r1)}, {"fisherEdit6", std::to_string(*r2)},
-                 {"fisherEdit7", std::to_string(*c1)}, {"fisherEdit8", std::to_string(*c2)},
-                 {"fisherEdit9", std::to_string(*n)}};
+    out.edits = {{"fisherEdit3", std::to_string(a + b)}, {"fisherEdit6", std::to_string(c + d)},
+                 {"fisherEdit7", std::to_string(a + c)}, {"fisherEdit8", std::to_string(b + d)},
+                 {"fisherEdit9", std::to_string(a + b + c + d)}};
     out.focus = "fisherEdit1";
     return out;
 }

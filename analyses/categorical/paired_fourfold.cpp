@@ -65,6 +65,7 @@ std::optional<long double> paired_exact_p(long double b, long double c) {
 Outcome jspdzl(const ActionInput& input) {
     const auto cells = read_reals(input, {"pdzlEdit1", "pdzlEdit2", "pdzlEdit4", "pdzlEdit5"});
     if (!cells) return stop(kInvalidNumber);
+    if (const auto problem = count_problem(*cells)) return stop(*problem);
     const long double a = (*cells)[0], b = (*cells)[1], c = (*cells)[2], d = (*cells)[3];
 
     report::Document doc(input.style);

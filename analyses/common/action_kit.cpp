@@ -44,6 +44,14 @@ std::optional<std::vector<long long>> read_integers(const ActionInput& input,
     return values;
 }
 
+std::optional<std::string> count_problem(std::span<const long double> counts) {
+    for (const long double count : counts) {
+        if (count < 0) return kNegativeCount;
+        if (count > kLargestCount) return kCountTooLarge;
+    }
+    return std::nullopt;
+}
+
 Outcome stop(std::string message) { return stopped(std::move(message), true); }
 
 Outcome stop_keeping_view(std::string message) { return stopped(std::move(message), false); }

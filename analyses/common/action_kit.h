@@ -3,6 +3,7 @@
 // families agree on what a valid entry is and on what the view does.
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,16 @@ std::optional<std::vector<long double>> read_reals(const ActionInput& input,
                                                    std::initializer_list<const char*> controls);
 std::optional<std::vector<long long>> read_integers(const ActionInput& input,
                                                     std::initializer_list<const char*> controls);
+
+// Counts of a table: never negative, and no larger than kLargestCount,
+// beyond which the products of the margins stop being exact.
+inline constexpr const char* kNegativeCount = "频数不能为负数";
+inline constexpr const char* kCountTooLarge = "数值过大";
+inline constexpr long double kLargestCount = 1e15L;
+
+// The message refusing the first value that cannot be a count of a table;
+// nothing when every value can.
+std::optional<std::string> count_problem(std::span<const long double> counts);
 
 // An action that ends on a message after emptying the result view, which
 // then stays empty.
