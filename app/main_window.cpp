@@ -384,6 +384,8 @@ void TForm1::buildStatusBar() {
     bar->addWidget(status1_, 1);
 }
 
+void TForm1::showNotice(const QString& text) { statusBar()->showMessage(text); }
+
 void TForm1::bindPage(Page* page) {
     connect(page, &Page::calculateRequested, this,
             [this, page](const QString& action) { runAction(page, action); });

@@ -60,6 +60,9 @@ public slots:
     void qhToolButton1Click();   // collapse or restore the left side
     void mainNotebook1Enter();   // grid commands only on the raw-data page
     void runExample(bool second = false);
+    // A passing notice over the status bar's panels (why a calculation gave
+    // nothing, what a paste dropped); the next action or choice removes it.
+    void showNotice(const QString& text);
 
 protected:
     void showEvent(QShowEvent* event) override;

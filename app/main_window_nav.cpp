@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -84,6 +85,7 @@ void TForm1::navigate(const nav::Item& item) {
         if (auto* tabs = findChild<QTabWidget*>(qs(group.tab_control))) tabs->setCurrentIndex(item.tab);
 
     findChild<QAction*>(qs(item.action))->setChecked(true);
+    statusBar()->clearMessage();
     if (!item.status0.empty()) setStatus(item.status0, item.status1);
     Page* page = pageFor(item);
     page->applySub(item.sub);

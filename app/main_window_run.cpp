@@ -1,5 +1,6 @@
 // The frame of every calculate action: gather the page's inputs, run the
 // engine action, apply its outcome in order.
+#include <QStatusBar>
 #include <exception>
 
 #include "analyses/registry.h"
@@ -15,6 +16,7 @@ GridView* TForm1::grid(const QString& name) const {
 }
 
 void TForm1::runAction(Page* page, const QString& action) {
+    statusBar()->clearMessage();
     const ActionInfo* info = find_action(action.toStdString());
     if (!info) return;
     ActionInput input;
@@ -58,6 +60,7 @@ void TForm1::applyOutcome(Page* page, const Outcome& outcome) {
         break;
     }
     if (outcome.example_note_used) example_note_.clear();
+    if (!outcome.status.empty()) showNotice(QString::fromStdString(outcome.status));
     QWidget* focus = outcome.focus.empty() ? nullptr
                                            : findChild<QWidget*>(QString::fromStdString(outcome.focus));
     if (focus)

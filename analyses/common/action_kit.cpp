@@ -56,6 +56,12 @@ Outcome stop(std::string message) { return stopped(std::move(message), true); }
 
 Outcome stop_keeping_view(std::string message) { return stopped(std::move(message), false); }
 
+Outcome end_silently(std::string why) {
+    Outcome out;
+    out.status = std::move(why);
+    return out;
+}
+
 Outcome show(std::string document, const ActionInput& input) {
     Outcome out;
     out.cleared_first = true;

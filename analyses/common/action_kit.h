@@ -50,6 +50,10 @@ Outcome stop(std::string message);
 // keeps the last report.
 Outcome stop_keeping_view(std::string message);
 
+// An action that ends with neither report nor message; `why` goes to the
+// status bar.
+Outcome end_silently(std::string why);
+
 // An action that ends with its report, the view emptied first. `document`
 // already holds the pending example note, which is therefore used up.
 Outcome show(std::string document, const ActionInput& input);

@@ -46,6 +46,11 @@ std::optional<RawData> raw_columns(const ActionInput& input, ReadMode mode) {
     return data;
 }
 
+Outcome too_few_values(ReadMode mode) {
+    return end_silently(mode == ReadMode::CompleteRows ? "所选列中没有两行以上完整的数值"
+                                                       : "所选列中没有两个以上的数值");
+}
+
 bool constant(const ColumnSummary& column) { return column.min == column.max; }
 
 long double sd_of(const ColumnSummary& column) { return constant(column) ? 0 : column.sd; }

@@ -37,6 +37,9 @@ struct RawData {
     Tcalcarr summary;
 };
 std::optional<RawData> raw_columns(const ActionInput& input, ReadMode mode);
+// How a raw-data test ends when raw_columns gives nothing: no report and no
+// message, as the tests always ended, but the status bar says why.
+Outcome too_few_values(ReadMode mode);
 // A column of one repeated value. Tested on the extremes, so a column whose
 // summed mean misses the value by a rounding error still counts.
 bool constant(const ColumnSummary& column);

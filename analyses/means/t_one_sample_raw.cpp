@@ -32,7 +32,7 @@ ColumnTest column_test(const ColumnSummary& column, long double mu0, const Decim
 
 Outcome one_sample_t_raw(const ActionInput& input) {
     const auto data = raw_columns(input, ReadMode::PerColumn);
-    if (!data) return {};
+    if (!data) return too_few_values(ReadMode::PerColumn);
     if (input.text("tjyEdit1").empty()) return stop("请输入检验值");
     const auto mu0 = read_real(input, "tjyEdit1");
     if (!mu0) return stop("请输入有效检验值");

@@ -42,7 +42,7 @@ Differences differences(const NumericColumn& first, const NumericColumn& second)
 
 Outcome paired_t_raw(const ActionInput& input) {
     const auto data = raw_columns(input, ReadMode::CompleteRows);
-    if (!data) return {};
+    if (!data) return too_few_values(ReadMode::CompleteRows);
     const auto& columns = data->summary.columns;
     if (columns.size() != 2) return stop("请选择两个计算列");
     if (constant(columns[0]) && constant(columns[1])) return stop("标准差=0,不能计算t检验。");

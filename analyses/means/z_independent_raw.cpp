@@ -21,7 +21,7 @@ std::string small_sample_warning(const ColumnSummary& a, const ColumnSummary& b)
 
 Outcome independent_z_raw(const ActionInput& input) {
     const auto data = raw_columns(input, ReadMode::PerColumn);
-    if (!data) return {};
+    if (!data) return too_few_values(ReadMode::PerColumn);
     const auto& columns = data->summary.columns;
     if (columns.size() != 2) return stop("请选择两个计算列");
     if (constant(columns[0]) && constant(columns[1])) return stop("标准差=0,不能计算Z检验。");

@@ -55,7 +55,7 @@ std::string unknown_sigma_rows(const Tcalcarr& summary, long double mu0, const D
 
 Outcome one_sample_z_raw(const ActionInput& input) {
     const auto data = raw_columns(input, ReadMode::PerColumn);
-    if (!data) return {};
+    if (!data) return too_few_values(ReadMode::PerColumn);
     if (input.text("zjyEdit1").empty()) return stop("请输入总体均数");
     const auto mu0 = read_real(input, "zjyEdit1");
     if (!mu0) return stop("请输入有效平均数");

@@ -2,8 +2,11 @@
 // page and the grids, the outcome applied (messages, write-backs, report),
 // and example buttons filling the page and consuming their note once.
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -134,6 +137,25 @@ private slots:
         QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join("|")));
         QVERIFY(shownReport(w).contains("治疗前"));
         QVERIFY(shownReport(w).contains("配对"));
+    }
+
+    // Pasted text without numbers: no report and no box, so the status bar
+    // says why; the next choice of analysis takes the notice away.
+    void silentEndIsExplained() {
+        if (!find_action("jstjy")) QSKIP("no raw-data t test in the engine yet");
+        TForm1& w = *window_;
+        child<QAction>(&w, "dlybtjyyszl")->trigger();
+        auto* grid = child<GridView>(&w, "SGrid3");
+        QApplication::clipboard()->setText("甲\t乙\r\n高\t低\r\n中\t中\r\n");
+        grid->setCurrentCell(1, 1);
+        grid->pasteClipboard();
+        test::Messages messages;
+        child<QPushButton>(&w, "jstjyButton1")->click();
+        QVERIFY(messages.texts.isEmpty());
+        QVERIFY(shownReport(w).isEmpty());
+        QCOMPARE(w.statusBar()->currentMessage(), QString("所选列中没有两个以上的数值"));
+        child<QAction>(&w, "pdybtjy")->trigger();
+        QCOMPARE(w.statusBar()->currentMessage(), QString());
     }
 
 private:
