@@ -126,6 +126,9 @@ void TForm1::buildActions() {
 
 void TForm1::buildMenus() {
     QMenu* edit = menuBar()->addMenu("编辑");
+    edit->addAction(findChild<QAction*>("aundo_grid3"));
+    edit->addAction(findChild<QAction*>("aredo_grid3"));
+    edit->addSeparator();
     for (const char* name : {"aselall_grid3", "acut_grid3", "acopy_grid3", "apaste_grid3",
                              "aclean_grid3", "aclear_grid3"})
         edit->addAction(findChild<QAction*>(name));
@@ -265,23 +268,27 @@ QWidget* TForm1::buildRawDataPage() {
     column->addWidget(chooserStrip_);
     column->addWidget(rawGrid_, 1);
 
-    static constexpr struct {
+    const struct {
         const char* name;
         const char* caption;
         void (GridView::*slot)();
-    } kCommands[] = {
-        {"aselall_grid3", "全选", &GridView::selectAllCells},
-        {"acut_grid3", "剪切", &GridView::cutSelection},
-        {"acopy_grid3", "复制", &GridView::copySelection},
-        {"apaste_grid3", "粘贴", &GridView::pasteClipboard},
-        {"aclean_grid3", "删除", &GridView::deleteSelection},
-        {"aclear_grid3", "清空", &GridView::clearGrid},
-        {"afont_grid3", "表格字体", &GridView::chooseFont},
-        {"aincfont_grid3", "增大字号", &GridView::increaseFont},
-        {"adecfont_grid3", "减小字号", &GridView::decreaseFont},
+        QKeySequence keys;  // what the grid answers to, shown in the menus
+    } commands[] = {
+        {"aundo_grid3", "撤销", &GridView::undo, QKeySequence::Undo},
+        {"aredo_grid3", "重做", &GridView::redo, QKeySequence(Qt::CTRL | Qt::Key_Y)},
+        {"aselall_grid3", "全选", &GridView::selectAllCells, QKeySequence::SelectAll},
+        {"acut_grid3", "剪切", &GridView::cutSelection, QKeySequence::Cut},
+        {"acopy_grid3", "复制", &GridView::copySelection, QKeySequence::Copy},
+        {"apaste_grid3", "粘贴", &GridView::pasteClipboard, QKeySequence::Paste},
+        {"aclean_grid3", "删除", &GridView::deleteSelection, QKeySequence(Qt::Key_Delete)},
+        {"aclear_grid3", "清空", &GridView::clearGrid, {}},
+        {"afont_grid3", "表格字体", &GridView::chooseFont, {}},
+        {"aincfont_grid3", "增大字号", &GridView::increaseFont, {}},
+        {"adecfont_grid3", "减小字号", &GridView::decreaseFont, {}},
     };
-    for (const auto& command : kCommands) {
+    for (const auto& command : commands) {
         QAction* action = newAction(command.name, command.caption);
+        showShortcut(action, command.keys);
         connect(action, &QAction::triggered, rawGrid_, command.slot);
         gridActions_.push_back(action);
     }

@@ -162,6 +162,8 @@ void TForm1::runExample(bool second) {
     if (!example) return;
     Page* page = pageFor(*current_);
     if (GridView* view = grid(QString::fromStdString(example->grid_name))) {
+        // The example replaces what the user typed; one Ctrl+Z brings it back.
+        GridView::Step step(*view);
         if (view->kind() == GridKind::RawData) {
             view->clearGrid();
             view->setDataRowCount(std::max(settings_.row_num, int(example->grid.size())));

@@ -158,6 +158,27 @@ private slots:
         QCOMPARE(w.statusBar()->currentMessage(), QString());
     }
 
+    // "示例" on a raw-data page empties the grid as it always did, but
+    // "撤销" brings back the columns the user typed, and "重做" the example.
+    void exampleLoadingIsUndoable() {
+        TForm1& w = *window_;
+        child<QAction>(&w, "dlybtjyyszl")->trigger();
+        auto* example = child<QToolButton>(&w, "tjysltoolbarButton1");
+        if (!example->isEnabled()) QSKIP("no example for the raw-data t test yet");
+        auto* grid = child<GridView>(&w, "SGrid3");
+        grid->gridModel().setCell(1, 7, "我的列");
+        grid->gridModel().setCell(2, 7, "3.5");
+        grid->reloadGrid();
+        const GridModel typed = grid->gridModel();
+        example->click();
+        QVERIFY(grid->gridModel().cell(1, 7).empty());
+        const GridModel loaded = grid->gridModel();
+        child<QAction>(&w, "aundo_grid3")->trigger();
+        QVERIFY(grid->gridModel() == typed);
+        child<QAction>(&w, "aredo_grid3")->trigger();
+        QVERIFY(grid->gridModel() == loaded);
+    }
+
 private:
     QTemporaryDir dir_;
     std::unique_ptr<TForm1> window_;

@@ -247,7 +247,8 @@ private slots:
         QStringList captions;
         for (QAction* action : view_->popupMenu()->actions())
             if (!action->isSeparator()) captions << action->text();
-        QCOMPARE(captions, (QStringList{"全选", "剪切", "复制", "粘贴", "删除", "清空", "字体", "增大字号", "减小字号"}));
+        QCOMPARE(captions, (QStringList{"全选", "剪切", "复制", "粘贴", "删除", "清空", "字体", "增大字号", "减小字号",
+                                        "撤销", "重做"}));
     }
 
     void largePasteStaysLinearAndMarked() {
