@@ -263,6 +263,7 @@ QWidget* TForm1::buildRawDataPage() {
 
     rawGrid_ = new GridView(GridKind::RawData, page);
     rawGrid_->setObjectName("SGrid3");
+    connect(rawGrid_, &GridView::notice, this, &TForm1::showNotice);
     chooserStrip_ = new ChooserStrip(rawGrid_, page);
     chooserStrip_->setObjectName("xzjslCheck1");
     column->addWidget(chooserStrip_);

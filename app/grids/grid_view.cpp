@@ -211,8 +211,10 @@ void GridView::pasteClipboard() {
     }
     const GridRect selection = selectionRect();
     const ColumnChooser before = chooser_;
-    const GridRect written = pasteBlock(gridModel(), selection.top, selection.left, text);
+    PasteOverflow dropped;
+    const GridRect written = pasteBlock(gridModel(), selection.top, selection.left, text, &dropped);
     if (written.rows() > 0) afterEdit(written, before);
+    tellDropped(dropped);
 }
 
 void GridView::pasteKeyForm() {
@@ -220,8 +222,18 @@ void GridView::pasteKeyForm() {
     if (text.empty()) return;
     Step step(*this);
     const ColumnChooser before = chooser_;
-    const GridRect written = velmora::pasteKeyForm(gridModel(), selectionRect(), currentGridRow(), text);
+    PasteOverflow dropped;
+    const GridRect written =
+        velmora::pasteKeyForm(gridModel(), selectionRect(), currentGridRow(), text, &dropped);
     if (written.rows() > 0) afterEdit(written, before);
+    tellDropped(dropped);
+}
+
+void GridView::tellDropped(const PasteOverflow& dropped) {
+    QStringList parts;
+    if (dropped.columns > 0) parts << QStringLiteral("右侧%1列").arg(dropped.columns);
+    if (dropped.rows > 0) parts << QStringLiteral("下方%1行").arg(dropped.rows);
+    if (!parts.isEmpty()) emit notice(QStringLiteral("粘贴的数据超出表格，%1未粘贴").arg(parts.join("、")));
 }
 
 void GridView::deleteSelection() {

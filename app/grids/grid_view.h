@@ -82,6 +82,8 @@ signals:
     void chooserChanged();
     // Enter in the bottom-right cell of a count grid.
     void calculateRequested();
+    // Something the user should know that needs no box (a paste cut short).
+    void notice(const QString& text);
 
 
 protected:
@@ -107,6 +109,7 @@ private:
     void beginStep();
     void endStep();
     void restore(bool (GridHistory::*move)(GridModel&, ColumnChooser&));
+    void tellDropped(const PasteOverflow& dropped);
 
     GridKind kind_;
     GridTableModel* model_;

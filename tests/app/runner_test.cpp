@@ -158,6 +158,16 @@ private slots:
         QCOMPARE(w.statusBar()->currentMessage(), QString());
     }
 
+    void pasteNoticeReachesTheStatusBar() {
+        TForm1& w = *window_;
+        child<QAction>(&w, "dlybtjyyszl")->trigger();
+        auto* grid = child<GridView>(&w, "SGrid3");
+        QApplication::clipboard()->setText("1\t2\t3\r\n");
+        grid->setCurrentCell(2, 100);
+        grid->pasteClipboard();
+        QCOMPARE(w.statusBar()->currentMessage(), QString("粘贴的数据超出表格，右侧2列未粘贴"));
+    }
+
     // "示例" on a raw-data page empties the grid as it always did, but
     // "撤销" brings back the columns the user typed, and "重做" the example.
     void exampleLoadingIsUndoable() {
