@@ -46,6 +46,13 @@ QWidget* namedWidget(QWidget* parent, const char* name) {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
+// Disables a command the engine cannot serve yet and says so in its tooltip.
+template <class Command>
+void notProvided(Command* command) {
+    command->setEnabled(false);
+    command->setToolTip(qs(nav::kNotProvided));
+}
+
 }  // namespace
 
 TForm1::TForm1(const QString& settingsDir, QWidget* parent)
@@ -89,7 +96,7 @@ QAction* TForm1::newAction(const QString& name, const QString& caption) {
 }
 
 void TForm1::buildActions() {
-    newAction("shz", "设置")->setEnabled(false);  // the settings dialog is not built yet
+    notProvided(newAction("shz", "设置"));  // the settings dialog is not built yet
     connect(newAction("tch", "退出"), &QAction::triggered, this, &QWidget::close);
     // There is no update and help service: both commands end where the
     // network check would fail.
@@ -104,7 +111,7 @@ void TForm1::buildActions() {
     // The statistical tables window is not built yet.
     for (auto [name, caption] : {std::pair{"kfzb", "卡方值表"}, std::pair{"tzb", "t值表"},
                                  std::pair{"fzb", "F值表"}, std::pair{"zhzb", "T值表"}})
-        newAction(name, caption)->setEnabled(false);
+        notProvided(newAction(name, caption));
 
     for (const nav::Group& group : nav::groups()) {
         connect(newAction(qs(group.action), qs(group.caption)), &QAction::triggered, this,
@@ -114,8 +121,10 @@ void TForm1::buildActions() {
     }
     for (const nav::Item& item : nav::items()) {
         QAction* action = newAction(qs(item.action), qs(item.caption));
+        // An analysis the engine lacks is offered once its action lands there.
+        if (!find_action(item.calculate)) notProvided(action);
         if (item.main_page == nav::kNone) {
-            action->setEnabled(false);  // the batch window is not built yet
+            notProvided(action);  // the batch window is not built yet
             continue;
         }
         action->setCheckable(true);
@@ -139,6 +148,7 @@ void TForm1::buildMenus() {
     for (const nav::Group& group : nav::groups()) {
         QMenu* submenu = statistics->addMenu(qs(group.caption));
         submenu->setObjectName(QString("%1Menu").arg(qs(group.action)));
+        submenu->setToolTipsVisible(true);  // "尚未提供" beside what is disabled
         for (const nav::Item& item : nav::items())
             if (item.group == group.key) submenu->addAction(findChild<QAction*>(qs(item.action)));
     }
@@ -403,8 +413,7 @@ void TForm1::bindPage(Page* page) {
 void TForm1::enableCalculateButtons() {
     for (auto* button : findChildren<QAbstractButton*>()) {
         const QVariant action = button->property(kActionProperty);
-        if (action.isValid())
-            button->setEnabled(find_action(action.toString().toStdString()) != nullptr);
+        if (action.isValid() && !find_action(action.toString().toStdString())) notProvided(button);
     }
 }
 

@@ -125,11 +125,15 @@ void TForm1::setButtonCaption(Page* page, std::string_view action, std::string_v
 void TForm1::updateExampleButtons(const nav::Item& item) {
     const nav::Group& group = *nav::findGroup(item.group);
     const int current = sub(group.key);
+    const auto offer = [](QToolButton* button, bool known) {
+        button->setEnabled(known);
+        button->setToolTip(known ? QString() : qs(nav::kNotProvided));
+    };
     if (auto* first = findChild<QToolButton*>(qs(group.example_button)))
-        first->setEnabled(exampleFor(group.key, current, false) != nullptr);
+        offer(first, exampleFor(group.key, current, false) != nullptr);
     if (auto* second = findChild<QToolButton*>(qs(group.example2_button))) {
         second->setVisible(item.second_example);
-        second->setEnabled(exampleFor(group.key, current, true) != nullptr);
+        offer(second, exampleFor(group.key, current, true) != nullptr);
     }
 }
 

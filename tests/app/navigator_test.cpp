@@ -87,7 +87,7 @@ private slots:
         child<QAction>(&w, otherGroupAction(item.group))->trigger();
         w.setjg("<html><body><p>old report</p></body></html>");
 
-        child<QAction>(&w, item.action.data())->trigger();
+        test::choose(w, item.action.data());
 
         QCOMPARE(w.funNum(), group.fun_num);
         QCOMPARE(w.sub(item.group), item.sub);
@@ -147,7 +147,7 @@ private slots:
         const nav::Item* last = nullptr;
         for (const nav::Item& item : nav::items())
             if (item.group == group.key && item.main_page != nav::kNone) last = &item;
-        child<QAction>(&w, last->action.data())->trigger();
+        test::choose(w, last->action.data());
         child<QAction>(&w, otherGroupAction(group.key))->trigger();
         child<QTabWidget>(&w, "jgPageControl1")->setCurrentIndex(1);
 
@@ -205,7 +205,7 @@ private slots:
     void secondExampleButton() {
         QFETCH(QString, action);
         QFETCH(bool, visible);
-        child<QAction>(window_.get(), action.toUtf8().constData())->trigger();
+        test::choose(*window_, action.toUtf8().constData());
         QCOMPARE(child<QToolButton>(window_.get(), "fcfxsltoolButton2")->isVisibleTo(window_.get()),
                  visible);
     }

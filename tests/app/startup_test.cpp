@@ -96,7 +96,7 @@ private slots:
         test::writeIni(dir, {"save_fun=1", "fun_num=2", "menu_pos=1", "keep_me=yes"});
         {
             auto window = test::openWindow(dir);
-            child<QAction>(window.get(), action.toUtf8().constData())->trigger();
+            test::choose(*window, action.toUtf8().constData());
             window->close();
         }
         const QString ini = test::readIni(dir);

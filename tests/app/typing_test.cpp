@@ -86,7 +86,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, text);
         BoxAnswerer boxes;
-        child<QAction>(window_.get(), item.toUtf8().constData())->trigger();
+        test::choose(*window_, item.toUtf8().constData());
         auto* grid = child<GridView>(window_.get(), "SGrid3");
         grid->setFocus();
         grid->setCurrentCell(row, 2);
@@ -105,9 +105,8 @@ private slots:
     void lettersEverywhere() {
         BoxAnswerer boxes;
         for (const nav::Item& item : nav::items()) {
-            QAction* action = child<QAction>(window_.get(), std::string(item.action).c_str());
-            if (!action->isEnabled()) continue;
-            action->trigger();
+            if (item.main_page == nav::kNone) continue;
+            window_->navigate(item);
             Page* page = window_->currentPage();
             QVERIFY(page);
             for (QLineEdit* edit : shownEdits(page)) {

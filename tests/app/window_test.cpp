@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -14,6 +15,7 @@
 
 #include "analyses/registry.h"
 #include "app/about_dialog.h"
+#include "app/navigator.h"
 #include "app/pages/page.h"
 #include "window_fixture.h"
 
@@ -107,8 +109,8 @@ private slots:
     void gridCommandsFollowThePage() {
         QFETCH(QString, action);
         QFETCH(bool, enabled);
-        child<QAction>(window_.get(), enabled ? "hcl" : "tjljbtj")->trigger();
-        child<QAction>(window_.get(), action.toUtf8().constData())->trigger();
+        test::choose(*window_, enabled ? "hcl" : "tjljbtj");
+        test::choose(*window_, action.toUtf8().constData());
         for (const char* name : kGridActions)
             QVERIFY2(child<QAction>(window_.get(), name)->isEnabled() == enabled, name);
     }
@@ -117,7 +119,7 @@ private slots:
     // changed its page.
     void gridCommandsFollowTheFocus() {
         TForm1& w = *window_;
-        child<QAction>(&w, "tjljbtj")->trigger();
+        test::choose(w, "tjljbtj");
         QApplication::setActiveWindow(&w);
         if (!QTest::qWaitForWindowActive(&w)) QSKIP("no active window offscreen");
         child<QWidget>(&w, "jg1")->setFocus();
@@ -145,6 +147,35 @@ private slots:
         }
         QVERIFY(buttons >= 9);
         if (disabled == 0) QSKIP("the engine serves every calculate button");
+    }
+
+    // Whatever the engine lacks is disabled and says so, and the switches
+    // follow the engine's list, so they light up as analyses land.
+    void unbuiltCommandsSayWhy() {
+        TForm1& w = *window_;
+        for (const nav::Item& item : nav::items()) {
+            auto* action = child<QAction>(&w, item.action.data());
+            const bool built = item.main_page != nav::kNone && find_action(item.calculate);
+            QVERIFY2(action->isEnabled() == built, item.action.data());
+            QVERIFY2((action->toolTip() == "尚未提供") == !built, item.action.data());
+            if (item.main_page == nav::kNone) continue;
+            w.navigate(item);
+            const nav::Group& group = *nav::findGroup(item.group);
+            for (std::string_view name : {group.example_button, group.example2_button}) {
+                if (name.empty()) continue;
+                auto* example = child<QToolButton>(&w, std::string(name).c_str());
+                QVERIFY2((example->toolTip() == "尚未提供") == !example->isEnabled(), item.action.data());
+            }
+        }
+        for (auto* button : w.findChildren<QAbstractButton*>()) {
+            const QVariant action = button->property(kActionProperty);
+            if (action.isValid() && !button->isEnabled())
+                QCOMPARE(button->toolTip(), QString("尚未提供"));
+        }
+        for (auto* menu : w.findChildren<QMenu*>())
+            if (menu->objectName().endsWith("Menu")) QVERIFY(menu->toolTipsVisible());
+        for (auto* label : w.findChildren<QLabel*>())
+            QVERIFY2(!label->text().contains("SGrid"), qPrintable(label->objectName()));
     }
 
     void disabledCalculateButtonIsSilver() {

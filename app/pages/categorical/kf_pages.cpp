@@ -4,19 +4,21 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/navigator.h"
 #include "app/pages/form_kit.h"
 
 namespace velmora {
 
 namespace kf {
 
-// A table page waiting for its grid: the grid's name where it will stand and
-// a calculate button the window shows silver until the engine has the action.
+// A table page waiting for its grid: a box saying so where the grid will
+// stand and a calculate button the window shows silver until the engine has
+// the action.
 Page* createTableGridPage(QWidget* parent, const QString& grid, const QString& action,
                           const QString& button) {
     auto* page = new FormPage(parent);
     auto* column = new QVBoxLayout(page);
-    auto* placeholder = new QLabel(grid, page);
+    auto* placeholder = new QLabel(QString::fromUtf8(nav::kNotProvided.data(), nav::kNotProvided.size()), page);
     placeholder->setObjectName(grid + "Placeholder");
     placeholder->setAlignment(Qt::AlignCenter);
     placeholder->setMinimumHeight(160);
