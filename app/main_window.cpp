@@ -17,6 +17,7 @@
 
 #include "analyses/registry.h"
 #include "app/about_dialog.h"
+#include "app/fonts.h"
 #include "app/grids/chooser_strip.h"
 #include "app/grids/grid_view.h"
 #include "app/message_box.h"
@@ -59,6 +60,7 @@ TForm1::TForm1(const QString& settingsDir, QWidget* parent)
     : QMainWindow(parent),
       settings_dir_((settingsDir.isEmpty() ? QApplication::applicationDirPath() : settingsDir)
                         .toStdString()) {
+    useChineseApplicationFont();
     setObjectName("TForm1");
     setWindowTitle("VelmoraV5.1");
     QPalette white = palette();

@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -61,8 +60,7 @@ void TForm1::applyPlacement() {
 }
 
 void TForm1::applyFont() {
-    QFont font(interfaceFontFamily(QString::fromStdString(settings_.font_name),
-                                   QFontDatabase::families()));
+    QFont font(installedFamily(QString::fromStdString(settings_.font_name)));
     font.setPixelSize(13);
     if (settings_.font_size && *settings_.font_size > 0) font.setPointSize(*settings_.font_size);
     font.setBold(settings_.font_style.bold);

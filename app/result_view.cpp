@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/fonts.h"
 #include "report/html.h"
 
 namespace velmora {
@@ -116,7 +117,14 @@ QString ResultView::displayHtml(const QString& document, bool anchors) {
 
 void ResultView::showReport(const QString& document) {
     report_ = document;
-    setHtml(displayHtml(document, true));
+    // The report names the font of the settings, which a copy keeps; shown
+    // here, a family that is not installed gives way to one that is.
+    static const QRegularExpression family(R"re(font-family:([^;"]*))re");
+    QString html = displayHtml(document, true);
+    const auto match = family.match(html);
+    if (match.hasMatch())
+        html.replace(match.capturedStart(1), match.capturedLength(1), installedFamily(match.captured(1)));
+    setHtml(html);
 }
 
 void ResultView::clearReport() {

@@ -11,12 +11,15 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTextBlock>
 #include <QToolButton>
 
 #include "analyses/registry.h"
 #include "app/about_dialog.h"
 #include "app/navigator.h"
 #include "app/pages/page.h"
+#include "app/result_view.h"
+#include "report/html.h"
 #include "window_fixture.h"
 
 using namespace velmora;
@@ -62,6 +65,31 @@ private slots:
         QCOMPARE(font.pixelSize(), 13);
         QVERIFY2(QFontDatabase::families().contains(font.family()), qPrintable(font.family()));
         QVERIFY(QFontDatabase::writingSystems(font.family()).contains(QFontDatabase::SimplifiedChinese));
+    }
+
+    // No widget and no report asks Qt for a family that is not installed,
+    // or for one without the Chinese glyphs: the replacement Qt would look
+    // for walks every installed font.
+    void everyTextIsSetInAnInstalledChineseFamily() {
+        const QStringList installed = QFontDatabase::families();
+        const auto chinese = [&installed](const QString& family) {
+            return installed.contains(family) &&
+                   QFontDatabase::writingSystems(family).contains(QFontDatabase::SimplifiedChinese);
+        };
+        for (auto* widget : window_->findChildren<QWidget*>())
+            QVERIFY2(chinese(widget->font().family()),
+                     qPrintable(widget->objectName() + ": " + widget->font().family()));
+        QVERIFY(chinese(QApplication::font().family()));
+
+        auto* report = child<ResultView>(window_.get(), "jg1");
+        report->showReport(QString::fromStdString(report::htmlhead(report::Style{"微软雅黑", "85"})) +
+                           "<p>卡方检验</p></body></html>");
+        for (QTextBlock block = report->document()->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QString family = it.fragment().charFormat().font().family();
+                QVERIFY2(chinese(family), qPrintable(family));
+            }
+        QVERIFY(report->report().contains("微软雅黑"));
     }
 
     void resizeGivesLeftThreeFifths_data() {
