@@ -17,10 +17,12 @@
 
 #include "analyses/registry.h"
 #include "app/about_dialog.h"
+#include "app/flow_layout.h"
 #include "app/fonts.h"
 #include "app/grids/chooser_strip.h"
 #include "app/grids/grid_view.h"
 #include "app/message_box.h"
+#include "app/page_stack.h"
 #include "app/pages/page.h"
 #include "app/pages/raw/title_pages.h"
 #include "app/result_view.h"
@@ -79,6 +81,7 @@ TForm1::TForm1(const QString& settingsDir, QWidget* parent)
     splitter_->addWidget(buildLeftPanel());
     splitter_->addWidget(buildRightPanel());
     splitter_->setStretchFactor(1, 1);
+    connect(splitter_, &QSplitter::splitterMoved, this, &TForm1::updateCollapseArrow);
     layout->addWidget(splitter_, 1);
     setCentralWidget(central);
     buildMenus();
@@ -173,9 +176,8 @@ QWidget* TForm1::buildTopPanel() {
     tools->addAction(findChild<QAction*>("tch"));
     row->addWidget(tools);
     QWidget* buttons = namedWidget(topPanel_, "toptoolbarPanel1");
-    auto* buttonRow = new QHBoxLayout(buttons);
+    auto* buttonRow = new FlowLayout(buttons);
     buttonRow->setContentsMargins(0, 0, 0, 0);
-    buttonRow->setSpacing(2);
     for (std::string_view action : kTopButtons) {
         const nav::Group* group = nav::groupByAction(action);
         auto* button = new QToolButton(buttons);
@@ -184,17 +186,15 @@ QWidget* TForm1::buildTopPanel() {
         button->setAutoRaise(true);
         buttonRow->addWidget(button);
     }
-    row->addWidget(buttons);
-    row->addStretch();
+    row->addWidget(buttons, 1);
     return topPanel_;
 }
 
 QWidget* TForm1::buildToolPage(const nav::Group& group) {
     auto* page = new QWidget(toolbarNotebook_);
     page->setObjectName(QString("%1ToolPage").arg(qs(group.key)));
-    auto* row = new QHBoxLayout(page);
+    auto* row = new FlowLayout(page);
     row->setContentsMargins(2, 2, 2, 2);
-    row->setSpacing(2);
     for (const nav::Item& item : nav::items()) {
         if (item.group != group.key) continue;
         auto* button = new QToolButton(page);
@@ -203,7 +203,10 @@ QWidget* TForm1::buildToolPage(const nav::Group& group) {
         button->setAutoRaise(true);
         row->addWidget(button);
     }
-    row->addSpacing(10);
+    // The examples stand a little apart from the analyses.
+    auto* gap = new QWidget(page);
+    gap->setFixedSize(8, 1);
+    row->addWidget(gap);
     auto addExample = [&](std::string_view name, std::string_view caption, bool second) {
         auto* button = new QToolButton(page);
         button->setObjectName(qs(name));
@@ -215,7 +218,6 @@ QWidget* TForm1::buildToolPage(const nav::Group& group) {
     const bool two = !group.example2_button.empty();
     addExample(group.example_button, two ? nav::kExample1Caption : nav::kExampleCaption, false);
     if (two) addExample(group.example2_button, nav::kExample2Caption, true);
-    row->addStretch();
     return page;
 }
 
@@ -223,7 +225,7 @@ QWidget* TForm1::buildLeftPanel() {
     leftPanel_ = namedWidget(this, "leftPanel1");
     auto* outer = new QVBoxLayout(leftPanel_);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* leftNotebook = new QStackedWidget(leftPanel_);
+    auto* leftNotebook = new PageStack(leftPanel_);
     leftNotebook->setObjectName("leftNotebook1");
     outer->addWidget(leftNotebook);
     QWidget* leftPage = namedWidget(leftNotebook, "leftPage0");
@@ -232,16 +234,17 @@ QWidget* TForm1::buildLeftPanel() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    toolbarNotebook_ = new QStackedWidget(leftPage);
+    toolbarNotebook_ = new PageStack(leftPage);
     toolbarNotebook_->setObjectName("toolbarNotebook1");
     for (int index = 0; index < kGroupPages; ++index) {
         const nav::Group* group = nav::groupByNumber(index);
         toolbarNotebook_->addWidget(group ? buildToolPage(*group) : new QWidget(toolbarNotebook_));
     }
-    toolbarNotebook_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // As high as its buttons need once they wrap.
+    toolbarNotebook_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     column->addWidget(toolbarNotebook_);
 
-    mainNotebook_ = new QStackedWidget(leftPage);
+    mainNotebook_ = new PageStack(leftPage);
     mainNotebook_->setObjectName("mainNotebook1");
     mainNotebook_->addWidget(buildRawDataPage());
     mainNotebook_->addWidget(buildFormsPage());
@@ -255,7 +258,7 @@ QWidget* TForm1::buildRawDataPage() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    gridTitleNotebook_ = new QStackedWidget(page);
+    gridTitleNotebook_ = new PageStack(page);
     gridTitleNotebook_->setObjectName("gridtitleNotebook1");
     titlePages_ = {
         {0, createJbtjTitlePage()},      {3, createTjyGridTitlePage()},
@@ -316,7 +319,7 @@ QWidget* TForm1::buildFormsPage() {
     QWidget* page = namedWidget(this, "jsPage1");
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
-    jsNotebook_ = new QStackedWidget(page);
+    jsNotebook_ = new PageStack(page);
     jsNotebook_->setObjectName("jsNotebook1");
     column->addWidget(jsNotebook_);
 
@@ -324,7 +327,7 @@ QWidget* TForm1::buildFormsPage() {
         QWidget* holder = namedWidget(jsNotebook_, name);
         auto* layout = new QVBoxLayout(holder);
         layout->setContentsMargins(0, 0, 0, 0);
-        notebook = new QStackedWidget(holder);
+        notebook = new PageStack(holder);
         notebook->setObjectName(notebookName);
         layout->addWidget(notebook);
         return holder;
@@ -380,12 +383,12 @@ QWidget* TForm1::buildRightPanel() {
     auto* strip = new QToolBar(panel);
     strip->setObjectName("rightToolBar1");
     strip->setOrientation(Qt::Vertical);
-    auto* collapse = new QToolButton(strip);
-    collapse->setObjectName("qhToolButton1");
-    collapse->setArrowType(Qt::LeftArrow);
-    collapse->setToolTip("收起/展开左侧");
-    connect(collapse, &QToolButton::clicked, this, &TForm1::qhToolButton1Click);
-    strip->addWidget(collapse);
+    collapseButton_ = new QToolButton(strip);
+    collapseButton_->setObjectName("qhToolButton1");
+    collapseButton_->setArrowType(Qt::LeftArrow);
+    collapseButton_->setToolTip("收起/展开左侧");
+    connect(collapseButton_, &QToolButton::clicked, this, &TForm1::qhToolButton1Click);
+    strip->addWidget(collapseButton_);
     for (const char* name : {"kfzb", "tzb", "fzb", "zhzb"}) strip->addAction(findChild<QAction*>(name));
     row->addWidget(strip);
     return panel;

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSplitter>
+#include <QToolButton>
 
 #include "app/fonts.h"
 #include "app/grids/grid_view.h"
@@ -116,6 +117,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::formResize() {
     left_width_ = 3 * width() / 5;
     splitter_->setSizes({left_width_, std::max(0, splitter_->width() - left_width_)});
+    updateCollapseArrow();
 }
 
 void TForm1::qhToolButton1Click() {
@@ -127,6 +129,11 @@ void TForm1::qhToolButton1Click() {
         left_width_ = sizes.value(0);
         splitter_->setSizes({0, total});
     }
+    updateCollapseArrow();
+}
+
+void TForm1::updateCollapseArrow() {
+    collapseButton_->setArrowType(splitter_->sizes().value(0) == 0 ? Qt::RightArrow : Qt::LeftArrow);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {

@@ -6,11 +6,15 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
 #include <QTextBlock>
 #include <QToolButton>
 
@@ -32,6 +36,17 @@ const char* const kGridActions[] = {"afont_grid3",  "aincfont_grid3", "adecfont_
                                     "apaste_grid3", "aclean_grid3",   "aclear_grid3"};
 
 int leftWidth(TForm1& window) { return child<QWidget>(&window, "leftPanel1")->width(); }
+
+// No ancestor up to `window` clips the widget.
+bool shownWhole(const QWidget* widget, const QWidget* window) {
+    if (!widget || !widget->isVisible()) return false;
+    QRect rect = widget->rect();
+    for (const QWidget* w = widget; w != window; w = w->parentWidget()) {
+        rect.translate(w->pos());
+        if (!w->parentWidget()->rect().contains(rect)) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -108,17 +123,62 @@ private slots:
         TForm1& w = *window_;
         w.resize(1200, 720);
         auto* collapse = child<QToolButton>(&w, "qhToolButton1");
+        QCOMPARE(collapse->arrowType(), Qt::LeftArrow);
         collapse->click();
         QCOMPARE(leftWidth(w), 0);
         QVERIFY(child<QWidget>(&w, "rightPanel1")->width() > 1100);
+        QCOMPARE(collapse->arrowType(), Qt::RightArrow);
         collapse->click();
         QCOMPARE(leftWidth(w), 720);
+        QCOMPARE(collapse->arrowType(), Qt::LeftArrow);
 
         // Collapsed, then resized: the resize brings three fifths back.
         collapse->click();
         QCOMPARE(leftWidth(w), 0);
         w.resize(1400, 720);
         QCOMPARE(leftWidth(w), 840);
+        QCOMPARE(collapse->arrowType(), Qt::LeftArrow);
+    }
+
+    // At 800 pixels every group button, 退出, every analysis and example
+    // button of the group and both result tabs show whole.
+    void narrowWindowShowsEveryCommand() {
+        TForm1& w = *window_;
+        w.resize(800, 600);
+        auto* toolPages = child<QStackedWidget>(&w, "toolbarNotebook1");
+        auto* tools = child<QToolBar>(&w, "tcToolBar1");
+        auto* tabs = child<QTabWidget>(&w, "jgPageControl1")->tabBar();
+        for (const nav::Group& group : nav::groups()) {
+            w.runGroup(group);
+            w.layout()->activate();
+            QCoreApplication::processEvents();
+            QCOMPARE(w.width(), 800);
+            for (QWidget* strip : {child<QWidget>(&w, "toptoolbarPanel1"), toolPages->currentWidget()})
+                for (auto* button : strip->findChildren<QToolButton*>())
+                    if (button->isVisibleTo(&w))
+                        QVERIFY2(shownWhole(button, &w), qPrintable(button->text()));
+            for (QAction* action : tools->actions())
+                QVERIFY2(shownWhole(tools->widgetForAction(action), &w), qPrintable(action->text()));
+            for (int i = 0; i < tabs->count(); ++i)
+                QVERIFY2(tabs->rect().contains(tabs->tabRect(i)), qPrintable(tabs->tabText(i)));
+        }
+    }
+
+    // Read-only totals are for reading: Tab passes them by.
+    void tabPassesTheTotalsBy() {
+        for (auto* edit : window_->findChildren<QLineEdit*>())
+            if (edit->isReadOnly())
+                QVERIFY2(!(edit->focusPolicy() & Qt::TabFocus), qPrintable(edit->objectName()));
+        TForm1& w = *window_;
+        child<QAction>(&w, "sgb")->trigger();
+        QApplication::setActiveWindow(&w);
+        if (!QTest::qWaitForWindowActive(&w)) QSKIP("no active window offscreen");
+        child<QLineEdit>(&w, "sgbgsEdit1")->setFocus();
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            const auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            if (edit) QVERIFY2(!edit->isReadOnly(), qPrintable(edit->objectName()));
+        }
     }
 
     // The "编辑" and "格式" commands act on SGrid3 and only while it shows.

@@ -64,7 +64,10 @@ QFrame* fieldForm(Page* page, const QString& panel, const QList<FormField>& inpu
     for (const FormField& field : inputs) addField(field);
     const QList<QLineEdit*> inputEdits = edits;
     QLineEdit* result = output ? addField(*output) : nullptr;
-    if (result) result->setReadOnly(true);
+    if (result) {
+        result->setReadOnly(true);
+        result->setFocusPolicy(Qt::ClickFocus);  // Tab passes the result by
+    }
     arrangePanel(page, frame, grid, action, buttons, edits);
     if (keysReachOutput)
         new KeyMoves(page, inputEdits, requestAction(page, action), result, DownInLast::AsEnter);
