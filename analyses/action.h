@@ -2,7 +2,9 @@
 // What a calculate action reads and what it returns. Every calculate action
 // of the program is one engine function `Outcome name(const ActionInput&)`;
 // the window and the command line only fill the input and apply the outcome.
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,9 @@ struct ActionInput {
     Decimals dec;
     report::Style style;
     std::string example_note;  // pending example note, appended once
+    // Seed of the random-number generator; without one an action that draws
+    // random numbers seeds from the clock.
+    std::optional<std::uint64_t> seed;
 
     // Convenience: the text of a control, empty when absent.
     const std::string& text(const std::string& control) const;
@@ -39,8 +44,11 @@ struct Outcome {
     std::vector<std::string> messages;
     // Edit texts to write back, by control name.
     std::map<std::string, std::string> edits;
-    // Grids to replace, by control name (count grids with "0" and "合计").
+    // Grids to replace, by control name (count grids with "0" and "合计"),
+    // at the size they have here, which may be larger than the grid's.
     std::map<std::string, GridModel> grids;
+    // The column chooser to put in place of SGrid3's, after the grids.
+    std::optional<ColumnChooser> chooser;
     // What becomes of the result view after the messages.
     View view = View::Keep;
     std::string document;  // the report, when view == Show

@@ -1,40 +1,148 @@
 #include "analyses/registry.h"
 
-#include "analyses/categorical/actions.h"
-#include "analyses/means/actions.h"
+#include <algorithm>
 
 namespace velmora {
 
 namespace {
 
-template <class T>
-void append(std::vector<T>& to, std::vector<T> from) {
-    for (auto& item : from) to.push_back(std::move(item));
+std::vector<Family>& families() {
+    // Filled while the families' files initialise, before main: a function
+    // static, so it exists before the first of them registers.
+    static std::vector<Family> registered;
+    return registered;
+}
+
+std::vector<Family> by_name() {
+    std::vector<Family> sorted = families();
+    std::ranges::sort(sorted, {}, &Family::name);
+    return sorted;
+}
+
+Run by_sub(std::vector<SubAnalysis> subs) {
+    return [subs = std::move(subs)](const ActionInput& input) {
+        for (const SubAnalysis& sub : subs)
+            if (sub.sub == input.sub && sub.run) return sub.run(input);
+        return Outcome{};
+    };
 }
 
 }  // namespace
 
+std::string_view kind_name(InputKind kind) {
+    switch (kind) {
+        case InputKind::Real: return "real";
+        case InputKind::Integer: return "integer";
+        case InputKind::Count: return "count";
+        case InputKind::Text: return "text";
+        case InputKind::Check: return "check";
+        case InputKind::Radio: return "radio";
+        case InputKind::Combo: return "combo";
+        case InputKind::Spinner: return "spinner";
+        case InputKind::Grid: return "grid";
+    }
+    return "";
+}
+
+bool Control::reads_in(int sub) const {
+    return (subs.empty() || std::ranges::find(subs, sub) != subs.end());
+}
+
+Control real(std::string name, std::string label, std::string message) {
+    return {std::move(name), std::move(label), InputKind::Real, std::move(message)};
+}
+
+Control integer(std::string name, std::string label, std::string message) {
+    return {std::move(name), std::move(label), InputKind::Integer, std::move(message)};
+}
+
+Control count(std::string name, std::string label, std::string message) {
+    return {std::move(name), std::move(label), InputKind::Count, std::move(message)};
+}
+
+Control text(std::string name, std::string label, std::string initial) {
+    return {std::move(name), std::move(label), InputKind::Text, {}, std::move(initial)};
+}
+
+Control check(std::string name, std::string label, bool checked) {
+    return {std::move(name), std::move(label), InputKind::Check, {}, checked ? "1" : "0"};
+}
+
+Control radio(std::string name, std::string label, bool checked) {
+    return {std::move(name), std::move(label), InputKind::Radio, {}, checked ? "1" : "0"};
+}
+
+Control combo(std::string name, std::string label, std::vector<std::string> items, int initial) {
+    Control control{std::move(name), std::move(label), InputKind::Combo, {}, std::to_string(initial)};
+    control.items = std::move(items);
+    return control;
+}
+
+Control spinner(std::string name, std::string label, int low, int high, int initial) {
+    Control control{std::move(name), std::move(label), InputKind::Spinner, {}, std::to_string(initial)};
+    control.low = low;
+    control.high = high;
+    return control;
+}
+
+Control grid(std::string name, std::string label) {
+    return {std::move(name), std::move(label), InputKind::Grid};
+}
+
+Control result(std::string name, std::string label) { return {std::move(name), std::move(label)}; }
+
+std::vector<std::string> ActionInfo::grids() const {
+    std::vector<std::string> names;
+    for (const Control& control : inputs)
+        if (control.kind == InputKind::Grid) names.push_back(control.name);
+    return names;
+}
+
+std::vector<const Control*> ActionInfo::read_in(int sub) const {
+    std::vector<const Control*> read;
+    for (const Control& control : inputs)
+        if (control.reads_in(sub)) read.push_back(&control);
+    return read;
+}
+
+const Control* ActionInfo::input(std::string_view control) const {
+    auto it = std::ranges::find(inputs, control, &Control::name);
+    return it == inputs.end() ? nullptr : &*it;
+}
+
+bool ActionInfo::serves(int sub) const {
+    return std::ranges::find(subs, sub, &SubAnalysis::sub) != subs.end();
+}
+
+bool register_family(Family family) {
+    families().push_back(std::move(family));
+    return true;
+}
+
 const std::vector<ActionInfo>& all_actions() {
     static const std::vector<ActionInfo> actions = [] {
         std::vector<ActionInfo> list;
-        append(list, categorical_actions());
-        append(list, means_actions());
+        for (const Family& family : by_name())
+            for (ActionInfo& action : family.actions()) {
+                if (!action.run) action.run = by_sub(action.subs);
+                list.push_back(std::move(action));
+            }
         return list;
     }();
     return actions;
 }
 
 const ActionInfo* find_action(std::string_view name) {
-    for (const auto& action : all_actions())
-        if (action.name == name) return &action;
-    return nullptr;
+    auto it = std::ranges::find(all_actions(), name, &ActionInfo::name);
+    return it == all_actions().end() ? nullptr : &*it;
 }
 
 const std::vector<Example>& all_examples() {
     static const std::vector<Example> examples = [] {
         std::vector<Example> list;
-        append(list, categorical_examples());
-        append(list, means_examples());
+        for (const Family& family : by_name())
+            if (family.examples)
+                for (Example& example : family.examples()) list.push_back(std::move(example));
         return list;
     }();
     return examples;

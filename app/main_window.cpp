@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -17,6 +19,7 @@
 
 #include "analyses/registry.h"
 #include "app/about_dialog.h"
+#include "app/batch_window.h"
 #include "app/flow_layout.h"
 #include "app/fonts.h"
 #include "app/grids/chooser_strip.h"
@@ -24,8 +27,9 @@
 #include "app/message_box.h"
 #include "app/page_stack.h"
 #include "app/pages/page.h"
-#include "app/pages/raw/title_pages.h"
 #include "app/result_view.h"
+#include "app/settings_dialog.h"
+#include "app/tables_window.h"
 
 namespace velmora {
 
@@ -33,6 +37,8 @@ namespace {
 
 // Tool and title pages are indexed by group number up to the random samples.
 constexpr int kGroupPages = 34;
+// Pages of jsNotebook1.
+constexpr int kFormsPages = 5;
 
 // The group buttons along the top, left to right.
 constexpr std::string_view kTopButtons[] = {"kfjy",   "tjy",  "zhjy", "sjyb", "fcqxjy", "kklqjy",
@@ -48,13 +54,6 @@ QWidget* namedWidget(QWidget* parent, const char* name) {
 }
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-// Disables a command the engine cannot serve yet and says so in its tooltip.
-template <class Command>
-void notProvided(Command* command) {
-    command->setEnabled(false);
-    command->setToolTip(qs(nav::kNotProvided));
-}
 
 }  // namespace
 
@@ -86,7 +85,6 @@ TForm1::TForm1(const QString& settingsDir, QWidget* parent)
     setCentralWidget(central);
     buildMenus();
     buildStatusBar();
-    enableCalculateButtons();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && mainNotebook_->isAncestorOf(now)) mainNotebook1Enter();
     });
@@ -101,7 +99,7 @@ QAction* TForm1::newAction(const QString& name, const QString& caption) {
 }
 
 void TForm1::buildActions() {
-    notProvided(newAction("shz", "设置"));  // the settings dialog is not built yet
+    connect(newAction("shz", "设置"), &QAction::triggered, this, &TForm1::shzExecute);
     connect(newAction("tch", "退出"), &QAction::triggered, this, &QWidget::close);
     // There is no update and help service: both commands end where the
     // network check would fail.
@@ -113,10 +111,17 @@ void TForm1::buildActions() {
         TForm2 about(this);
         about.exec();
     });
-    // The statistical tables window is not built yet.
-    for (auto [name, caption] : {std::pair{"kfzb", "卡方值表"}, std::pair{"tzb", "t值表"},
-                                 std::pair{"fzb", "F值表"}, std::pair{"zhzb", "T值表"}})
-        notProvided(newAction(name, caption));
+    // The tables window opens on the action's page, as wide as its table.
+    static constexpr struct {
+        const char* name;
+        const char* caption;
+        int page;
+        int width;
+    } kTables[] = {{"kfzb", "卡方值表", 0, 930}, {"tzb", "t值表", 1, 710}, {"fzb", "F值表", 2, 900},
+                   {"zhzb", "T值表", 3, 900}};
+    for (const auto& table : kTables)
+        connect(newAction(table.name, table.caption), &QAction::triggered, this,
+                [this, &table] { showTables(table.page, table.width); });
 
     for (const nav::Group& group : nav::groups()) {
         connect(newAction(qs(group.action), qs(group.caption)), &QAction::triggered, this,
@@ -126,15 +131,14 @@ void TForm1::buildActions() {
     }
     for (const nav::Item& item : nav::items()) {
         QAction* action = newAction(qs(item.action), qs(item.caption));
-        // An analysis the engine lacks is offered once its action lands there.
-        if (!find_action(item.calculate)) notProvided(action);
+        connect(action, &QAction::triggered, this, [this, &item] { navigate(item); });
         if (item.main_page == nav::kNone) {
-            notProvided(action);  // the batch window is not built yet
+            // "批量计算" opens a window of its own.
+            action->setEnabled(find_action(item.calculate) != nullptr);
             continue;
         }
         action->setCheckable(true);
         itemGroups_[std::string(item.group)]->addAction(action);
-        connect(action, &QAction::triggered, this, [this, &item] { navigate(item); });
     }
 }
 
@@ -153,7 +157,6 @@ void TForm1::buildMenus() {
     for (const nav::Group& group : nav::groups()) {
         QMenu* submenu = statistics->addMenu(qs(group.caption));
         submenu->setObjectName(QString("%1Menu").arg(qs(group.action)));
-        submenu->setToolTipsVisible(true);  // "尚未提供" beside what is disabled
         for (const nav::Item& item : nav::items())
             if (item.group == group.key) submenu->addAction(findChild<QAction*>(qs(item.action)));
     }
@@ -260,18 +263,12 @@ QWidget* TForm1::buildRawDataPage() {
 
     gridTitleNotebook_ = new PageStack(page);
     gridTitleNotebook_->setObjectName("gridtitleNotebook1");
-    titlePages_ = {
-        {0, createJbtjTitlePage()},      {3, createTjyGridTitlePage()},
-        {4, createZjyGridTitlePage()},   {5, createZhjyTitlePage()},
-        {6, createKklqTitlePage()},      {8, createYzxTitlePage()},
-        {13, createFcqxTitlePage()},     {14, createFcfxTitlePage()},
-        {15, createHgfxTitlePage()},     {16, createXgfxTitlePage()},
-        {33, createSjybTitlePage()},
-    };
     for (int index = 0; index < kGroupPages; ++index) {
-        auto found = titlePages_.find(index);
-        gridTitleNotebook_->addWidget(found == titlePages_.end() ? new QWidget : found->second);
-        if (found != titlePages_.end()) bindPage(found->second);
+        const PagePlace place{nav::kRawDataPage, index, nav::kNone};
+        const bool used = std::ranges::any_of(nav::items(), [&](const nav::Item& item) {
+            return item.main_page == nav::kRawDataPage && placeOf(item) == place;
+        });
+        gridTitleNotebook_->addWidget(used ? pageHolder(gridTitleNotebook_, place) : new QWidget);
     }
     gridTitleNotebook_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     column->addWidget(gridTitleNotebook_);
@@ -323,39 +320,33 @@ QWidget* TForm1::buildFormsPage() {
     jsNotebook_->setObjectName("jsNotebook1");
     column->addWidget(jsNotebook_);
 
-    auto notebookPage = [this](const char* name, const char* notebookName, QStackedWidget*& notebook) {
-        QWidget* holder = namedWidget(jsNotebook_, name);
+    // A group whose forms take turns in an inner notebook gets a page holding
+    // that notebook ("kfPage0" with "kfNotebook1"); any other, one holder.
+    for (int index = 0; index < kFormsPages; ++index) {
+        std::vector<const nav::Item*> here;
+        for (const nav::Item& item : nav::items())
+            if (item.main_page == nav::kFormsPage && item.forms_page == index) here.push_back(&item);
+        if (here.empty()) {
+            jsNotebook_->addWidget(new QWidget);
+            continue;
+        }
+        const nav::Group& group = *nav::findGroup(here.front()->group);
+        if (here.front()->inner_page == nav::kNone) {
+            jsNotebook_->addWidget(pageHolder(jsNotebook_, placeOf(*here.front())));
+            continue;
+        }
+        QWidget* holder = namedWidget(jsNotebook_, QString("%1Page%2").arg(qs(group.key)).arg(index).toUtf8().constData());
         auto* layout = new QVBoxLayout(holder);
         layout->setContentsMargins(0, 0, 0, 0);
-        notebook = new PageStack(holder);
-        notebook->setObjectName(notebookName);
+        auto* notebook = new PageStack(holder);
+        notebook->setObjectName(qs(group.notebook));
         layout->addWidget(notebook);
-        return holder;
-    };
-    jsNotebook_->addWidget(notebookPage("kfPage0", "kfNotebook1", kfNotebook_));
-    for (int index = 0; index < 6; ++index) {
-        Page* kf = createKfPage(index);
-        kfNotebook_->addWidget(kf);
-        formPages_[{0, index}] = kf;
-        bindPage(kf);
+        int inner = 0;
+        for (const nav::Item* item : here) inner = std::max(inner, item->inner_page + 1);
+        for (int i = 0; i < inner; ++i)
+            notebook->addWidget(pageHolder(notebook, {nav::kFormsPage, index, i}));
+        jsNotebook_->addWidget(holder);
     }
-    jsNotebook_->addWidget(new QWidget);
-    jsNotebook_->addWidget(notebookPage("tjyPage2", "tjyNotebook1", tjyNotebook_));
-    for (int index = 0; index < 3; ++index) {
-        Page* tjy = createTjyPage(index);
-        tjyNotebook_->addWidget(tjy);
-        formPages_[{2, index}] = tjy;
-        bindPage(tjy);
-    }
-    Page* zjy = createZjyPage();
-    zjy->setObjectName(zjy->objectName().isEmpty() ? "zjyPage3" : zjy->objectName());
-    jsNotebook_->addWidget(zjy);
-    formPages_[{3, nav::kNone}] = zjy;
-    bindPage(zjy);
-    jsNotebook_->addWidget(new QWidget);
-
-    if (auto* tabs = kfNotebook_->widget(0)->findChild<QTabWidget*>("kfPageControl1"))
-        connect(tabs, &QTabWidget::currentChanged, this, &TForm1::kfPageControl1Change);
     return page;
 }
 
@@ -409,17 +400,41 @@ void TForm1::buildStatusBar() {
 
 void TForm1::showNotice(const QString& text) { statusBar()->showMessage(text); }
 
+QWidget* TForm1::pageHolder(QWidget* parent, const PagePlace& place, const QString& name) {
+    auto* holder = new QWidget(parent);
+    holder->setObjectName(name);
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    holders_[place] = holder;
+    return holder;
+}
+
 void TForm1::bindPage(Page* page) {
     connect(page, &Page::calculateRequested, this,
             [this, page](const QString& action) { runAction(page, action); });
     connect(page, &Page::clearRequested, this, &TForm1::clearjg);
 }
 
-void TForm1::enableCalculateButtons() {
-    for (auto* button : findChildren<QAbstractButton*>()) {
+void TForm1::enableCalculateButtons(QWidget* within) {
+    for (auto* button : within->findChildren<QAbstractButton*>()) {
         const QVariant action = button->property(kActionProperty);
-        if (action.isValid() && !find_action(action.toString().toStdString())) notProvided(button);
+        if (action.isValid())
+            button->setEnabled(find_action(action.toString().toStdString()) != nullptr);
     }
+}
+
+void TForm1::shzExecute() {
+    TForm7 dialog(*this);
+    dialog.exec();
+}
+
+void TForm1::showTables(int page, int width) {
+    TForm4 tables(this);
+    const QRect main = geometry();
+    const int scaled = static_cast<int>(width * dpiScale());
+    tables.setGeometry(main.x() + (main.width() - scaled) / 2, main.y(), scaled, main.height());
+    tables.selectPage(page);
+    tables.exec();
 }
 
 void TForm1::setjg(const QString& document) {

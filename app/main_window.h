@@ -10,6 +10,8 @@
 #include <string>
 
 #include "app/navigator.h"
+#include "app/pages/catalogue.h"
+#include "settings/exit_save.h"
 #include "settings/settings.h"
 
 class QAction;
@@ -56,6 +58,16 @@ public:
     // The page that serves the current analysis.
     Page* currentPage() const;
 
+    // The settings dialog's "保存": the running program takes the new
+    // settings at once (window state, tool strip, grid rows, fonts; the
+    // decimals and report font reach the next report).
+    void applySettings(const Settings& updated);
+    // What the settings dialog and the exit save write about the window.
+    WindowState currentWindowState() const;
+    std::filesystem::path settingsPath() const;
+    // Screen pixels per inch / 96.
+    double dpiScale() const;
+
 public slots:
     void formResize();           // FormResize
     void qhToolButton1Click();   // collapse or restore the left side
@@ -66,6 +78,10 @@ public slots:
     // A passing notice over the status bar's panels (why a calculation gave
     // nothing, what a paste dropped); the next action or choice removes it.
     void showNotice(const QString& text);
+    void shzExecute();  // the settings dialog
+    // kfzbExecute, tzbExecute, fzbExecute, zhzbExecute: the tables window on
+    // that page, as wide as its table.
+    void showTables(int page, int width);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -84,8 +100,10 @@ private:
     QWidget* buildRawDataPage();
     QWidget* buildFormsPage();
     void buildStatusBar();
+    // An empty holder for the page of `place`, which is built when first shown.
+    QWidget* pageHolder(QWidget* parent, const PagePlace& place, const QString& name = {});
     void bindPage(Page* page);
-    void enableCalculateButtons();
+    void enableCalculateButtons(QWidget* within);
     QAction* newAction(const QString& name, const QString& caption);
 
     // Start-up and exit (main_window_settings.cpp).
@@ -104,8 +122,12 @@ private:
     // The page's first input, or the raw-data grid (on its first data cell
     // when `toFirstCell`).
     void focusInput(Page* page, bool toFirstCell);
-    void kfPageControl1Change(int tab);
-    Page* pageFor(const nav::Item& item) const;
+    // kfPageControl1: a tab of a group's tab control is a sub-analysis.
+    void tabChanged(const nav::Group& group, Page* page, int tab);
+    // "批量计算": the batch window, with the group's sub-analysis set to the item's.
+    void pljsExecute(const nav::Item& item);
+    // The item's page, built the first time it is asked for.
+    Page* pageFor(const nav::Item& item);
     bool available(const nav::Item& item) const;
 
     // Running (main_window_run.cpp).
@@ -128,8 +150,6 @@ private:
     QStackedWidget* mainNotebook_ = nullptr;
     QStackedWidget* gridTitleNotebook_ = nullptr;
     QStackedWidget* jsNotebook_ = nullptr;
-    QStackedWidget* kfNotebook_ = nullptr;
-    QStackedWidget* tjyNotebook_ = nullptr;
     QTabWidget* resultTabs_ = nullptr;
     ResultView* resultView_ = nullptr;
     GridView* rawGrid_ = nullptr;
@@ -138,8 +158,8 @@ private:
     QLabel* status0_ = nullptr;
     QLabel* status1_ = nullptr;
 
-    std::map<int, Page*> titlePages_;           // gridtitleNotebook1 page -> page
-    std::map<std::pair<int, int>, Page*> formPages_;  // (jsNotebook1, inner) -> page
+    std::map<PagePlace, QWidget*> holders_;
+    std::map<PagePlace, Page*> pages_;
     std::map<std::string, QActionGroup*, std::less<>> itemGroups_;
     std::vector<QAction*> gridActions_;
 };

@@ -4,13 +4,16 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include "analyses/registry.h"
+#include "app/batch_window.h"
 #include "app/grids/grid_view.h"
 #include "app/main_window.h"
 #include "app/pages/page.h"
@@ -21,11 +24,23 @@ namespace {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-// The n-th example registered for a group's sub-analysis ("示例1", "示例2").
-const Example* exampleFor(std::string_view group, int sub, bool second) {
+// An example chosen by a control serves while the page's control shows the
+// example's text for it.
+bool servesChoice(const Example& example, const Page* page) {
+    if (example.chosen_by.empty() || !page) return true;
+    const auto texts = page->controlTexts();
+    const auto shown = texts.find(example.chosen_by);
+    const auto wanted = example.texts.find(example.chosen_by);
+    return shown != texts.end() && wanted != example.texts.end() && shown->second == wanted->second;
+}
+
+// The n-th example registered for a group's sub-analysis ("示例1", "示例2")
+// and, when a page is given, the choice its controls show.
+const Example* exampleFor(std::string_view group, int sub, bool second, const Page* page = nullptr) {
     int seen = 0;
     for (const Example& example : all_examples())
-        if (example.group == group && example.sub == sub && seen++ == (second ? 1 : 0))
+        if (example.group == group && example.sub == sub && servesChoice(example, page) &&
+            seen++ == (second ? 1 : 0))
             return &example;
     return nullptr;
 }
@@ -62,7 +77,11 @@ void TForm1::runGroup(const nav::Group& group) {
 }
 
 void TForm1::navigate(const nav::Item& item) {
-    if (!available(item)) return;
+    // "批量计算" is a window of its own, not a page.
+    if (item.main_page == nav::kNone) {
+        pljsExecute(item);
+        return;
+    }
     const nav::Group& group = *nav::findGroup(item.group);
     // A menu item of another group makes that group current first, so the
     // remembered analysis and the group buttons never disagree.
@@ -71,6 +90,7 @@ void TForm1::navigate(const nav::Item& item) {
     subs_[std::string(item.group)] = item.sub;
     settings_.menu_pos_list[fun_num_] = item.sub;
 
+    Page* page = pageFor(item);
     findChild<QStackedWidget*>("leftNotebook1")->setCurrentIndex(0);
     toolbarNotebook_->setCurrentIndex(group.fun_num);
     mainNotebook_->setCurrentIndex(item.main_page);
@@ -87,7 +107,6 @@ void TForm1::navigate(const nav::Item& item) {
     findChild<QAction*>(qs(item.action))->setChecked(true);
     statusBar()->clearMessage();
     if (!item.status0.empty()) setStatus(item.status0, item.status1);
-    Page* page = pageFor(item);
     page->applySub(item.sub);
     if (!item.button_caption.empty()) setButtonCaption(page, item.calculate, item.button_caption);
     updateExampleButtons(item);
@@ -95,12 +114,26 @@ void TForm1::navigate(const nav::Item& item) {
     focusInput(page, true);
 }
 
-Page* TForm1::pageFor(const nav::Item& item) const {
-    if (item.main_page == nav::kRawDataPage) return titlePages_.at(nav::findGroup(item.group)->fun_num);
-    return formPages_.at({item.forms_page, item.inner_page});
+Page* TForm1::pageFor(const nav::Item& item) {
+    const PagePlace place = placeOf(item);
+    if (auto built = pages_.find(place); built != pages_.end()) return built->second;
+    std::vector<const nav::Item*> here;
+    for (const nav::Item& other : nav::items())
+        if (other.main_page == item.main_page && placeOf(other) == place) here.push_back(&other);
+    QWidget* holder = holders_.at(place);
+    Page* page = buildPage(here, holder);
+    holder->layout()->addWidget(page);
+    pages_[place] = page;
+    bindPage(page);
+    enableCalculateButtons(page);
+    const nav::Group& group = *nav::findGroup(item.group);
+    if (auto* tabs = page->findChild<QTabWidget*>(qs(group.tab_control)); tabs && !group.tab_control.empty())
+        connect(tabs, &QTabWidget::currentChanged, this,
+                [this, &group, page](int tab) { tabChanged(group, page, tab); });
+    return page;
 }
 
-Page* TForm1::currentPage() const { return current_ ? pageFor(*current_) : nullptr; }
+Page* TForm1::currentPage() const { return current_ ? pages_.at(placeOf(*current_)) : nullptr; }
 
 void TForm1::paintGroupButtons() {
     for (const nav::Group& group : nav::groups()) {
@@ -125,15 +158,14 @@ void TForm1::setButtonCaption(Page* page, std::string_view action, std::string_v
 void TForm1::updateExampleButtons(const nav::Item& item) {
     const nav::Group& group = *nav::findGroup(item.group);
     const int current = sub(group.key);
-    const auto offer = [](QToolButton* button, bool known) {
-        button->setEnabled(known);
-        button->setToolTip(known ? QString() : qs(nav::kNotProvided));
-    };
+    const Page* page = pageFor(item);
     if (auto* first = findChild<QToolButton*>(qs(group.example_button)))
-        offer(first, exampleFor(group.key, current, false) != nullptr);
+        first->setEnabled(exampleFor(group.key, current, false, page) != nullptr);
+    // An empty name would find the first unnamed tool button (the tool bar's).
+    if (group.example2_button.empty()) return;
     if (auto* second = findChild<QToolButton*>(qs(group.example2_button))) {
         second->setVisible(item.second_example);
-        offer(second, exampleFor(group.key, current, true) != nullptr);
+        second->setEnabled(exampleFor(group.key, current, true, page) != nullptr);
     }
 }
 
@@ -146,10 +178,16 @@ void TForm1::focusInput(Page* page, bool toFirstCell) {
     mainNotebook1Enter();
 }
 
-void TForm1::kfPageControl1Change(int tab) {
-    subs_["kf"] = tab + 1;
+void TForm1::pljsExecute(const nav::Item& item) {
+    subs_[std::string(item.group)] = item.sub;
     if (current_) updateExampleButtons(*current_);
-    Page* page = formPages_.at({0, 0});
+    auto* batch = new TForm6(settings_.dec, font(), this);
+    batch->showMaximized();
+}
+
+void TForm1::tabChanged(const nav::Group& group, Page* page, int tab) {
+    subs_[std::string(group.key)] = tab + 1;
+    if (current_) updateExampleButtons(*current_);
     page->applySub(tab + 1);
     focusInput(page, false);
 }
@@ -162,9 +200,9 @@ void TForm1::mainNotebook1Enter() {
 void TForm1::runExample(bool second) {
     if (!current_) return;
     // The group's sub variable, not the item: the four-fold tabs change it.
-    const Example* example = exampleFor(current_->group, sub(current_->group), second);
-    if (!example) return;
     Page* page = pageFor(*current_);
+    const Example* example = exampleFor(current_->group, sub(current_->group), second, page);
+    if (!example) return;
     if (GridView* view = grid(QString::fromStdString(example->grid_name))) {
         // The example replaces what the user typed; one Ctrl+Z brings it back.
         GridView::Step step(*view);
@@ -176,6 +214,7 @@ void TForm1::runExample(bool second) {
                 for (std::size_t c = 0; c < example->grid[r].size(); ++c)
                     model.setCell(int(r) + 1, int(c) + 1, example->grid[r][c]);
             view->reloadGrid();
+            for (const auto& [column, width] : example->column_widths) view->setColumnWidth(column - 1, width);
         } else {
             std::string block;
             for (const auto& line : example->grid) {
@@ -189,7 +228,7 @@ void TForm1::runExample(bool second) {
     }
     page->applyControlTexts(example->texts);
     example_note_ = example->note;
-    if (!example->action.empty()) runAction(page, QString::fromStdString(example->action));
+    if (example->runs && !example->action.empty()) runAction(page, QString::fromStdString(example->action));
 }
 
 }  // namespace velmora

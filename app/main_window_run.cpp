@@ -21,7 +21,7 @@ void TForm1::runAction(Page* page, const QString& action) {
     if (!info) return;
     ActionInput input;
     input.texts = page->controlTexts();
-    for (const std::string& name : info->grids) {
+    for (const std::string& name : info->grids()) {
         GridView* view = grid(QString::fromStdString(name));
         if (!view) continue;
         input.grids[name] = &view->gridModel();
@@ -44,11 +44,19 @@ void TForm1::runAction(Page* page, const QString& action) {
 
 void TForm1::applyOutcome(Page* page, const Outcome& outcome) {
     if (outcome.cleared_first) clearjg();
+    // Grids are written before the checks that may stop an action, so they
+    // change before its message shows (the random samples empty the grid).
+    for (const auto& [name, model] : outcome.grids) {
+        GridView* view = grid(QString::fromStdString(name));
+        if (!view) continue;
+        view->setGrid(model);
+        // The R×C table's calculation leaves the cursor on its first count.
+        if (view->kind() == GridKind::Table) view->setCurrentCell(1, 1);
+    }
+    if (outcome.chooser) rawGrid_->setChooser(*outcome.chooser);
     for (const std::string& message : outcome.messages)
         showMessage(this, QString::fromStdString(message));
     page->applyEdits(outcome.edits);
-    for (const auto& [name, model] : outcome.grids)
-        if (GridView* view = grid(QString::fromStdString(name))) view->setGrid(model);
     switch (outcome.view) {
     case Outcome::View::Keep:
         break;

@@ -50,7 +50,7 @@ void TForm1::applyPlacement() {
     const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!display) return;
     Screen info;
-    info.dpi_scale = display->logicalDotsPerInch() / 96.0;
+    info.dpi_scale = dpiScale();
     info.width = display->geometry().width();
     info.height = display->geometry().height();
     info.client_width = display->availableGeometry().width();
@@ -78,7 +78,14 @@ void TForm1::applyFont() {
     }
 }
 
-void TForm1::saveOnExit() {
+double TForm1::dpiScale() const {
+    const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
+    return display ? display->logicalDotsPerInch() / 96.0 : 1.0;
+}
+
+std::filesystem::path TForm1::settingsPath() const { return settings_path(settings_dir_); }
+
+WindowState TForm1::currentWindowState() const {
     // A maximised window keeps the placement it returns to.
     const QRect normal = isMaximized() ? normalGeometry() : geometry();
     WindowState state;
@@ -86,7 +93,20 @@ void TForm1::saveOnExit() {
     state.current_group = fun_num_;
     state.menu_pos_list = settings_.menu_pos_list;
     state.placement = {normal.x(), normal.y(), normal.width(), normal.height()};
-    write_keys(settings_path(settings_dir_), exit_writes(settings_, state));
+    return state;
+}
+
+void TForm1::saveOnExit() { write_keys(settingsPath(), exit_writes(settings_, currentWindowState())); }
+
+void TForm1::applySettings(const Settings& updated) {
+    settings_ = updated;
+    if (settings_.win_max)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    else
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    topPanel_->setVisible(settings_.toolbar);
+    rawGrid_->setDataRowCount(settings_.row_num);
+    applyFont();
 }
 
 void TForm1::formShow() {

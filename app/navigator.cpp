@@ -149,11 +149,6 @@ const Item* findItem(std::string_view group, int sub) {
     return it == kItems.end() ? nullptr : &*it;
 }
 
-const Item* itemByAction(std::string_view action) {
-    auto it = std::ranges::find(kItems, action, &Item::action);
-    return it == kItems.end() ? nullptr : &*it;
-}
-
 const Item& firstItem(const Group& group) {
     const Item* item = findItem(group.key, 1);
     assert(item);

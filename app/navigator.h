@@ -56,11 +56,6 @@ const Group* groupByAction(std::string_view action);
 const Item* findItem(std::string_view group, int sub);
 // The group's first analysis (sub value 1).
 const Item& firstItem(const Group& group);
-// The item of a navigation action; null when there is none.
-const Item* itemByAction(std::string_view action);
-
-// Why a command is disabled while its analysis is not in the engine.
-inline constexpr std::string_view kNotProvided = "尚未提供";
 
 // Captions of the two example buttons.
 inline constexpr std::string_view kExampleCaption = "示例";

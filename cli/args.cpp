@@ -22,6 +22,15 @@ int parse_int(const std::string& option, const std::string& text) {
     return value;
 }
 
+std::uint64_t parse_seed(const std::string& option, const std::string& text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty())
+        throw CliError(option + " needs a whole number from 0 to 18446744073709551615, not \"" + text + "\"");
+    return value;
+}
+
 int parse_decimals(const std::string& option, const std::string& text) {
     const int value = parse_int(option, text);
     if (value < 0 || value > kMaxDecimals)
@@ -78,6 +87,7 @@ const std::map<std::string, Setter>& valued_options() {
         {"--test-dec", [](Request& r, const std::string& o, const std::string& v) { r.test_dec = parse_decimals(o, v); }},
         {"--p-dec", [](Request& r, const std::string& o, const std::string& v) { r.p_dec = parse_decimals(o, v); }},
         {"--proc-dec", [](Request& r, const std::string& o, const std::string& v) { r.proc_dec = parse_decimals(o, v); }},
+        {"--seed", [](Request& r, const std::string& o, const std::string& v) { r.seed = parse_seed(o, v); }},
     };
     return options;
 }

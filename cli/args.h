@@ -1,7 +1,8 @@
 #pragma once
 // The command line of one action run:
 //   ACTION [CONTROL=TEXT ...] [--grid FILE] [--select 1,2,...] [--sub N]
-//   [--test-dec N] [--p-dec N] [--proc-dec N] [--text]
+//   [--test-dec N] [--p-dec N] [--proc-dec N] [--seed N] [--text]
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@ struct Request {
     std::optional<std::vector<int>> select;       // chooser columns to tick
     std::optional<int> sub;
     std::optional<int> test_dec, p_dec, proc_dec;
+    std::optional<std::uint64_t> seed;  // repeats a run that draws random numbers
     bool text = false;  // the copy text instead of the report document
 };
 

@@ -40,14 +40,37 @@ std::string csv_lines(const std::vector<std::vector<std::string>>& rows) {
     return text;
 }
 
+// What the command line takes for an input beyond its kind.
+std::string how_given(const Control& control) {
+    switch (control.kind) {
+        case InputKind::Check:
+        case InputKind::Radio: return "1 or 0";
+        case InputKind::Spinner:
+            return std::to_string(control.low) + " to " + std::to_string(control.high);
+        case InputKind::Combo: {
+            std::string items;
+            for (std::size_t i = 0; i < control.items.size(); ++i)
+                items += (i ? " | " : "") + std::to_string(i) + " " + control.items[i];
+            return "an item or its index: " + items;
+        }
+        case InputKind::Grid:
+            return control.name == kRawGrid ? "--grid FILE, --select" : "--grid FILE";
+        default: return "";
+    }
+}
+
 std::string action_block(const ActionInfo& action) {
     std::string text = action.name + "  " + action.caption + "\n";
-    for (const auto& control : action.inputs)
-        text += "    " + control.name + "  " + control.label +
-                (control.initial.empty() ? "" : "  (starts as " + control.initial + ")") + "\n";
-    for (const auto& grid : action.grids)
-        text += "    grid " + grid + (grid == kRawGrid ? "  (--grid FILE, --select)\n"
-                                                       : "  (--grid FILE)\n");
+    for (const auto& control : action.inputs) {
+        text += "    " + control.name + "  " + control.label + "  [" + std::string(kind_name(control.kind));
+        const std::string how = how_given(control);
+        if (!how.empty()) text += "; " + how;
+        if (!control.subs.empty()) {
+            text += "; --sub";
+            for (int sub : control.subs) text += " " + std::to_string(sub);
+        }
+        text += "]" + (control.initial.empty() ? "" : "  (starts as " + control.initial + ")") + "\n";
+    }
     return text;
 }
 
@@ -67,9 +90,13 @@ std::string select_all(std::size_t columns) {
 
 std::string call_from_example(const ActionInfo& action, const Example& example) {
     std::string call = "velmora-cli " + action.name;
-    for (const auto& control : action.inputs) {
-        const auto text = example.texts.find(control.name);
-        if (text != example.texts.end()) call += " " + shell_word(control.name + "=" + text->second);
+    // Only what the example's sub-analysis reads: a control that means one
+    // thing per sub-analysis (a distribution's parameter) is declared once
+    // for each of them.
+    for (const Control* control : action.read_in(example.sub)) {
+        if (control->kind == InputKind::Grid) continue;
+        const auto text = example.texts.find(control->name);
+        if (text != example.texts.end()) call += " " + shell_word(control->name + "=" + text->second);
     }
     if (!action.group.empty()) call += " --sub " + std::to_string(example.sub);
     if (example.grid.empty()) return call + "\n";
@@ -81,23 +108,19 @@ std::string call_from_example(const ActionInfo& action, const Example& example) 
 
 std::string call_from_inputs(const ActionInfo& action) {
     std::string call = "velmora-cli " + action.name;
-    for (const auto& control : action.inputs) call += " " + control.name + "=VALUE";
-    if (!action.grids.empty()) call += " --grid FILE";
-    if (std::find(action.grids.begin(), action.grids.end(), kRawGrid) != action.grids.end())
-        call += " --select 1,2";
+    for (const auto& control : action.inputs)
+        if (control.kind != InputKind::Grid) call += " " + control.name + "=VALUE";
+    const std::vector<std::string> grids = action.grids();
+    if (!grids.empty()) call += " --grid FILE";
+    if (std::ranges::find(grids, kRawGrid) != grids.end()) call += " --select 1,2";
     if (!action.group.empty()) call += " --sub N";
     return call + "\n";
 }
 
-// The sub-analyses the action's examples run it under, e.g. "2, 3, 5".
-std::string example_subs(const ActionInfo& action) {
-    std::vector<int> subs;
-    for (const auto& example : all_examples())
-        if (example.action == action.name) subs.push_back(example.sub);
-    std::sort(subs.begin(), subs.end());
-    subs.erase(std::unique(subs.begin(), subs.end()), subs.end());
+// The sub-analyses the action serves, e.g. "2, 3, 5".
+std::string served_subs(const ActionInfo& action) {
     std::string text;
-    for (int sub : subs) text += (text.empty() ? "" : ", ") + std::to_string(sub);
+    for (const auto& sub : action.subs) text += (text.empty() ? "" : ", ") + std::to_string(sub.sub);
     return text;
 }
 
@@ -116,8 +139,8 @@ std::string example_call(const ActionInfo& action) {
 
 std::string help_text(const ActionInfo& action) {
     std::string text = action_block(action);
-    if (!action.group.empty() && !example_subs(action).empty())
-        text += "    --sub " + example_subs(action) + "  (" + action.group + "_sub; default " +
+    if (!action.group.empty() && !action.subs.empty())
+        text += "    --sub " + served_subs(action) + "  (" + action.group + "_sub; default " +
                 std::to_string(default_sub(action)) + ")\n";
     return text + "\nexample:\n" + example_call(action);
 }

@@ -7,8 +7,8 @@
 
 namespace velmora::cli {
 
-// Every action: name and caption, then its inputs (control name and label)
-// and the grids it reads.
+// Every action: name and caption, then its inputs: control name, label, kind
+// (with how the command line gives it) and the sub-analyses that read it.
 std::string list_text();
 
 // One action as in the list, with an example call.

@@ -23,9 +23,12 @@ const char kUsage[] =
     "       velmora-cli dist NAME ARGS...\n";
 
 // The settings the window would start with: kf.ini beside the program when
-// there is one (never created here), else the defaults.
-Settings program_settings(const std::filesystem::path& program_dir) {
-    const auto ini = IniFile::load(settings_path(program_dir));
+// there is one (never created here), else the defaults. A name that holds
+// no settings file is said once on `err`.
+Settings program_settings(const std::filesystem::path& program_dir, std::ostream& err) {
+    std::string refusal;
+    const auto ini = IniFile::load(settings_path(program_dir), &refusal);
+    if (!refusal.empty()) err << refusal << "\n";
     return ini ? read_settings(*ini) : Settings{};
 }
 
@@ -56,7 +59,7 @@ int run_action(const std::vector<std::string>& args, std::ostream& out, std::ost
                const std::filesystem::path& program_dir) {
     const Request request = parse_request(args);
     const ActionInfo& action = known_action(request.action);
-    const Settings settings = program_settings(program_dir);
+    const Settings settings = program_settings(program_dir, err);
     const Page page(action, request, decimals_for(request, settings.dec), settings.report_style());
     const Shown shown = show(action.run(page.input()), request.text);
     for (const auto& message : shown.messages) err << message << "\n";

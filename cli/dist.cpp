@@ -113,8 +113,16 @@ std::string dist_value(const std::vector<std::string>& args) {
     if (args.empty()) throw CliError("dist: name a routine; run `velmora-cli dist` for the list");
     const Routine& routine = find_routine(args[0]);
     const long double value = routine.eval(parse_arguments(routine, args));
+    if (!std::isfinite(value))
+        throw CliError("dist: " + signature(routine) + " cannot be computed here (" +
+                       math_err_message(math_err()) + ")");
+    // fac reaches beyond the double range; its value is printed as the
+    // extended number it is rather than as an infinity.
     char text[64];
-    std::snprintf(text, sizeof text, "%.17g", static_cast<double>(value));
+    if (std::isfinite(static_cast<double>(value)))
+        std::snprintf(text, sizeof text, "%.17g", static_cast<double>(value));
+    else
+        std::snprintf(text, sizeof text, "%.17Lg", value);
     return text;
 }
 

@@ -1,8 +1,10 @@
 #include "cli/run_action.h"
 
 #include <algorithm>
-#include <climits>
+#include "numeric/rounding.h"
 
+#include "analyses/categorical/batch.h"
+#include "analyses/categorical/contingency.h"
 #include "cli/cli_error.h"
 #include "cli/grid_file.h"
 #include "data/chooser.h"
@@ -14,22 +16,57 @@ namespace velmora::cli {
 namespace {
 
 bool reads_grid(const ActionInfo& action, const std::string& grid) {
-    return std::find(action.grids.begin(), action.grids.end(), grid) != action.grids.end();
-}
-
-bool reads_control(const ActionInfo& action, const std::string& name) {
-    return std::any_of(action.inputs.begin(), action.inputs.end(),
-                       [&](const Control& control) { return control.name == name; });
+    const std::vector<std::string> grids = action.grids();
+    return std::ranges::find(grids, grid) != grids.end();
 }
 
 void require_known_controls(const ActionInfo& action, const Request& request) {
     for (const auto& [name, text] : request.controls) {
-        if (reads_control(action, name)) continue;
+        const Control* control = action.input(name);
+        if (control && control->kind != InputKind::Grid) continue;
         std::string known;
-        for (const auto& control : action.inputs) known += (known.empty() ? "" : " ") + control.name;
+        for (const auto& input : action.inputs)
+            if (input.kind != InputKind::Grid) known += (known.empty() ? "" : " ") + input.name;
         throw CliError(action.name + " has no input \"" + name + "\"" +
                        (known.empty() ? std::string("; it reads no controls")
                                       : "; its inputs are " + known));
+    }
+}
+
+// A combo box is chosen by an item's caption or by its index.
+std::string combo_index(const Control& control, const std::string& text) {
+    const auto item = std::ranges::find(control.items, text);
+    if (item != control.items.end()) return std::to_string(item - control.items.begin());
+    const auto index = TryStrToInt(text);
+    if (index && *index >= 0 && *index < static_cast<long long>(control.items.size()))
+        return std::to_string(*index);
+    std::string items;
+    for (std::size_t i = 0; i < control.items.size(); ++i)
+        items += (i ? ", " : "") + std::to_string(i) + " " + control.items[i];
+    throw CliError(control.name + " has no item \"" + text + "\"; its items are " + items);
+}
+
+// The text the page would hold for what the user gave: a check box or
+// radio button takes 1 or 0, a spinner a whole number within its range.
+std::string page_text(const Control& control, const std::string& given) {
+    switch (control.kind) {
+        case InputKind::Check:
+        case InputKind::Radio:
+            if (given != "1" && given != "0")
+                throw CliError(control.name + " is a " + std::string(kind_name(control.kind)) +
+                               "; give 1 (checked) or 0");
+            return given;
+        case InputKind::Combo:
+            return combo_index(control, given);
+        case InputKind::Spinner: {
+            const auto value = TryStrToInt(given);
+            if (!value || *value < control.low || *value > control.high)
+                throw CliError(control.name + " is a spinner from " + std::to_string(control.low) +
+                               " to " + std::to_string(control.high) + ", not \"" + given + "\"");
+            return std::to_string(*value);
+        }
+        default:
+            return given;
     }
 }
 
@@ -38,8 +75,10 @@ void require_known_controls(const ActionInfo& action, const Request& request) {
 std::map<std::string, std::string> page_texts(const ActionInfo& action, const Request& request) {
     std::map<std::string, std::string> texts;
     for (const auto& control : action.inputs) {
+        if (control.kind == InputKind::Grid) continue;
         const auto given = request.controls.find(control.name);
-        texts[control.name] = given == request.controls.end() ? control.initial : given->second;
+        texts[control.name] =
+            given == request.controls.end() ? control.initial : page_text(control, given->second);
     }
     return texts;
 }
@@ -61,16 +100,26 @@ std::string table_text(const std::string& file) {
     return text;
 }
 
-// A table grid as its page starts (2 x 2 data cells), or with the file's
-// cells pasted whole from its first data cell, as the page's paste does.
-GridModel table_grid(const std::optional<std::string>& file) {
-    GridModel grid(3, 3);
-    if (file) pasteWholeTable(grid, table_text(*file), false);
+// A table grid as its page starts (2 x 2 data cells, the R×R table 3 x 3),
+// or with the file's cells pasted whole from its first data cell, as the
+// page's paste does.
+GridModel table_grid(const std::optional<std::string>& file, bool square) {
+    GridModel grid(square ? 4 : 3, square ? 4 : 3);
+    if (file) pasteWholeTable(grid, table_text(*file), square);
+    return grid;
+}
+
+// The batch window's input grid with the file's cells pasted at its first
+// count, where the window opens with the cursor.
+GridModel batch_grid(const std::optional<std::string>& file) {
+    GridModel grid = batch_input_grid();
+    if (file) pasteBlock(grid, 1, 2, table_text(*file));
     return grid;
 }
 
 GridModel page_grid(const std::string& name, const std::optional<std::string>& file) {
-    if (name != kRawGrid) return table_grid(file);
+    if (name == kBatchInputGrid) return batch_grid(file);
+    if (name != kRawGrid) return table_grid(file, name == kRxrGrid);
     return file ? raw_grid(load_table(*file)) : GridModel(kDefaultDataRows + 2, kGridColumns + 1);
 }
 
@@ -82,8 +131,17 @@ ColumnChooser chooser_for(const Request& request) {
     return chooser;
 }
 
+// A sub-analysis the action does not serve would run nothing at all.
+void require_served_sub(const ActionInfo& action, const Request& request) {
+    if (!request.sub || action.subs.empty() || action.serves(*request.sub)) return;
+    std::string served;
+    for (const auto& sub : action.subs) served += (served.empty() ? "" : ", ") + std::to_string(sub.sub);
+    throw CliError(action.name + " serves --sub " + served + ", not " + std::to_string(*request.sub));
+}
+
 void require_usable_options(const ActionInfo& action, const Request& request) {
-    if (request.grid_file && action.grids.empty())
+    require_served_sub(action, request);
+    if (request.grid_file && action.grids().empty())
         throw CliError(action.name + " reads no grid; --grid does not apply");
     if (request.select && !reads_grid(action, kRawGrid))
         throw CliError(action.name + " does not read the raw-data grid; --select does not apply");
@@ -102,9 +160,9 @@ Page::Page(const ActionInfo& action, const Request& request, const Decimals& dec
     require_known_controls(action, request);
     require_usable_options(action, request);
     // --grid fills the first grid the action reads; the others start empty.
-    for (std::size_t i = 0; i < action.grids.size(); ++i)
-        grids_.emplace(action.grids[i],
-                       page_grid(action.grids[i], i == 0 ? request.grid_file : std::nullopt));
+    const std::vector<std::string> grids = action.grids();
+    for (std::size_t i = 0; i < grids.size(); ++i)
+        grids_.emplace(grids[i], page_grid(grids[i], i == 0 ? request.grid_file : std::nullopt));
     chooser_ = chooser_for(request);
 
     input_.texts = page_texts(action, request);
@@ -113,6 +171,7 @@ Page::Page(const ActionInfo& action, const Request& request, const Decimals& dec
     input_.sub = request.sub.value_or(default_sub(action));
     input_.dec = dec;
     input_.style = style;
+    input_.seed = request.seed;
 }
 
 Decimals decimals_for(const Request& request, const Decimals& defaults) {
@@ -123,11 +182,44 @@ Decimals decimals_for(const Request& request, const Decimals& defaults) {
     return dec;
 }
 
-int default_sub(const ActionInfo& action) {
-    int sub = INT_MAX;
-    for (const auto& example : all_examples())
-        if (example.action == action.name) sub = std::min(sub, example.sub);
-    return sub == INT_MAX ? 0 : sub;
+int default_sub(const ActionInfo& action) { return action.subs.empty() ? 0 : action.subs.front().sub; }
+
+// From the name row and column 1 down and right to the last filled cell;
+// empty when the data cells are all empty.
+GridRect filled_block(const GridModel& grid) {
+    GridRect block{1, 1, 0, 0};
+    for (int c = 1; c < grid.columnCount(); ++c) {
+        const int last = grid.lastFilledRow(c);
+        if (last < 1) continue;
+        block.bottom = std::max(block.bottom, last);
+        block.right = c;
+    }
+    return block;
+}
+
+// The batch window's result grid: its title row and every row down to the
+// last table, all columns.
+GridRect result_block(const GridModel& grid) {
+    int last = 0;
+    for (int c = 0; c < grid.columnCount(); ++c) last = std::max(last, grid.lastFilledRow(c));
+    return {0, 0, last, grid.columnCount() - 1};
+}
+
+// The grid an action answers with instead of a report, as a file --grid
+// reads back: the raw-data grid the random samples fill, from its name row,
+// or the batch window's result grid, from its title row; tab-separated, and
+// with --text as the grid's copy puts it on the clipboard (CR LF after every
+// row).
+std::string written_grid_text(const Outcome& outcome, bool as_text) {
+    std::string text;
+    if (const auto raw = outcome.grids.find(kRawGrid); raw != outcome.grids.end()) {
+        const GridRect block = filled_block(raw->second);
+        if (block.rows() > 0) text = StringGridSelectText(raw->second, block);
+    } else if (const auto result = outcome.grids.find(kBatchResultGrid); result != outcome.grids.end()) {
+        text = StringGridSelectText(result->second, result_block(result->second));
+    }
+    if (!as_text) std::erase(text, '\r');
+    return text;
 }
 
 Shown show(const Outcome& outcome, bool as_text) {
@@ -141,6 +233,9 @@ Shown show(const Outcome& outcome, bool as_text) {
         shown.status = 0;
     } else if (!shown.messages.empty()) {
         shown.status = 2;
+    } else {
+        shown.out = written_grid_text(outcome, as_text);
+        shown.status = shown.out.empty() ? 1 : 0;
     }
     return shown;
 }

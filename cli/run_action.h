@@ -35,8 +35,8 @@ private:
 // The decimals the run uses: the flags where given, else `defaults`.
 Decimals decimals_for(const Request& request, const Decimals& defaults);
 
-// The sub-analysis when --sub is absent: the first one the action's examples
-// run it under, as the navigator opens the group there; else 0.
+// The sub-analysis when --sub is absent: the first one the action serves,
+// as the navigator opens the group there; else 0.
 int default_sub(const ActionInfo& action);
 
 // What the shell gets from an outcome: standard output, the messages (one

@@ -17,8 +17,13 @@ endfunction()
 # velmora_gtest(NAME DEPS...): a GoogleTest executable of every .cpp in the
 # calling folder, registered with CTest.
 function(velmora_gtest name)
+  velmora_gtest_from(${CMAKE_CURRENT_SOURCE_DIR} ${name} ${ARGN})
+endfunction()
+
+# velmora_gtest_from(DIR NAME DEPS...): the same for every .cpp in DIR.
+function(velmora_gtest_from dir name)
   find_package(GTest REQUIRED)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE

@@ -8,13 +8,15 @@
 
 #include "numeric/distributions.h"
 #include "numeric/kernels.h"
+#include "numeric/math_err_internal.h"
 
 namespace velmora {
 
 // Zero degrees of freedom is the distribution concentrated at 0, which a
 // sphericity test of two repeated measures produces.
 long double kf2p(int df, long double x) {
-    if (std::isnan(x)) return x;
+    reset_math_err();
+    if (std::isnan(x)) return math_fail(kDomainError, x);
     if (x <= 0) return 1.0L;
     if (df < 1) return 0.0L;
     return special::incomplete_gamma(df / 2.0L, x / 2).upper;
@@ -23,7 +25,7 @@ long double kf2p(int df, long double x) {
 long double fac(int n) {
     long double r = 1.0L;
     for (int i = 2; i <= n && std::isfinite(r); ++i) r *= i;
-    return r;
+    return std::isfinite(r) ? r : math_fail(kOverflow, r);
 }
 
 }  // namespace velmora

@@ -6,8 +6,9 @@
 // or an infinite shape or degrees-of-freedom argument, gives a NaN result
 // (code 1) wherever the result is a probability or a function value, so an
 // undefined statistic never turns into a P value.
-// Internally everything is computed in extended precision; results agree
-// with exact values to within a few units in the last place of a double.
+// Internally everything is computed in extended precision; the tests hold
+// every routine to 1e-12 relative error against reference values (1e-9 for
+// the t and F routines at very large degrees of freedom).
 
 namespace velmora {
 

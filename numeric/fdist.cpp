@@ -38,6 +38,7 @@ double invf(double nu1, double nu2, double p) {
     const long double pl = p;
     const special::UnitPoint w = special::beta_quantile(nu2 / 2.0L, nu1 / 2.0L, 1.0L - pl, pl);
     const long double f = nu2 * w.xc / (nu1 * w.x);
+    if (std::isnan(f)) return kNaN;  // the quantile could not be found; math_err says why
     return f <= kMaxDouble ? static_cast<double>(f) : kMaxDouble;
 }
 

@@ -6,6 +6,7 @@
 // 26.5.9) times x^a (1−x)^b / (a·B(a, b)).
 // Computed in extended precision with 1 − x supplied by the caller, so the
 // reflected tail keeps its relative precision.
+#include <algorithm>
 #include <cmath>
 
 #include "numeric/constants.h"
@@ -118,6 +119,36 @@ long double beta_fraction(long double a, long double b, long double x, long doub
     return ans / xc;
 }
 
+// 1 − I_x(a, b) for a very small beside b (a ≤ 1e-9·min(1, b)).
+// The power series I_x(a, b) = x^a (1 + a·S) / (a·B(a, b)) with
+// S = Σₙ (1−b)ₙ xⁿ / (n!·(a+n)) is exact, and
+// ln(a·B(a, b)) = −a(γ + ψ(b)) + a²(ζ(2) − ψ'(b))/2 + O(a³/min(1, b)³), so
+// 1 − I = −expm1(a(ln x + γ + ψ(b)) − a²(ζ(2) − ψ'(b))/2 + log1p(a·S)),
+// which keeps the tiny far tail that 1 − I would lose to cancellation
+// (after Didonato and Morris, ACM TOMS 708 (1992), routine APSER, carried to
+// second order and with the exponential kept whole so that a·ln x may be
+// large). Needs b·x ≤ 1 and x ≤ ½ for the series to fall fast; there the
+// continued fraction would need ~1/√(1−x) passes.
+long double tiny_shape_tail(long double a, long double b, long double x) {
+    constexpr long double kEulerGamma = 0.577215664901532860606512090082402431L;
+    constexpr long double kZeta2 = 1.644934066848226436472415166646025189L;
+    long double t = 1.0L;
+    long double s = 0.0L;
+    for (long double n = 1;; n += 1) {
+        t *= (n - b) * x / n;
+        const long double term = t / (a + n);
+        s += term;
+        if (std::fabs(term) <= kTolerance * std::fabs(s)) break;
+    }
+    const long double exponent = a * (std::log(x) + kEulerGamma + special::digamma(b)) -
+                                 a * a * (kZeta2 - special::trigamma(b)) / 2 + std::log1p(a * s);
+    return -std::expm1(exponent);
+}
+
+bool tiny_shape(long double a, long double b, long double x) {
+    return a <= 1e-9L * std::min(1.0L, b) && b * x <= 1 && x <= 0.5L;
+}
+
 // I_x(a, b) where x lies on the near side of the mean.
 long double near_tail(long double a, long double b, long double x, long double xc) {
     if (b * x <= 1 && x <= 0.95L) return beta_series(a, b, x);
@@ -129,6 +160,14 @@ long double near_tail(long double a, long double b, long double x, long double x
 namespace special {
 
 Tails incomplete_beta(long double a, long double b, long double x, long double xc) {
+    if (tiny_shape(a, b, x)) {
+        const long double q = tiny_shape_tail(a, b, x);
+        return {1.0L - q, q};
+    }
+    if (tiny_shape(b, a, xc)) {
+        const long double p = tiny_shape_tail(b, a, xc);
+        return {p, 1.0L - p};
+    }
     if (b * x <= 1 && x <= 0.95L) {
         const long double p = beta_series(a, b, x);
         return {p, 1.0L - p};

@@ -70,29 +70,36 @@ public:
     LowerTailRoot(long double a, long double b, long double y)
         : a_(a), b_(b), log_y_(std::log(y)), log_beta_(special::log_beta(a, b)) {}
 
+    enum class Result { Found, Imprecise, Failed };
+
     // Runs until the root is found to the resolution of s (or of the tail's
-    // rounding); false if the step budget ran out first.
-    bool solve(long double& s) {
+    // rounding); Imprecise if the step budget ran out first, Failed as soon
+    // as the tail itself cannot be computed there (its continued fraction
+    // does not converge, as for a shape parameter beyond ~1e30): walking on
+    // would only repeat the slowest evaluation the library has.
+    Result solve(long double& s) {
         for (int step = 0; step < kMaxSteps; ++step) {
             const UnitPoint p = from_logit(s);
+            reset_math_err();
             const long double tail = special::incomplete_beta(a_, b_, p.x, p.xc).lower;
-            if (!(tail > 0)) {  // underflow: far left of the root
+            if (std::isnan(tail) || math_err() == kPrecisionLoss) return Result::Failed;
+            if (tail == 0) {  // underflow: far left of the root
                 lo_ = s;
                 s = (lo_ + hi_) / 2;
                 continue;
             }
             const long double f = std::log(tail) - log_y_;
-            if (f == 0) return true;
+            if (f == 0) return Result::Found;
             (f > 0 ? hi_ : lo_) = s;
             const long double newton_step = f / slope(s, tail);
             const long double scale = std::max(1.0L, std::fabs(s));
             if (std::fabs(newton_step) <= kStepTolerance * scale) {
                 s -= newton_step;
-                return true;
+                return Result::Found;
             }
-            if (advance(s, newton_step, scale)) return true;
+            if (advance(s, newton_step, scale)) return Result::Found;
         }
-        return false;
+        return Result::Imprecise;
     }
 
 private:
@@ -137,7 +144,11 @@ UnitPoint beta_quantile(long double a, long double b, long double lower, long do
     const long double pb = mirrored ? a : b;
     const long double target = mirrored ? upper : lower;
     long double s = clamp_logit(lower_tail_start(pa, pb, target));
-    if (!LowerTailRoot(pa, pb, target).solve(s)) set_math_err(kPrecisionLoss);
+    switch (LowerTailRoot(pa, pb, target).solve(s)) {
+        case LowerTailRoot::Result::Found: reset_math_err(); break;
+        case LowerTailRoot::Result::Imprecise: set_math_err(kPrecisionLoss); break;
+        case LowerTailRoot::Result::Failed: set_math_err(kPrecisionLoss); return {kNaN, kNaN};
+    }
     const UnitPoint root = from_logit(s);
     return mirrored ? UnitPoint{root.xc, root.x} : root;
 }

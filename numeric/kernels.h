@@ -24,6 +24,9 @@ struct UnitPoint {
 long double gamma(long double x);       // sets kSingularity / kOverflow
 long double log_gamma(long double x);   // ln|Γ(x)|; sets kSingularity / kOverflow
 long double log_beta(long double a, long double b);  // a, b > 0
+// ψ(x) = d/dx ln Γ(x) and ψ'(x), for x > 0.
+long double digamma(long double x);
+long double trigamma(long double x);
 // ln Γ(x) − ((x − ½) ln x − x + ½ ln 2π), for x > 0.
 long double stirling_correction(long double x);
 

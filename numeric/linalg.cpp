@@ -2,6 +2,8 @@
 // Press et al., Numerical Recipes, §2.1): each step takes the largest
 // remaining element as pivot, row exchanges bring it to the diagonal, and a
 // final unscrambling of columns undoes the exchanges in the inverse.
+// Least squares by Householder QR on the columns (Golub and Van Loan, Matrix
+// Computations, 4th ed., §5.1.2 and §5.3.3).
 // Covariance, sum and quotient helpers for the repeated-measures design.
 #include "numeric/linalg.h"
 
@@ -67,7 +69,50 @@ void eliminate(Matrix& a, Vector& b, std::size_t c) {
     }
 }
 
+long double dot_from(const std::vector<long double>& a, const std::vector<long double>& b,
+                     std::size_t from) {
+    long double sum = 0.0L;
+    for (std::size_t i = from; i < a.size(); ++i) sum += a[i] * b[i];
+    return sum;
+}
+
+// Applies the reflection I − β·v·vᵀ, v living in rows from..end, to x.
+void reflect(std::vector<long double>& x, const std::vector<long double>& v, std::size_t from,
+             long double beta) {
+    const long double s = beta * dot_from(v, x, from);
+    for (std::size_t i = from; i < x.size(); ++i) x[i] -= s * v[i];
+}
+
 }  // namespace
+
+std::optional<std::vector<long double>> householder_least_squares(
+    std::vector<std::vector<long double>> columns, std::vector<long double> y,
+    const std::vector<long double>& negligible) {
+    const std::size_t p = columns.size();
+    if (y.size() < p) return std::nullopt;
+    // Column j becomes the reflection's vector below the diagonal; R keeps its
+    // diagonal here and its upper part in the later columns' leading rows.
+    std::vector<long double> diagonal(p);
+    for (std::size_t j = 0; j < p; ++j) {
+        std::vector<long double>& v = columns[j];
+        const long double norm = std::sqrt(dot_from(v, v, j));
+        if (!(norm > negligible[j])) return std::nullopt;
+        // The sign away from v[j] avoids cancellation in v[j] − alpha.
+        const long double alpha = v[j] > 0 ? -norm : norm;
+        const long double beta = 1.0L / (norm * (norm + std::fabs(v[j])));
+        v[j] -= alpha;
+        for (std::size_t k = j + 1; k < p; ++k) reflect(columns[k], v, j, beta);
+        reflect(y, v, j, beta);
+        diagonal[j] = alpha;
+    }
+    std::vector<long double> b(p);
+    for (std::size_t j = p; j-- > 0;) {
+        long double sum = y[j];
+        for (std::size_t k = j + 1; k < p; ++k) sum -= columns[k][j] * b[k];
+        b[j] = sum / diagonal[j];
+    }
+    return b;
+}
 
 bool gaussj(Matrix& a, Vector& b) {
     const std::size_t n = a.size();

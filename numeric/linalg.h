@@ -1,6 +1,7 @@
 #pragma once
 // Dense linear algebra for the regression and repeated-measures analyses.
 // Matrices are row-major vectors of rows, indexed from 0.
+#include <optional>
 #include <vector>
 
 namespace velmora {
@@ -15,6 +16,18 @@ inline constexpr const char* kSingularMatrixMessage = "Singular matrix.";
 // pivoting. On success A holds A⁻¹ and b holds x. Returns false, leaving A
 // and b unusable, when A is singular to working precision.
 [[nodiscard]] bool gaussj(Matrix& a, Vector& b);
+
+// Least squares by Householder QR: the coefficients b minimising
+// ‖y − Σ b_j·columns[j]‖, every column and y holding one value per
+// observation. Orthogonal reflections never square the condition of the
+// problem, as the normal equations do, so ill-conditioned data keep their
+// digits. Nothing when there are fewer observations than columns, or when
+// the part of column j not explained by the columns before it is no larger
+// than negligible[j]: the data cannot tell that column from a combination of
+// the others.
+std::optional<std::vector<long double>> householder_least_squares(
+    std::vector<std::vector<long double>> columns, std::vector<long double> y,
+    const std::vector<long double>& negligible);
 
 // The k × k sample covariance matrix of k variables, one row of `data` per
 // variable, observation i of every row belonging together; divisor

@@ -46,6 +46,7 @@ double invt(int nu, double p) {
         const special::UnitPoint z = special::beta_quantile(n / 2, 0.5L, 2 * tail, 1.0L - 2 * tail);
         t = std::sqrt(n * z.xc / z.x);
     }
+    if (std::isnan(t)) return kNaN;  // the quantile could not be found; math_err says why
     if (!(t <= kMaxDouble)) return sign * kMaxDouble;
     return sign * static_cast<double>(t);
 }

@@ -16,6 +16,15 @@ std::string span_row(std::string_view label, std::string_view value, int columns
     return tr;
 }
 
+std::string spanned_row(std::string_view label, const std::vector<std::string>& cells, int span) {
+    std::string tr = "<tr><td>";
+    tr += label;
+    const std::string open = "</td><td colspan=\"" + std::to_string(span) + "\">";
+    for (const std::string& cell : cells) tr += open + cell;
+    tr += "</td></tr>";
+    return tr;
+}
+
 std::string undefined(std::string_view reason) {
     std::string text = "-（";
     text += reason;

@@ -9,6 +9,8 @@ Document& Document::operator<<(std::string_view piece) {
     return *this;
 }
 
+Document& Document::operator<<(const Table& table) { return *this << table.html(); }
+
 std::string Document::finish(int breaks, std::string& example_note) {
     std::string document = html_ + "</tr></table>";
     for (int i = 0; i < breaks; ++i) document += "<br>";

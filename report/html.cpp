@@ -47,6 +47,15 @@ std::string row(const std::vector<std::string>& cells) {
     return tr;
 }
 
+std::string rowspan_row(std::string_view first, int rows, const std::vector<std::string>& cells) {
+    std::string tr = "<tr><td rowspan=\"" + std::to_string(rows) + "\">";
+    tr += first;
+    tr += "</td>";
+    for (const std::string& text : cells) tr += cell(text);
+    tr += "</tr>";
+    return tr;
+}
+
 std::string red(std::string_view text) {
     std::string font = "<font style=\"color:red;\">";
     font += text;

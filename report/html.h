@@ -50,10 +50,17 @@ std::string row(std::string_view label, std::string_view value);
 // cell is "<td>" value "</td>", the last "</td>" joined with the "</tr>".
 std::string row(const std::vector<std::string>& cells);
 
+// <tr><td rowspan="N">first</td><td>c1</td>...</tr>: the first row of a
+// block whose label cell spans its N rows.
+std::string rowspan_row(std::string_view first, int rows, const std::vector<std::string>& cells);
+
 // <tr><td>label</td><td colspan="N-1">value</td></tr>: a label and one value
 // cell spanning the rest of a table of `columns` columns (the plain two-cell
 // row when columns is 2).
 std::string span_row(std::string_view label, std::string_view value, int columns);
+// <tr><td>label</td><td colspan="span">c1</td>...: a label and cells that
+// each span `span` columns, for tables whose values stand under wider heads.
+std::string spanned_row(std::string_view label, const std::vector<std::string>& cells, int span);
 // "-（reason）": a value the data leave undefined, with the reason in short.
 std::string undefined(std::string_view reason);
 // `value` with exactly `decimals` decimals, or undefined(reason) when it is
@@ -91,6 +98,24 @@ std::string significance_html(long double p, std::string_view alpha);
 // The two rows "α=0.05"/"α=0.01"; in a table of `columns` columns the value
 // cell spans the remaining columns.
 std::string significance_rows(long double p, int columns = 2);
+// One cell for both levels, as the repeated-measures tables word a P:
+// "P>0.05", "P=0.05", "P&lt;0.05" (0.01 < P < 0.05), "P=0.01", "P&lt;0.01";
+// "-" when P is NaN.
+std::string significance_cell(long double p);
+// The verdict some groups add to the wording in brackets, the one for
+// P=alpha being the significant one: "P<0.05(有显著性相关关系)",
+// "P>0.05(没有显著性相关关系)".
+struct Verdicts {
+    std::string_view significant;
+    std::string_view not_significant;
+};
+// significance_html with the verdict added; "-" for a P that is not a number.
+std::string significance_html(long double p, std::string_view alpha, const Verdicts& verdicts);
+// The rows "α=0.05"/"α=0.01" with verdicts, the value cell spanning the
+// rest of a table of `columns` columns.
+std::string significance_rows(long double p, int columns, const Verdicts& verdicts);
+// The same rows with one worded cell per column, for P values already rounded.
+std::string significance_per_column(const std::vector<long double>& rounded, const Verdicts& verdicts);
 // A P value as the report prints and words it: rounded to `p_dec` first, so
 // that "P=0.05" follows the digits printed. NaN when P is not finite.
 long double rounded_p(int p_dec, long double p);
@@ -114,12 +139,49 @@ std::string bold_red(std::string_view text);
 // "&amp;" "&lt;" "&gt;" "&quot;".
 std::string escape(std::string_view text);
 
+// An empty cell: the corner over a table's row labels.
+inline constexpr std::string_view blank_cell = "&nbsp;";
+
+// One table of a report, which knows how many columns it has, so that title
+// rows, label-and-value rows and significance rows span them without the
+// analysis repeating the count. It starts with the table opening; the
+// document closes the last table, table_close() one in the middle.
+class Table {
+public:
+    explicit Table(int columns = 2, std::string_view opening = table_open_99);
+
+    int columns() const { return columns_; }
+    // A title row across the table.
+    Table& title(std::string_view text);
+    // A label and one value spanning the other columns.
+    Table& row(std::string_view label, std::string_view value);
+    // One cell per column.
+    Table& cells(const std::vector<std::string>& cells);
+    // A label, then one cell per further column.
+    Table& cells(std::string_view label, const std::vector<std::string>& values);
+    // The rows "α=0.05"/"α=0.01" of one P value.
+    Table& significance(long double p);
+    // A notes row across the table (remarks joined by note_gap/note_break).
+    Table& note(std::string_view remarks);
+    // Rows assembled elsewhere for a table of this width.
+    Table& rows(std::string_view rows);
+
+    const std::string& html() const { return html_; }
+    // The table ended here, followed by `breaks` line breaks.
+    std::string closed(int breaks) const;
+
+private:
+    int columns_;
+    std::string html_;
+};
+
 // The document frame: htmlhead, the tables, "</tr></table>" and the <br>s,
 // the pending example note (consumed), "</table></body></html>".
 class Document {
 public:
     explicit Document(const Style& style);
     Document& operator<<(std::string_view piece);
+    Document& operator<<(const Table& table);
     // Closes the last table with `breaks` "<br>"s, appends and empties
     // example_note, and returns the whole document.
     std::string finish(int breaks, std::string& example_note);

@@ -46,6 +46,13 @@ std::string significance_html(long double p, std::string_view alpha) {
     return word;
 }
 
+std::string significance_cell(long double p) {
+    if (std::isnan(p)) return "-";
+    if (p >= level_value("0.05")) return significance_html(p, "0.05");
+    if (p > level_value("0.01")) return significance_html(p, "0.05");
+    return significance_html(p, "0.01");
+}
+
 long double rounded_p(int p_dec, long double p) {
     return std::isfinite(p) ? RoundFloat(p_dec, p) : std::numeric_limits<long double>::quiet_NaN();
 }
@@ -64,6 +71,32 @@ std::string significance_per_column(const std::vector<long double>& rounded) {
 
 std::string significance_rows(long double p, int columns) {
     return significance_row(p, "0.05", columns) + significance_row(p, "0.01", columns);
+}
+
+std::string significance_html(long double p, std::string_view alpha, const Verdicts& verdicts) {
+    if (std::isnan(p)) return "-";
+    std::string word = significance_html(p, alpha);
+    word += '(';
+    word += comparison(p, alpha) == '>' ? verdicts.not_significant : verdicts.significant;
+    word += ')';
+    return word;
+}
+
+std::string significance_rows(long double p, int columns, const Verdicts& verdicts) {
+    std::string rows;
+    for (const std::string_view alpha : {"0.05", "0.01"})
+        rows += span_row(alpha_label(alpha), significance_html(p, alpha, verdicts), columns);
+    return rows;
+}
+
+std::string significance_per_column(const std::vector<long double>& rounded, const Verdicts& verdicts) {
+    std::string rows;
+    for (const std::string_view alpha : {"0.05", "0.01"}) {
+        std::vector<std::string> cells{alpha_label(alpha)};
+        for (const long double p : rounded) cells.push_back(significance_html(p, alpha, verdicts));
+        rows += row(cells);
+    }
+    return rows;
 }
 
 std::string significance_rows_10(long double p, int columns) {

@@ -1,5 +1,7 @@
 #include "settings/exit_save.h"
 
+#include "settings/settings_file.h"
+
 namespace velmora {
 
 namespace {
@@ -29,6 +31,7 @@ std::vector<KeyWrite> exit_writes(const Settings& settings, const WindowState& w
 WriteResult write_keys(const std::filesystem::path& ini_path, const std::vector<KeyWrite>& writes) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(ini_path, error)) return WriteResult::Missing;
+    const FileLock lock(ini_path);
     auto ini = IniFile::load(ini_path);
     if (!ini) return WriteResult::Failed;
     for (const KeyWrite& write : writes) {

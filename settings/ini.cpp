@@ -1,11 +1,9 @@
 #include "settings/ini.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
-#include <sstream>
-#include <system_error>
 
+#include "settings/settings_file.h"
 #include "settings/text.h"
 
 namespace velmora {
@@ -60,13 +58,10 @@ IniFile::IniFile(std::string_view text) {
     }
 }
 
-std::optional<IniFile> IniFile::load(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return IniFile(content.str());
+std::optional<IniFile> IniFile::load(const std::filesystem::path& path, std::string* refusal) {
+    const auto content = read_settings_file(path, refusal);
+    if (!content) return std::nullopt;
+    return IniFile(*content);
 }
 
 std::optional<std::size_t> IniFile::find(std::string_view section, std::string_view key) const {
@@ -142,33 +137,6 @@ std::string IniFile::text() const {
     return text;
 }
 
-std::filesystem::path temporary_path(const std::filesystem::path& path) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    return temporary;
-}
-
-bool IniFile::save(const std::filesystem::path& path) const {
-    const std::filesystem::path temporary = temporary_path(path);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        const std::string content = text();
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
-}
+bool IniFile::save(const std::filesystem::path& path) const { return replace_file(path, text()); }
 
 }  // namespace velmora

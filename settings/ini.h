@@ -16,8 +16,10 @@ public:
     IniFile() = default;
     explicit IniFile(std::string_view text);
 
-    // The file's content, or nothing when it cannot be read.
-    static std::optional<IniFile> load(const std::filesystem::path& path);
+    // The file's content, or nothing when it cannot be read or is no
+    // settings file at all (then `refusal`, when given, says why).
+    static std::optional<IniFile> load(const std::filesystem::path& path,
+                                       std::string* refusal = nullptr);
 
     // The value of the first line for `key` in any section named `section`,
     // blanks around it removed.
@@ -31,7 +33,8 @@ public:
     std::string text() const;
     // Writes a temporary file beside `path` and renames it over `path`, so the
     // old file stays whole if writing fails or the program stops midway. False
-    // when the file could not be written; `path` is then untouched.
+    // when the file could not be written; `path` is then untouched. (See
+    // replace_file for links, permissions and programs saving at once.)
     bool save(const std::filesystem::path& path) const;
 
 private:
@@ -52,8 +55,5 @@ private:
     std::string byte_order_mark_;  // kept as read; Notepad writes one
     std::vector<Line> lines_;
 };
-
-// The temporary file save() writes before it replaces `path`.
-std::filesystem::path temporary_path(const std::filesystem::path& path);
 
 }  // namespace velmora

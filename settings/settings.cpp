@@ -28,9 +28,20 @@ private:
 
 constexpr int max_decimals = 10;
 
+// A whole number above 10 means 10, however many digits it has.
+bool all_digits(std::string_view text) {
+    text = trim(text);
+    if (text.starts_with('+')) text.remove_prefix(1);
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 int decimals(const Reader& read, std::string_view key, int fallback) {
     const auto value = read.integer(key);
-    if (!value || *value < 0) return fallback;
+    if (!value) {
+        const auto text = read.text(key);
+        return text && all_digits(*text) ? max_decimals : fallback;
+    }
+    if (*value < 0) return fallback;
     return static_cast<int>(std::min<long long>(*value, max_decimals));
 }
 
@@ -136,8 +147,9 @@ LoadedSettings load_settings(const std::filesystem::path& program_dir) {
     const std::filesystem::path path = settings_path(program_dir);
     std::error_code error;
     if (std::filesystem::exists(path, error)) {
-        if (const auto ini = IniFile::load(path)) return {read_settings(*ini), std::nullopt};
-        return {Settings{}, std::string(missing_settings_message)};
+        std::string refusal;
+        if (const auto ini = IniFile::load(path, &refusal)) return {read_settings(*ini), std::nullopt};
+        return {Settings{}, refusal.empty() ? std::string(missing_settings_message) : refusal};
     }
     const IniFile defaults = default_settings_file();
     if (!defaults.save(path)) return {Settings{}, std::string(missing_settings_message)};

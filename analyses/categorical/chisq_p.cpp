@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "analyses/common/action_kit.h"
+#include "analyses/common/inputs.h"
 #include "numeric/distributions.h"
 #include "numeric/rounding.h"
 
@@ -12,13 +12,11 @@ namespace velmora {
 // answers; a chi-square below 0 or fewer than one degree of freedom has no
 // distribution, and the answer says why.
 Outcome jskfpz(const ActionInput& input) {
+    const Inputs in(input, "jskfpz");
     Outcome out;
-    const auto typed_chi2 = read_real(input, "kfpzEdit1");
-    if (!typed_chi2) out.messages.push_back("请输入卡方值");
-    const auto typed_df = read_integer<long long>(input, "kfpzEdit2");
-    if (!typed_df) out.messages.push_back("请输入自由度");
-    const long double chi2 = typed_chi2.value_or(0);
-    const long long df = typed_df.value_or(0);
+    out.messages = in.messages();
+    const long double chi2 = in.real("kfpzEdit1");
+    const long long df = in.integer("kfpzEdit2");
 
     if (chi2 < 0)
         out.value = report::undefined("卡方值须≥0");

@@ -18,7 +18,9 @@
 #include <limits>
 #include <optional>
 
-#include "analyses/categorical/common.h"
+#include "analyses/categorical/texts.h"
+#include "analyses/common/action_kit.h"
+#include "analyses/common/inputs.h"
 #include "numeric/rounding.h"
 
 namespace velmora {
@@ -218,33 +220,29 @@ FisherP fisher(long long a, long long b, long long c, long long d) {
     return p;
 }
 
-namespace {
-
-// Why the page's entries are no table: not whole numbers, or no counts.
-std::optional<std::string> table_problem(const std::optional<std::vector<long long>>& cells) {
-    if (!cells) return categorical::kInvalidInteger;
-    return count_problem(std::vector<long double>(cells->begin(), cells->end()));
-}
-
-}  // namespace
-
 Outcome jszjgl(const ActionInput& input) {
     report::Document doc(input.style);
-    const auto cells =
-        read_integers(input, {"fisherEdit1", "fisherEdit2", "fisherEdit4", "fisherEdit5"});
-    if (const auto problem = table_problem(cells)) {
+    const Inputs in(input, "jszjgl");
+    const long long a = in.integer("fisherEdit1"), b = in.integer("fisherEdit2");
+    const long long c = in.integer("fisherEdit4"), d = in.integer("fisherEdit5");
+    // Counts a table may hold keep every margin well inside 64 bits.
+    const auto problem =
+        in.ok() ? count_problem(std::array{in.real("fisherEdit1"), in.real("fisherEdit2"),
+                                           in.real("fisherEdit4"), in.real("fisherEdit5")})
+                : std::optional<std::string>(in.message());
+    if (problem) {
         // The page refuses a table with an empty report and the message.
         Outcome out = show(doc, 2, input);
         out.messages.push_back(*problem);
         out.focus = "fisherEdit1";
         return out;
     }
-    // Counts up to kLargestCount keep every margin well inside 64 bits.
-    const auto [a, b, c, d] = std::array{(*cells)[0], (*cells)[1], (*cells)[2], (*cells)[3]};
     const FisherP p = fisher(a, b, c, d);
-    doc << report::table_open_99 << report::title_row("Fisher精确检验")
-        << report::row("P(双侧)", report::p_text(input.dec.p_dec, p.two_sided))
-        << report::row("P(单侧)", report::p_text(input.dec.p_dec, p.one_sided));
+    report::Table table;
+    table.title("Fisher精确检验")
+        .row("P(双侧)", report::p_text(input.dec.p_dec, p.two_sided))
+        .row("P(单侧)", report::p_text(input.dec.p_dec, p.one_sided));
+    doc << table;
     Outcome out = show(doc, 2, input);
     out.edits = {{"fisherEdit3", std::to_string(a + b)}, {"fisherEdit6", std::to_string(c + d)},
                  {"fisherEdit7", std::to_string(a + c)}, {"fisherEdit8", std::to_string(b + d)},

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analyses/categorical/common.h"
+#include "analyses/categorical/texts.h"
+#include "analyses/common/report_blocks.h"
 #include "analyses/categorical/fisher.h"
 #include "numeric/distributions.h"
 #include "numeric/rounding.h"
@@ -61,7 +62,7 @@ long double corrected_chisq(const FourfoldTable& t, const Margins& m) {
 std::string branch_advice(Branch which, long double n, long double min_t) {
     switch (which) {
         case Branch::CorrectedFirst:
-            return "，n≥40，1≤min(T)&lt;5" + std::string(report::note_break) + "*建议卡方取校正值";
+            return report::escape("，n≥40，1≤min(T)<5") + std::string(report::note_break) + "*建议卡方取校正值";
         case Branch::PearsonFirst:
             return "，n≥40，min(T)≥5" + std::string(report::note_break) + "*建议卡方取非校正值";
         case Branch::SmallSample:
@@ -84,17 +85,17 @@ std::string expected_note(const Decimals& dec, const Expected& e, long double n,
     note += "Td=" + RoundFloatStr(dec.proc_dec, e.td);
     note += report::note_break;
     note += "n=" + FloatToStr(n);
-    return report::note_row(note + branch_advice(which, n, e.min()));
+    return note + branch_advice(which, n, e.min());
 }
 
-std::string fisher_rows(const Decimals& dec, const FourfoldTable& t) {
+void fisher_rows(report::Table& table, const Decimals& dec, const FourfoldTable& t) {
     // Counts beyond 64 bits have no table to enumerate, as negative ones.
     const auto whole = [](long double x) {
         return std::fabs(x) < 9e18L ? static_cast<long long>(RoundFloat(0, x)) : -1LL;
     };
     const FisherP p = fisher(whole(t.a), whole(t.b), whole(t.c), whole(t.d));
-    return report::row("Fisher(双侧)P", report::p_text(dec.p_dec, p.two_sided)) +
-           report::row("Fisher(单侧)P", report::p_text(dec.p_dec, p.one_sided));
+    table.row("Fisher(双侧)P", report::p_text(dec.p_dec, p.two_sided))
+        .row("Fisher(单侧)P", report::p_text(dec.p_dec, p.one_sided));
 }
 
 // Pearson's R of the table with row and column scores 1 and 2.
@@ -115,24 +116,24 @@ long double linear_association(const FourfoldTable& t, const Margins& m) {
     return (t.a - e) * (t.a - e) / v;
 }
 
-std::string association_rows(const Decimals& dec, const FourfoldTable& t, const Margins& m,
-                             long double chi2, std::string_view reason) {
+void association_rows(report::Table& table, const Decimals& dec, const FourfoldTable& t,
+                      const Margins& m, long double chi2, std::string_view reason) {
     const int d = dec.test_dec;
     const long double m2 = linear_association(t, m);
     const bool m2_defined = std::isfinite(m2) && m2 >= 0;
-    return report::row("列联系数", report::fixed(d, std::sqrt(chi2 / (chi2 + m.n)), reason)) +
-           report::row("Cramer's V", report::fixed(d, std::sqrt(chi2 / m.n), reason)) +
-           report::row("Pearson R", report::fixed(d, pearson_r(t, m), reason)) +
-           report::row("线性关联", m2_defined ? RoundFloatStr(d, m2) : report::undefined(reason)) +
-           report::row("线性关联P", m2_defined ? RoundFloatStr(dec.p_dec, kf2p(1, m2)) : "-");
+    table.row("列联系数", report::fixed(d, std::sqrt(chi2 / (chi2 + m.n)), reason))
+        .row("Cramer's V", report::fixed(d, std::sqrt(chi2 / m.n), reason))
+        .row("Pearson R", report::fixed(d, pearson_r(t, m), reason))
+        .row("线性关联", m2_defined ? RoundFloatStr(d, m2) : report::undefined(reason))
+        .row("线性关联P", m2_defined ? RoundFloatStr(dec.p_dec, kf2p(1, m2)) : "-");
 }
 
-std::string odds_ratio_rows(const Decimals& dec, const FourfoldTable& t) {
+void odds_ratio_rows(report::Table& table, const Decimals& dec, const FourfoldTable& t) {
     const OddsRatio r = jsor(t, dec.test_dec);
-    return report::row("OR", report::fixed(dec.test_dec, r.odds_ratio, kNotComputable)) +
-           report::row("OR 95% CI", r.odds_ratio_ci) +
-           report::row("RR", report::fixed(dec.test_dec, r.relative_risk, kNotComputable)) +
-           report::row("RR 95% CI", r.relative_risk_ci);
+    table.row("OR", report::fixed(dec.test_dec, r.odds_ratio, kNotComputable))
+        .row("OR 95% CI", r.odds_ratio_ci)
+        .row("RR", report::fixed(dec.test_dec, r.relative_risk, kNotComputable))
+        .row("RR 95% CI", r.relative_risk_ci);
 }
 
 }  // namespace
@@ -149,18 +150,18 @@ std::string sgbkf(const FourfoldTable& t, const Decimals& dec, const report::Sty
     const long double chi2 = pearson_chisq(t, m);
     const long double corrected = corrected_chisq(t, m);
 
+    report::Table table;
+    const bool corrected_first = which == Branch::CorrectedFirst;
+    chisq_block(table, corrected_first ? kCorrectedTitle : kPearsonTitle,
+                corrected_first ? corrected : chi2, dec, reason);
+    chisq_block(table, corrected_first ? kPearsonTitle : kCorrectedTitle,
+                corrected_first ? chi2 : corrected, dec, reason);
+    table.note(expected_note(dec, e, m.n, which));
+    if (m.n <= kFisherLimit) fisher_rows(table, dec, t);
+    association_rows(table, dec, t, m, chi2, reason);
+    if (t.b * t.c != 0) odds_ratio_rows(table, dec, t);
     report::Document doc(style);
-    doc << report::table_open_99;
-    if (which == Branch::CorrectedFirst)
-        doc << chisq_block(kCorrectedTitle, corrected, dec, reason)
-            << chisq_block(kPearsonTitle, chi2, dec, reason);
-    else
-        doc << chisq_block(kPearsonTitle, chi2, dec, reason)
-            << chisq_block(kCorrectedTitle, corrected, dec, reason);
-    doc << expected_note(dec, e, m.n, which);
-    if (m.n <= kFisherLimit) doc << fisher_rows(dec, t);
-    doc << association_rows(dec, t, m, chi2, reason);
-    if (t.b * t.c != 0) doc << odds_ratio_rows(dec, t);
+    doc << table;
     return doc.finish(1, example_note);
 }
 

@@ -3,15 +3,14 @@
 // cells, writes the derived edits back and shows sgbkf's report.
 #include <array>
 
-#include "analyses/categorical/common.h"
+#include "analyses/common/action_kit.h"
+#include "analyses/common/inputs.h"
 #include "analyses/categorical/fourfold.h"
 #include "numeric/rounding.h"
 
 namespace velmora {
 
 namespace {
-
-using namespace categorical;
 
 Outcome report_table(const ActionInput& input, const FourfoldTable& table,
                      std::map<std::string, std::string> edits, std::string first_input) {
@@ -27,11 +26,11 @@ Outcome report_table(const ActionInput& input, const FourfoldTable& table,
 // The table tab validates before touching the view, so a typing slip keeps
 // the last report.
 Outcome jssgbgs(const ActionInput& input) {
-    const auto cells =
-        read_reals(input, {"sgbgsEdit1", "sgbgsEdit2", "sgbgsEdit4", "sgbgsEdit5"});
-    if (!cells) return stop_keeping_view(kInvalidNumber);
-    if (const auto problem = count_problem(*cells)) return stop_keeping_view(*problem);
-    const FourfoldTable t{(*cells)[0], (*cells)[1], (*cells)[2], (*cells)[3]};
+    const Inputs in(input, "jssgbgs");
+    if (!in.ok()) return stop_keeping_view(in.message());
+    const FourfoldTable t{in.real("sgbgsEdit1"), in.real("sgbgsEdit2"), in.real("sgbgsEdit4"),
+                          in.real("sgbgsEdit5")};
+    if (const auto problem = count_problem(std::array{t.a, t.b, t.c, t.d})) return stop_keeping_view(*problem);
     return report_table(input, t,
                         {{"sgbgsEdit3", FloatToStr(t.a + t.b)},
                          {"sgbgsEdit6", FloatToStr(t.c + t.d)},
@@ -42,11 +41,11 @@ Outcome jssgbgs(const ActionInput& input) {
 }
 
 Outcome jsfssgs(const ActionInput& input) {
-    const auto values =
-        read_reals(input, {"fssgsEdit1", "fssgsEdit4", "fssgsEdit2", "fssgsEdit5"});
-    if (!values) return stop(kInvalidNumber);
-    if (const auto problem = count_problem(*values)) return stop(*problem);
-    const long double n1 = (*values)[0], n2 = (*values)[1], x1 = (*values)[2], x2 = (*values)[3];
+    const Inputs in(input, "jsfssgs");
+    if (!in.ok()) return stop(in.message());
+    const long double n1 = in.real("fssgsEdit1"), n2 = in.real("fssgsEdit4");
+    const long double x1 = in.real("fssgsEdit2"), x2 = in.real("fssgsEdit5");
+    if (const auto problem = count_problem(std::array{n1, n2, x1, x2})) return stop(*problem);
     if (x1 > n1 || x2 > n2) return stop("发生数大于样本数");
     return report_table(input, {x1, n1 - x1, x2, n2 - x2},
                         {{"fssgsEdit3", FloatToStr(n1 - x1)},
@@ -58,11 +57,10 @@ Outcome jsfssgs(const ActionInput& input) {
 }
 
 Outcome jsfslgs(const ActionInput& input) {
-    const auto values =
-        read_reals(input, {"fslgsEdit1", "fslgsEdit5", "fslgsEdit2", "fslgsEdit6"});
-    if (!values) return stop(kInvalidNumber);
-    const long double n1 = (*values)[0], n2 = (*values)[1];
-    const long double rate1 = (*values)[2], rate2 = (*values)[3];
+    const Inputs in(input, "jsfslgs");
+    if (!in.ok()) return stop(in.message());
+    const long double n1 = in.real("fslgsEdit1"), n2 = in.real("fslgsEdit5");
+    const long double rate1 = in.real("fslgsEdit2"), rate2 = in.real("fslgsEdit6");
     if (rate1 > 100 || rate2 > 100) return stop("发生率大于100%");
     // Events are whole subjects: 33.3% of 10 is 3, 45% of 11 is 5.
     const long double x1 = RoundFloat(0, rate1 * n1 / 100);

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "analyses/categorical/common.h"
+#include "analyses/categorical/texts.h"
 #include "analyses/categorical/fourfold.h"
 #include "numeric/rounding.h"
 

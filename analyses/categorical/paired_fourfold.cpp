@@ -1,9 +1,13 @@
 #include "analyses/categorical/paired_fourfold.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
-#include "analyses/categorical/common.h"
+#include "analyses/categorical/texts.h"
+#include "analyses/common/action_kit.h"
+#include "analyses/common/inputs.h"
+#include "analyses/common/report_blocks.h"
 #include "numeric/rounding.h"
 
 namespace velmora {
@@ -15,24 +19,29 @@ using namespace categorical;
 constexpr long double kExactLimit = 1754;
 
 std::string exact_table(const Decimals& dec, long double p) {
-    return report::table_open_99 + report::title_row("精确检验") +
-           report::row("P(双侧)", RoundFloatStr(dec.p_dec, p)) + report::significance_rows(p) +
-           report::note_row("*统计软件一般采用此方法直接计算P值") + report::table_close(2);
+    report::Table table;
+    table.title("精确检验")
+        .row("P(双侧)", RoundFloatStr(dec.p_dec, p))
+        .significance(p)
+        .note("*统计软件一般采用此方法直接计算P值");
+    return table.closed(2);
 }
 
-std::string mcnemar_blocks(const Decimals& dec, long double b, long double c) {
+void mcnemar_blocks(report::Table& table, const Decimals& dec, long double b, long double c) {
     const std::string_view reason = b + c == 0 ? "b+c=0" : kNotComputable;
     const long double pearson = (b - c) * (b - c) / (b + c);
     // The continuity correction stops at no difference at all.
     const long double diff = std::fmax(0.0L, std::fabs(b - c) - 1);
     const long double corrected = diff * diff / (b + c);
-    if (b + c >= 40)
-        return chisq_block(kPearsonTitle, pearson, dec, reason) +
-               chisq_block(kCorrectedTitle, corrected, dec, reason) +
-               report::note_row("(b+c)>=40，*建议卡方取非校正值");
-    return chisq_block(kCorrectedTitle, corrected, dec, reason) +
-           chisq_block(kPearsonTitle, pearson, dec, reason) +
-           report::note_row("(b+c)&lt;40，*建议卡方取校正值");
+    if (b + c >= 40) {
+        chisq_block(table, kPearsonTitle, pearson, dec, reason);
+        chisq_block(table, kCorrectedTitle, corrected, dec, reason);
+        table.note("(b+c)>=40，*建议卡方取非校正值");
+        return;
+    }
+    chisq_block(table, kCorrectedTitle, corrected, dec, reason);
+    chisq_block(table, kPearsonTitle, pearson, dec, reason);
+    table.note(report::escape("(b+c)<40，*建议卡方取校正值"));
 }
 
 // Cohen's Kappa of the two classifications.
@@ -63,18 +72,21 @@ std::optional<long double> paired_exact_p(long double b, long double c) {
 }
 
 Outcome jspdzl(const ActionInput& input) {
-    const auto cells = read_reals(input, {"pdzlEdit1", "pdzlEdit2", "pdzlEdit4", "pdzlEdit5"});
-    if (!cells) return stop(kInvalidNumber);
-    if (const auto problem = count_problem(*cells)) return stop(*problem);
-    const long double a = (*cells)[0], b = (*cells)[1], c = (*cells)[2], d = (*cells)[3];
+    const Inputs in(input, "jspdzl");
+    if (!in.ok()) return stop(in.message());
+    const long double a = in.real("pdzlEdit1"), b = in.real("pdzlEdit2");
+    const long double c = in.real("pdzlEdit4"), d = in.real("pdzlEdit5");
+    if (const auto problem = count_problem(std::array{a, b, c, d})) return stop(*problem);
 
+    report::Table table;
+    mcnemar_blocks(table, input.dec, b, c);
+    table.row("Kappa", kappa_text(input.dec, a, b, c, d))
+        .row("OR (OR=c/b)",
+             b == 0 ? report::undefined("b=0") : rounded_plain(input.dec.test_dec, c / b, kNotComputable))
+        .note("*手工计算和教材一般采用此方法计算卡方和P值");
     report::Document doc(input.style);
     if (const auto p = paired_exact_p(b, c)) doc << exact_table(input.dec, *p);
-    doc << report::table_open_99 << mcnemar_blocks(input.dec, b, c)
-        << report::row("Kappa", kappa_text(input.dec, a, b, c, d))
-        << report::row("OR (OR=c/b)",
-                       b == 0 ? report::undefined("b=0") : rounded_plain(input.dec.test_dec, c / b, kNotComputable))
-        << report::note_row("*手工计算和教材一般采用此方法计算卡方和P值");
+    doc << table;
     Outcome out = show(doc, 2, input);
     out.focus = "pdzlEdit1";
     out.edits = {{"pdzlEdit3", FloatToStr(a + b)},

@@ -44,11 +44,15 @@ std::optional<std::vector<long long>> read_integers(const ActionInput& input,
     return values;
 }
 
+std::optional<std::string> count_problem(long double count) {
+    if (count < 0) return kNegativeCount;
+    if (count > kLargestCount) return kCountTooLarge;
+    return std::nullopt;
+}
+
 std::optional<std::string> count_problem(std::span<const long double> counts) {
-    for (const long double count : counts) {
-        if (count < 0) return kNegativeCount;
-        if (count > kLargestCount) return kCountTooLarge;
-    }
+    for (const long double count : counts)
+        if (auto problem = count_problem(count)) return problem;
     return std::nullopt;
 }
 

@@ -39,6 +39,9 @@ inline constexpr const char* kNegativeCount = "频数不能为负数";
 inline constexpr const char* kCountTooLarge = "数值过大";
 inline constexpr long double kLargestCount = 1e15L;
 
+// The message refusing `count` as a count of a table; nothing when it can be
+// one.
+std::optional<std::string> count_problem(long double count);
 // The message refusing the first value that cannot be a count of a table;
 // nothing when every value can.
 std::optional<std::string> count_problem(std::span<const long double> counts);

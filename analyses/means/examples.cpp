@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "analyses/means/actions.h"
+#include "analyses/means/anova.h"
+#include "analyses/means/mean_tests.h"
 
 namespace velmora {
 
@@ -115,6 +116,7 @@ std::vector<Example> z_examples() {
 std::vector<Example> means_examples() {
     std::vector<Example> examples = t_examples();
     for (auto& example : z_examples()) examples.push_back(std::move(example));
+    for (auto& example : anova_examples()) examples.push_back(std::move(example));
     return examples;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The calculate actions of the t-test and z-test pages.
-#include "analyses/action.h"
+#include <vector>
+
+#include "analyses/registry.h"
 
 namespace velmora {
 
@@ -17,6 +19,9 @@ Outcome jsdlybzjy(const ActionInput& input);
 Outcome jsdybzjy(const ActionInput& input);
 Outcome jszjy(const ActionInput& input);
 Outcome jszjypz(const ActionInput& input);
+
+// The examples of the t-test and z-test pages.
+std::vector<Example> means_examples();
 
 namespace means {
 

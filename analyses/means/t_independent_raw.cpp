@@ -1,11 +1,12 @@
 // Two independent samples from two selected columns: Student's t with the
 // pooled variance, and always beside it the separate-variance t' with
 // Satterthwaite's degrees of freedom; the reader chooses between them.
-#include "analyses/means/common.h"
+#include "analyses/common/action_kit.h"
+#include "analyses/common/raw_data.h"
+#include "analyses/common/report_blocks.h"
 #include "analyses/means/mean_tests.h"
 #include "analyses/means/statistics.h"
 #include "numeric/rounding.h"
-#include "report/html.h"
 
 namespace velmora::means {
 
@@ -34,17 +35,20 @@ Outcome independent_t_raw(const ActionInput& input) {
     const long double t2 = separate_variance_t(a.n, a.mean, sd_of(a), b.n, b.mean, sd_of(b));
     const long double p2 = report::rounded_p(dec.p_dec, t_p(df2, t2));
 
+    report::Table table(3);
+    descriptive_block(table, data->summary, dec);
+    table.title("独立样本t检验")
+        .row("自由度", count_text(df))
+        .row("t", test_text(dec, t))
+        .row("P(双侧)", report::p_text(dec.p_dec, p))
+        .significance(p)
+        .title("t'检验(Satterthwaite近似法)")
+        .row("自由度", count_text(df2))
+        .row("t'", test_text(dec, t2))
+        .row("P(双侧)", report::p_text(dec.p_dec, p2))
+        .significance(p2);
     report::Document doc(input.style);
-    doc << report::table_open_99 << descriptive_block(data->summary, dec)
-        << report::title_row("独立样本t检验", 3) << report::span_row("自由度", count_text(df), 3)
-        << report::span_row("t", test_text(dec, t), 3)
-        << report::span_row("P(双侧)", report::p_text(dec.p_dec, p), 3)
-        << report::significance_rows(p, 3)
-        << report::title_row("t'检验(Satterthwaite近似法)", 3)
-        << report::span_row("自由度", count_text(df2), 3)
-        << report::span_row("t'", test_text(dec, t2), 3)
-        << report::span_row("P(双侧)", report::p_text(dec.p_dec, p2), 3)
-        << report::significance_rows(p2, 3);
+    doc << table;
     return show(doc, 2, input);
 }
 

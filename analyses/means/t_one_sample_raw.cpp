@@ -3,11 +3,13 @@
 // with the t the report prints.
 #include <limits>
 
-#include "analyses/means/common.h"
+#include "analyses/common/action_kit.h"
+#include "analyses/common/raw_data.h"
+#include "analyses/common/report_blocks.h"
+#include "analyses/common/inputs.h"
 #include "analyses/means/mean_tests.h"
 #include "analyses/means/statistics.h"
 #include "numeric/rounding.h"
-#include "report/html.h"
 
 namespace velmora::means {
 
@@ -33,29 +35,34 @@ ColumnTest column_test(const ColumnSummary& column, long double mu0, const Decim
 Outcome one_sample_t_raw(const ActionInput& input) {
     const auto data = raw_columns(input, ReadMode::PerColumn);
     if (!data) return too_few_values(ReadMode::PerColumn);
-    if (input.text("tjyEdit1").empty()) return stop("请输入检验值");
-    const auto mu0 = read_real(input, "tjyEdit1");
-    if (!mu0) return stop("请输入有效检验值");
+    const Inputs in(input, "jstjy");
+    if (!in.ok()) return stop(in.message());
+    const long double mu0 = in.real("tjyEdit1");
 
     const Decimals& dec = input.dec;
     const Tcalcarr& summary = data->summary;
-    const int columns = static_cast<int>(summary.columns.size()) + 1;
-    std::vector<std::string> df{"自由度"}, mu{"总体均数μ"}, t{"t"}, p{"P(双侧)"};
+    std::vector<std::string> df, mu, t, p;
     std::vector<long double> rounded;
     for (const auto& column : summary.columns) {
-        const ColumnTest test = column_test(column, *mu0, dec);
+        const ColumnTest test = column_test(column, mu0, dec);
         df.push_back(count_text(column.n - 1));
-        mu.push_back(typed_text(*mu0));
+        mu.push_back(typed_text(mu0));
         t.push_back(test_text(dec, test.t));
         p.push_back(report::p_text(dec.p_dec, test.p));
         rounded.push_back(test.p);
     }
 
+    report::Table table(static_cast<int>(summary.columns.size()) + 1);
+    descriptive_block(table, summary, dec);
+    table.title("单样本t检验")
+        .cells(names_cells(summary))
+        .cells("自由度", df)
+        .cells("总体均数μ", mu)
+        .cells("t", t)
+        .cells("P(双侧)", p)
+        .rows(report::significance_per_column(rounded));
     report::Document doc(input.style);
-    doc << report::table_open_99 << descriptive_block(summary, dec)
-        << report::title_row("单样本t检验", columns) << report::row(names_cells(summary))
-        << report::row(df) << report::row(mu) << report::row(t) << report::row(p)
-        << report::significance_per_column(rounded);
+    doc << table;
     return show(doc, 2, input);
 }
 

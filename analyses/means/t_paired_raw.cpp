@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analyses/means/common.h"
+#include "analyses/common/action_kit.h"
+#include "analyses/common/raw_data.h"
+#include "analyses/common/report_blocks.h"
 #include "analyses/means/mean_tests.h"
 #include "analyses/means/statistics.h"
-#include "report/html.h"
 
 namespace velmora::means {
 
@@ -54,12 +55,15 @@ Outcome paired_t_raw(const ActionInput& input) {
     const long double t = one_sample_t(d.mean, 0, d.sd, d.n);
     const long double p = report::rounded_p(dec.p_dec, t_p(df, t));
 
+    report::Table table(3);
+    descriptive_block(table, data->summary, dec);
+    table.title("配对样本t检验")
+        .row("自由度", count_text(df))
+        .row("t", test_text(dec, t))
+        .row("P(双侧)", report::p_text(dec.p_dec, p))
+        .significance(p);
     report::Document doc(input.style);
-    doc << report::table_open_99 << descriptive_block(data->summary, dec)
-        << report::title_row("配对样本t检验", 3) << report::span_row("自由度", count_text(df), 3)
-        << report::span_row("t", test_text(dec, t), 3)
-        << report::span_row("P(双侧)", report::p_text(dec.p_dec, p), 3)
-        << report::significance_rows(p, 3);
+    doc << table;
     return show(doc, 2, input);
 }
 

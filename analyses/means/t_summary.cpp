@@ -3,17 +3,16 @@
 #include <algorithm>
 #include <climits>
 
-#include "analyses/means/common.h"
+#include "analyses/common/action_kit.h"
+#include "analyses/common/inputs.h"
+#include "analyses/common/report_blocks.h"
 #include "analyses/means/mean_tests.h"
 #include "analyses/means/statistics.h"
-#include "report/html.h"
+#include "analyses/means/summaries.h"
 
 namespace velmora {
 
 namespace {
-
-using means::count_text;
-using means::typed_text;
 
 constexpr const char* zero_df = "自由度为0,不能计算t检验。";
 
@@ -26,26 +25,28 @@ Outcome two_sample_report(const means::TwoSummaries& s, const ActionInput& input
     const int nu = static_cast<int>(std::min<long long>(df, INT_MAX));
     const long double p = report::rounded_p(dec.p_dec, means::t_p(nu, t));
 
-    report::Document doc(input.style);
-    doc << report::table_open_99 << report::title_row("描述性统计量", 3)
-        << report::row({"&nbsp;", "样本1", "样本2"})
-        << report::row({"样本量", count_text(s.n1), count_text(s.n2)})
-        << report::row({"平均数", typed_text(s.mean1), typed_text(s.mean2)})
-        << report::row({"标准差", typed_text(s.sd1), typed_text(s.sd2)})
-        << report::title_row("独立样本t检验", 3)
+    report::Table table(3);
+    table.title("描述性统计量")
+        .cells(std::string(report::blank_cell), {"样本1", "样本2"})
+        .cells("样本量", {count_text(s.n1), count_text(s.n2)})
+        .cells("平均数", {typed_text(s.mean1), typed_text(s.mean2)})
+        .cells("标准差", {typed_text(s.sd1), typed_text(s.sd2)})
+        .title("独立样本t检验")
         // A pooled variance of 0 (a sample of size 1 beside a constant one)
         // leaves t undefined.
-        << report::span_row("t", report::fixed(dec.test_dec, t, "合并方差为0"), 3)
-        << report::span_row("自由度", count_text(df), 3)
-        << report::span_row("P(双侧)", report::p_text(dec.p_dec, p), 3)
-        << report::significance_rows(p, 3);
+        .row("t", report::fixed(dec.test_dec, t, "合并方差为0"))
+        .row("自由度", count_text(df))
+        .row("P(双侧)", report::p_text(dec.p_dec, p))
+        .significance(p);
+    report::Document doc(input.style);
+    doc << table;
     return show(doc, 2, input);
 }
 
 }  // namespace
 
 Outcome jsdlybtjy(const ActionInput& input) {
-    const auto read = means::read_two_summaries(input, "tjydlyb");
+    const auto read = means::two_summaries(input, "jsdlybtjy", "tjydlyb");
     if (const auto* message = std::get_if<std::string>(&read)) return stop(*message);
     const auto& s = std::get<means::TwoSummaries>(read);
     if (static_cast<long long>(s.n1) + s.n2 == 2) return stop(zero_df);
@@ -53,32 +54,34 @@ Outcome jsdlybtjy(const ActionInput& input) {
 }
 
 Outcome jsdybtjy(const ActionInput& input) {
-    const auto mu0 = read_real(input, "tjydybEdit1");
-    if (!mu0) return stop("请输入有效总体均数");
-    const auto n = read_integer<int>(input, "tjydybEdit2");
-    if (!n) return stop("请输入有效样本量");
-    const auto mean = read_real(input, "tjydybEdit3");
-    if (!mean) return stop("请输入有效样本均数");
-    const auto sd = read_real(input, "tjydybEdit4");
-    if (!sd) return stop("请输入有效样本标准差");
-    if (*n == 0) return stop("样本量不能为0");
-    if (*n < 0) return stop("样本量不能为负数");
-    if (*sd < 0) return stop("标准差不能为负数");
-    if (*sd == 0) return stop("标准差不能为0");
-    if (*n == 1) return stop(zero_df);
+    const Inputs in(input, "jsdybtjy");
+    if (!in.ok()) return stop(in.message());
+    const long double mu0 = in.real("tjydybEdit1"), mean = in.real("tjydybEdit3");
+    const long double sd = in.real("tjydybEdit4");
+    const int n = static_cast<int>(in.integer("tjydybEdit2"));
+    if (n == 0) return stop("样本量不能为0");
+    if (n < 0) return stop("样本量不能为负数");
+    if (sd < 0) return stop("标准差不能为负数");
+    if (sd == 0) return stop("标准差不能为0");
+    if (n == 1) return stop(zero_df);
 
     const Decimals& dec = input.dec;
-    const int df = *n - 1;
-    const long double t = means::one_sample_t(*mean, *mu0, *sd, *n);
+    const int df = n - 1;
+    const long double t = means::one_sample_t(mean, mu0, sd, n);
     const long double p = report::rounded_p(dec.p_dec, means::t_p(df, t));
 
+    report::Table table;
+    table.title("单样本t检验")
+        .row("自由度", count_text(df))
+        .row("总体均数", typed_text(mu0))
+        .row("样本量", count_text(n))
+        .row("样本均数", typed_text(mean))
+        .row("样本标准差", typed_text(sd))
+        .row("t", test_text(dec, t))
+        .row("P(双侧)", report::p_text(dec.p_dec, p))
+        .significance(p);
     report::Document doc(input.style);
-    doc << report::line_break << report::table_open_99 << report::title_row("单样本t检验")
-        << report::row("自由度", count_text(df)) << report::row("总体均数", typed_text(*mu0))
-        << report::row("样本量", count_text(*n)) << report::row("样本均数", typed_text(*mean))
-        << report::row("样本标准差", typed_text(*sd))
-        << report::row("t", means::test_text(dec, t))
-        << report::row("P(双侧)", report::p_text(dec.p_dec, p)) << report::significance_rows(p, 2);
+    doc << report::line_break << table;
     return show(doc, 2, input);
 }
 

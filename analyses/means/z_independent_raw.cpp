@@ -1,10 +1,11 @@
 // Large-sample z test of two independent samples from two selected columns,
 // each with its own sample variance. Below 30 observations in all the report
 // points the reader to the t test.
-#include "analyses/means/common.h"
+#include "analyses/common/action_kit.h"
+#include "analyses/common/raw_data.h"
+#include "analyses/common/report_blocks.h"
 #include "analyses/means/mean_tests.h"
 #include "analyses/means/statistics.h"
-#include "report/html.h"
 
 namespace velmora::means {
 
@@ -12,9 +13,8 @@ namespace {
 
 constexpr int large_sample = 30;
 
-std::string small_sample_warning(const ColumnSummary& a, const ColumnSummary& b) {
-    if (a.n + b.n >= large_sample) return {};
-    return report::title_row(report::bold_red("样本数较少请参考t检验"), 3);
+void small_sample_warning(report::Table& table, const ColumnSummary& a, const ColumnSummary& b) {
+    if (a.n + b.n < large_sample) table.title(report::bold_red("样本数较少请参考t检验"));
 }
 
 }  // namespace
@@ -32,12 +32,15 @@ Outcome independent_z_raw(const ActionInput& input) {
     const long double z = separate_variance_t(a.n, a.mean, sd_of(a), b.n, b.mean, sd_of(b));
     const long double p = report::rounded_p(dec.p_dec, z_p(z));
 
+    report::Table table(3);
+    descriptive_block(table, data->summary, dec);
+    table.title("独立样本Z检验");
+    small_sample_warning(table, a, b);
+    table.row("z", test_text(dec, z))
+        .row("P(双侧)", report::p_text(dec.p_dec, p))
+        .significance(p);
     report::Document doc(input.style);
-    doc << report::table_open_99 << descriptive_block(data->summary, dec)
-        << report::title_row("独立样本Z检验", 3) << small_sample_warning(a, b)
-        << report::span_row("z", test_text(dec, z), 3)
-        << report::span_row("P(双侧)", report::p_text(dec.p_dec, p), 3)
-        << report::significance_rows(p, 3);
+    doc << table;
     return show(doc, 2, input);
 }
 

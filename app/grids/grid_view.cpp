@@ -207,6 +207,7 @@ void GridView::pasteClipboard() {
     if (kind_ != GridKind::RawData) {
         pasteWholeTable(gridModel(), text, kind_ == GridKind::SquareTable);
         afterEdit({0, 0, gridModel().rowCount() - 1, gridModel().columnCount() - 1}, chooser_);
+        emit tablePasted();
         return;
     }
     const GridRect selection = selectionRect();

@@ -84,7 +84,8 @@ signals:
     void calculateRequested();
     // Something the user should know that needs no box (a paste cut short).
     void notice(const QString& text);
-
+    // A count grid took a table pasted whole, which sets its size.
+    void tablePasted();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

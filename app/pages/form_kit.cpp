@@ -1,13 +1,17 @@
 #include "app/pages/form_kit.h"
 
 #include <QEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "analyses/registry.h"
 
 namespace velmora {
 
@@ -106,6 +110,123 @@ bool KeyMoves::eventFilter(QObject* watched, QEvent* event) {
 
 std::function<void()> requestAction(Page* page, const QString& action) {
     return [page, action] { emit page->calculateRequested(action); };
+}
+
+}  // namespace velmora
+
+namespace velmora {
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+const ActionInfo& declared(const QString& action) {
+    const ActionInfo* info = find_action(action.toStdString());
+    if (!info) qFatal("the form kit draws only registered actions: %s", qPrintable(action));
+    return *info;
+}
+
+// The typed edits' numbers in the declared order, as <prefix>Edit<n>.
+QList<int> typedNumbers(const ActionInfo& info, const QString& prefix) {
+    QList<int> numbers;
+    for (const Control& control : info.inputs) {
+        const QString name = qs(control.name);
+        if (name.startsWith(prefix + "Edit")) numbers << name.mid(prefix.size() + 4).toInt();
+    }
+    return numbers;
+}
+
+// The cell letter of a paired table: "a (+,+)" gives "a".
+QString letter(const ActionInfo& info, const QString& name) {
+    const Control* control = info.input(name.toStdString());
+    return control ? qs(control->label).section(' ', 0, 0) : QString();
+}
+
+}  // namespace
+
+QWidget* tableForm(Page* page, QWidget* parent, const TableForm& form, QList<QLineEdit*>& typed) {
+    const ActionInfo& info = declared(form.action);
+    const QList<int> inputs = typedNumbers(info, form.prefix);
+    const bool paired = !form.columnVariable.isEmpty();
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(form.panel);
+    // Every column of edits takes two grid columns, the cell letter and the
+    // edit, so that totals line up under the cells.
+    auto* grid = new QGridLayout;
+    const int top = paired ? 1 : 0;
+    if (paired) {
+        addCaption(grid, form.columnVariable, 0, 2, 2 * int(form.columns.size()) - 2);
+        addCaption(grid, form.rowVariable, top + 1, 0);
+    }
+    for (int c = 0; c < form.columns.size(); ++c) addCaption(grid, form.columns[c], top, 2 * c + 3);
+    QList<QLineEdit*> all;
+    QMap<int, QLineEdit*> byNumber;
+    for (int r = 0; r < form.rows.size(); ++r) {
+        addCaption(grid, form.rows[r], top + r + 1, 1);
+        for (int c = 0; c < form.cells[r].size(); ++c) {
+            const int number = form.cells[r][c];
+            if (number == 0) continue;
+            const QString name = form.prefix + "Edit" + QString::number(number);
+            const bool input = inputs.contains(number);
+            QLineEdit* edit = input ? numberEdit(panel, name, form.editWidth)
+                                    : resultEdit(panel, name, form.editWidth);
+            grid->addWidget(edit, top + r + 1, 2 * c + 3);
+            if (input && paired) addCaption(grid, letter(info, name), top + r + 1, 2 * c + 2);
+            byNumber[number] = edit;
+            all << edit;
+        }
+    }
+    for (int number : inputs) typed << byNumber.value(number);
+
+    QPushButton* calculate = calculateButton(page, panel, form.calculate, form.action, "计算", form.hint);
+    QPushButton* clear = clearButton(page, panel, form.clear, all);
+    new KeyMoves(panel, typed, [calculate] { calculate->click(); });
+    arrangeForm(panel, grid, calculate, clear);
+    return panel;
+}
+
+Page* tablePage(const TableForm& form, QWidget* parent) {
+    auto* page = new FormPage(parent);
+    QList<QLineEdit*> typed;
+    auto* column = new QVBoxLayout(page);
+    column->addWidget(tableForm(page, page, form, typed));
+    column->addStretch();
+    page->setFirstInput(typed.front());
+    return page;
+}
+
+QWidget* fieldForm(Page* page, const QString& panel, const QString& action, const QString& buttons,
+                   AnswerKeys keys, QList<QLineEdit*>& edits, bool clearView) {
+    const ActionInfo& info = declared(action);
+    auto* frame = new QFrame(page);
+    frame->setObjectName(panel);
+    auto* grid = new QGridLayout;
+    auto addField = [&](const Control& field, bool typed) {
+        const int row = grid->rowCount();
+        grid->addWidget(new QLabel(qs(field.label), frame), row, 0);
+        QLineEdit* edit = typed ? numberEdit(frame, qs(field.name)) : resultEdit(frame, qs(field.name));
+        edit->setMaximumWidth(140);
+        grid->addWidget(edit, row, 1);
+        edits << edit;
+        return edit;
+    };
+    for (const Control& field : info.inputs) addField(field, true);
+    const QList<QLineEdit*> inputs = edits;
+    QLineEdit* answer = nullptr;
+    for (const Control& field : info.results) answer = addField(field, false);
+
+    QPushButton* calculate = calculateButton(page, frame, buttons + "1", action);
+    arrangeForm(frame, grid, calculate, clearButton(page, frame, buttons + "2", edits, clearView));
+    switch (keys) {
+        case AnswerKeys::Skipped: new KeyMoves(page, inputs, requestAction(page, action)); break;
+        case AnswerKeys::Reached:
+            new KeyMoves(page, inputs, [calculate] { calculate->click(); }, answer);
+            break;
+        case AnswerKeys::ReachedAlsoByDown:
+            new KeyMoves(page, inputs, requestAction(page, action), answer, DownInLast::AsEnter);
+            break;
+    }
+    return frame;
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "app/pages/page.h"
@@ -68,6 +69,40 @@ private:
     QLineEdit* output_;
     DownInLast downInLast_;
 };
+
+// A table of edits <prefix>Edit<n>: captions over the columns and beside the
+// rows, edits placed by number (0 leaves a gap). The action's declared
+// inputs are typed, in their declared order for the keys; the others are
+// read-only results. The calculate and clear buttons go below; Enter in the
+// last typed edit calculates.
+struct TableForm {
+    QString panel;      // objectName of the panel
+    QString prefix;     // "fisher": fisherEdit1 ...
+    QString action;     // the engine action the form serves
+    QString calculate;  // objectName of "计算"
+    QString clear;      // objectName of "清除"
+    QString hint;       // tooltip of "计算"
+    QStringList columns;
+    QStringList rows;
+    QList<QList<int>> cells;  // edit numbers per row
+    // A paired table names its two variables over the columns and beside
+    // the rows, and shows each typed cell's letter (its label's first word).
+    QString columnVariable{}, rowVariable{};
+    int editWidth = 110;
+};
+// Builds the form on `parent` for `page`; `typed` receives the typed edits.
+QWidget* tableForm(Page* page, QWidget* parent, const TableForm& form, QList<QLineEdit*>& typed);
+// A page holding one table form.
+Page* tablePage(const TableForm& form, QWidget* parent);
+
+// What the keys do with a calculator's read-only answer below the inputs.
+enum class AnswerKeys { Skipped, Reached, ReachedAlsoByDown };
+
+// One labelled edit per line for each declared input of `action`, then its
+// results read-only; buttons `buttons` + "1" (计算) and + "2" (清除).
+// `edits` receives the edits in order.
+QWidget* fieldForm(Page* page, const QString& panel, const QString& action, const QString& buttons,
+                   AnswerKeys keys, QList<QLineEdit*>& edits, bool clearView = true);
 
 // Asks the window to run `action` for `page`, with no button in between:
 // the t and z forms run their action this way from the last input.

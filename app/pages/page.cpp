@@ -48,8 +48,7 @@ void Page::applyControlTexts(const std::map<std::string, std::string>& texts) {
         else if (auto* button = findChild<QAbstractButton*>(control))
             button->setChecked(value == "1");
         else if (auto* combo = findChild<QComboBox*>(control))
-            combo->setCurrentIndex(combo->findText(value) >= 0 ? combo->findText(value)
-                                                              : value.toInt());
+            combo->setCurrentIndex(value.toInt());  // an index, as controlTexts() writes it
     }
 }
 

@@ -46,17 +46,4 @@ signals:
 // window can enable exactly the actions the engine has and paint the rest silver.
 inline constexpr const char* kActionProperty = "velmoraAction";
 
-// Fixed-form pages of the chi-square family: kfNotebook1 pages 0..5
-// (four-fold with kfPageControl1, R×C with SGrid1, paired, R×R with SGrid2,
-// Fisher, chi-square P value).
-Page* createKfPage(int index, QWidget* parent = nullptr);
-// t tests from summary values: tjyNotebook1 pages 0..2 (two independent
-// samples, one sample, t to P).
-Page* createTjyPage(int index, QWidget* parent = nullptr);
-// z tests from summary values (jsNotebook1 page 3).
-Page* createZjyPage(QWidget* parent = nullptr);
-// Raw-data title pages (gridtitleNotebook1) of the t-test and z-test groups.
-Page* createTjyGridTitlePage(QWidget* parent = nullptr);
-Page* createZjyGridTitlePage(QWidget* parent = nullptr);
-
 }  // namespace velmora

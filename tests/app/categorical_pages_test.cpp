@@ -1,7 +1,6 @@
-// The chi-square family's pages: typing an example and pressing Enter
+// The chi-square family's form pages: typing an example and pressing Enter
 // reaches the engine and brings the report into jg1; the key moves, the
-// write-backs, the clear buttons and the pages still waiting for their
-// engine actions.
+// write-backs and the clear buttons. The table pages have their own test.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -212,18 +211,6 @@ private slots:
         child<QToolButton>(window_.get(), "kfsltoolButton1")->click();
         QCOMPARE(edit("kfpzEdit1")->text(), QString("0.9526"));
         QCOMPARE(edit("kfpzEdit3")->text(), QString("0.3291"));
-    }
-
-    void tablePagesWaitForTheirActions() {
-        for (const char* name : {"jshclbutton1", "jsrrButton1"}) {
-            auto* button = child<QPushButton>(window_.get(), name);
-            QVERIFY(button);
-            QVERIFY(!button->isEnabled());
-        }
-        QCOMPARE(child<QPushButton>(window_.get(), "jshclbutton1")->property(kActionProperty).toString(),
-                 QString("jshcl"));
-        QCOMPARE(child<QPushButton>(window_.get(), "jsrrButton1")->property(kActionProperty).toString(),
-                 QString("jsrrpdzl"));
     }
 };
 

@@ -147,6 +147,9 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QStringList, edits);
         QFETCH(QString, untouched);
+        // Pages are built when first shown: show the group's forms once.
+        for (const nav::Item& item : nav::items())
+            if (item.group == group.toStdString() && item.main_page == nav::kFormsPage) window_->navigate(item);
         edit(untouched.toUtf8().constData())->setText("7");
         open(group.toUtf8().constData(), sub);
         for (const QString& name : edits) edit(name.toUtf8().constData())->setText("1");

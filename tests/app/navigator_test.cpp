@@ -64,11 +64,13 @@ class NavigatorTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
+    // One window for the class: navigation leaves nothing a later test reads
+    // but the navigation state it sets itself.
+    void initTestCase() {
         QVERIFY(dir_.isValid());
         window_ = test::openWindow(dir_);
     }
-    void cleanup() { window_.reset(); }
+    void cleanupTestCase() { window_.reset(); }
 
     void navigationAction_data() {
         QTest::addColumn<int>("index");
@@ -87,7 +89,7 @@ private slots:
         child<QAction>(&w, otherGroupAction(item.group))->trigger();
         w.setjg("<html><body><p>old report</p></body></html>");
 
-        test::choose(w, item.action.data());
+        child<QAction>(&w, item.action.data())->trigger();
 
         QCOMPARE(w.funNum(), group.fun_num);
         QCOMPARE(w.sub(item.group), item.sub);
@@ -147,7 +149,7 @@ private slots:
         const nav::Item* last = nullptr;
         for (const nav::Item& item : nav::items())
             if (item.group == group.key && item.main_page != nav::kNone) last = &item;
-        test::choose(w, last->action.data());
+        child<QAction>(&w, last->action.data())->trigger();
         child<QAction>(&w, otherGroupAction(group.key))->trigger();
         child<QTabWidget>(&w, "jgPageControl1")->setCurrentIndex(1);
 
@@ -205,7 +207,7 @@ private slots:
     void secondExampleButton() {
         QFETCH(QString, action);
         QFETCH(bool, visible);
-        test::choose(*window_, action.toUtf8().constData());
+        child<QAction>(window_.get(), action.toUtf8().constData())->trigger();
         QCOMPARE(child<QToolButton>(window_.get(), "fcfxsltoolButton2")->isVisibleTo(window_.get()),
                  visible);
     }
@@ -216,7 +218,7 @@ private slots:
         TForm1& w = *window_;
         child<QAction>(&w, "sgb")->trigger();
         auto* tabs = w.findChild<QTabWidget*>("kfPageControl1");
-        if (!tabs) QSKIP("the four-fold page has no tab control yet");
+        QVERIFY(tabs);
         tabs->setCurrentIndex(2);
         QCOMPARE(w.sub("kf"), 3);
         tabs->setCurrentIndex(1);

@@ -1,6 +1,8 @@
 // Calculate buttons reach their engine actions: inputs gathered from the
 // page and the grids, the outcome applied (messages, write-backs, report),
 // and example buttons filling the page and consuming their note once.
+#include <stdexcept>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -27,18 +29,26 @@ void type(QObject* window, const std::map<QString, QString>& texts) {
 
 QString shownReport(TForm1& window) { return child<ResultView>(&window, "jg1")->report(); }
 
+// An action whose analysis fails inside the engine.
+[[maybe_unused]] const bool faulty = register_family(
+    {"zz_fault", [] {
+         return std::vector<ActionInfo>{{"jsfault", "出错", "", {}, {}, [](const ActionInput&) -> Outcome {
+                                             throw std::runtime_error("fault");
+                                         }}};
+     }, {}});
+
 }  // namespace
 
 class RunnerTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        if (!find_action("jssgbgs") || !find_action("jskfpz"))
-            QSKIP("the four-fold analyses are not in the engine yet");
+    void initTestCase() {
+        QVERIFY(find_action("jssgbgs"));
+        QVERIFY(find_action("jskfpz"));
         window_ = test::openWindow(dir_);
     }
-    void cleanup() { window_.reset(); }
+    void cleanupTestCase() { window_.reset(); }
 
     void fourFoldReport() {
         TForm1& w = *window_;
@@ -119,7 +129,7 @@ private slots:
 
     // A raw-data action reads SGrid3 through the chooser and the group's sub.
     void rawDataAction() {
-        if (!find_action("jstjy")) QSKIP("no raw-data t test in the engine yet");
+        QVERIFY(find_action("jstjy"));
         TForm1& w = *window_;
         child<QAction>(&w, "pdybtjy")->trigger();
         auto* grid = child<GridView>(&w, "SGrid3");
@@ -142,17 +152,17 @@ private slots:
     // Pasted text without numbers: no report and no box, so the status bar
     // says why; the next choice of analysis takes the notice away.
     void silentEndIsExplained() {
-        if (!find_action("jstjy")) QSKIP("no raw-data t test in the engine yet");
         TForm1& w = *window_;
         child<QAction>(&w, "dlybtjyyszl")->trigger();
         auto* grid = child<GridView>(&w, "SGrid3");
+        grid->clearGrid();
         QApplication::clipboard()->setText("甲\t乙\r\n高\t低\r\n中\t中\r\n");
         grid->setCurrentCell(1, 1);
         grid->pasteClipboard();
         test::Messages messages;
         child<QPushButton>(&w, "jstjyButton1")->click();
         QVERIFY(messages.texts.isEmpty());
-        QVERIFY(shownReport(w).isEmpty());
+        QVERIFY2(shownReport(w).isEmpty(), qPrintable(shownReport(w)));
         QCOMPARE(w.statusBar()->currentMessage(), QString("所选列中没有两个以上的数值"));
         child<QAction>(&w, "pdybtjy")->trigger();
         QCOMPARE(w.statusBar()->currentMessage(), QString());
@@ -174,7 +184,6 @@ private slots:
         TForm1& w = *window_;
         child<QAction>(&w, "dlybtjyyszl")->trigger();
         auto* example = child<QToolButton>(&w, "tjysltoolbarButton1");
-        if (!example->isEnabled()) QSKIP("no example for the raw-data t test yet");
         auto* grid = child<GridView>(&w, "SGrid3");
         grid->gridModel().setCell(1, 7, "我的列");
         grid->gridModel().setCell(2, 7, "3.5");
@@ -187,6 +196,16 @@ private slots:
         QVERIFY(grid->gridModel() == typed);
         child<QAction>(&w, "aredo_grid3")->trigger();
         QVERIFY(grid->gridModel() == loaded);
+    }
+
+    // A fault inside an analysis is reported and the window stays.
+    void engineFaultBecomesAMessage() {
+        TForm1& w = *window_;
+        child<QAction>(&w, "sgb")->trigger();
+        test::Messages messages;
+        w.runAction(w.currentPage(), "jsfault");
+        QCOMPARE(messages.texts, QStringList{"计算出错，请检查数据"});
+        QVERIFY(w.isVisible());
     }
 
 private:

@@ -73,8 +73,9 @@ private slots:
         QCOMPARE(child<QLabel>(window.get(), "StatusBar1Panel0")->text(), QString("四格表法"));
         QCOMPARE(child<QStackedWidget>(window.get(), "jsNotebook1")->currentIndex(), 0);
         QCOMPARE(child<QStackedWidget>(window.get(), "kfNotebook1")->currentIndex(), 0);
-        if (auto* tabs = window->findChild<QTabWidget*>("kfPageControl1"))
-            QCOMPARE(tabs->currentIndex(), 0);
+        auto* tabs = window->findChild<QTabWidget*>("kfPageControl1");
+        QVERIFY(tabs);
+        QCOMPARE(tabs->currentIndex(), 0);
     }
 
     // Leaving in a group with save_fun and menu_pos on stores both, and the
@@ -96,7 +97,7 @@ private slots:
         test::writeIni(dir, {"save_fun=1", "fun_num=2", "menu_pos=1", "keep_me=yes"});
         {
             auto window = test::openWindow(dir);
-            test::choose(*window, action.toUtf8().constData());
+            child<QAction>(window.get(), action.toUtf8().constData())->trigger();
             window->close();
         }
         const QString ini = test::readIni(dir);

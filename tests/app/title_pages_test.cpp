@@ -220,7 +220,7 @@ private slots:
     // Example texts set every kind of control.
     void applyControlTexts() {
         std::unique_ptr<Page> page(createFcfxTitlePage());
-        page->applyControlTexts({{"cfclComboBox1", "C1"}, {"cfclComboBox2", "3"}, {"cfclEdit1", "治疗时间"},
+        page->applyControlTexts({{"cfclComboBox1", "1"}, {"cfclComboBox2", "3"}, {"cfclEdit1", "治疗时间"},
                                  {"cfclbonCheckBox1", "1"}});
         const auto texts = page->controlTexts();
         QCOMPARE(texts.at("cfclComboBox1"), std::string("1"));

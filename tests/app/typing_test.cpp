@@ -86,7 +86,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, text);
         BoxAnswerer boxes;
-        test::choose(*window_, item.toUtf8().constData());
+        child<QAction>(window_.get(), item.toUtf8().constData())->trigger();
         auto* grid = child<GridView>(window_.get(), "SGrid3");
         grid->setFocus();
         grid->setCurrentCell(row, 2);

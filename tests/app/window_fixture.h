@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "app/main_window.h"
-#include "app/navigator.h"
 #include "app/message_box.h"
 
 namespace velmora::test {
@@ -46,10 +45,6 @@ inline std::unique_ptr<TForm1> openWindow(const QTemporaryDir& dir) {
     window->show();
     return window;
 }
-
-// Brings up a navigation item's pages as its menu item does, also for an
-// analysis the engine lacks, whose menu item is disabled.
-inline void choose(TForm1& window, const char* action) { window.navigate(*nav::itemByAction(action)); }
 
 template <class T>
 T* child(const QObject* parent, const char* name) {

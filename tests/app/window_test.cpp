@@ -197,8 +197,8 @@ private slots:
     void gridCommandsFollowThePage() {
         QFETCH(QString, action);
         QFETCH(bool, enabled);
-        test::choose(*window_, enabled ? "hcl" : "tjljbtj");
-        test::choose(*window_, action.toUtf8().constData());
+        child<QAction>(window_.get(), enabled ? "hcl" : "tjljbtj")->trigger();
+        child<QAction>(window_.get(), action.toUtf8().constData())->trigger();
         for (const char* name : kGridActions)
             QVERIFY2(child<QAction>(window_.get(), name)->isEnabled() == enabled, name);
     }
@@ -207,7 +207,7 @@ private slots:
     // changed its page.
     void gridCommandsFollowTheFocus() {
         TForm1& w = *window_;
-        test::choose(w, "tjljbtj");
+        child<QAction>(&w, "tjljbtj")->trigger();
         QApplication::setActiveWindow(&w);
         if (!QTest::qWaitForWindowActive(&w)) QSKIP("no active window offscreen");
         child<QWidget>(&w, "jg1")->setFocus();
@@ -223,6 +223,9 @@ private slots:
     // Every calculate button is enabled exactly when the engine has its
     // action; the disabled ones are painted silver.
     void calculateButtonsFollowTheEngine() {
+        // Pages are built when first shown: show every one.
+        for (const nav::Item& item : nav::items())
+            if (item.main_page != nav::kNone) window_->navigate(item);
         int buttons = 0;
         int disabled = 0;
         for (auto* button : window_->findChildren<QAbstractButton*>()) {
@@ -237,32 +240,11 @@ private slots:
         if (disabled == 0) QSKIP("the engine serves every calculate button");
     }
 
-    // Whatever the engine lacks is disabled and says so, and the switches
-    // follow the engine's list, so they light up as analyses land.
-    void unbuiltCommandsSayWhy() {
-        TForm1& w = *window_;
-        for (const nav::Item& item : nav::items()) {
-            auto* action = child<QAction>(&w, item.action.data());
-            const bool built = item.main_page != nav::kNone && find_action(item.calculate);
-            QVERIFY2(action->isEnabled() == built, item.action.data());
-            QVERIFY2((action->toolTip() == "尚未提供") == !built, item.action.data());
-            if (item.main_page == nav::kNone) continue;
-            w.navigate(item);
-            const nav::Group& group = *nav::findGroup(item.group);
-            for (std::string_view name : {group.example_button, group.example2_button}) {
-                if (name.empty()) continue;
-                auto* example = child<QToolButton>(&w, std::string(name).c_str());
-                QVERIFY2((example->toolTip() == "尚未提供") == !example->isEnabled(), item.action.data());
-            }
-        }
-        for (auto* button : w.findChildren<QAbstractButton*>()) {
-            const QVariant action = button->property(kActionProperty);
-            if (action.isValid() && !button->isEnabled())
-                QCOMPARE(button->toolTip(), QString("尚未提供"));
-        }
-        for (auto* menu : w.findChildren<QMenu*>())
-            if (menu->objectName().endsWith("Menu")) QVERIFY(menu->toolTipsVisible());
-        for (auto* label : w.findChildren<QLabel*>())
+    // No page shows a grid's internal name ("SGrid1", "SGrid2") to the user.
+    void noInternalNamesShow() {
+        for (const nav::Item& item : nav::items())
+            if (item.main_page != nav::kNone) window_->navigate(item);
+        for (auto* label : window_->findChildren<QLabel*>())
             QVERIFY2(!label->text().contains("SGrid"), qPrintable(label->objectName()));
     }
 
@@ -286,9 +268,9 @@ private slots:
         QVERIFY2(darkest >= 0xA0, qPrintable(QString("darkest caption pixel %1").arg(darkest)));
     }
 
-    void unbuiltWindowsAreDisabled() {
-        for (const char* name : {"kfzb", "tzb", "fzb", "zhzb", "pljs", "shz"})
-            QVERIFY2(!child<QAction>(window_.get(), name)->isEnabled(), name);
+    void everyWindowIsBuilt() {
+        for (const char* name : {"kfzb", "tzb", "fzb", "zhzb", "shz", "pljs"})
+            QVERIFY2(child<QAction>(window_.get(), name)->isEnabled(), name);
     }
 
     void letterInAnEditField() {

@@ -24,7 +24,7 @@ std::string error_of(const Args& args) {
 TEST(Args, ReadsControlsAndEveryOption) {
     const Request request = parse_request(
         {"jstjy", "a=1", "b=x=y", "empty=", "a=2", "--grid", "f.csv", "--select", "3,1,3", "--sub",
-         "2", "--test-dec", "0", "--p-dec=10", "--proc-dec", "5", "--text"});
+         "2", "--test-dec", "0", "--p-dec=10", "--proc-dec", "5", "--seed", "18446744073709551615", "--text"});
     EXPECT_EQ(request.action, "jstjy");
     EXPECT_EQ(request.controls,
               (std::map<std::string, std::string>{{"a", "2"}, {"b", "x=y"}, {"empty", ""}}));
@@ -34,6 +34,7 @@ TEST(Args, ReadsControlsAndEveryOption) {
     EXPECT_EQ(request.test_dec, 0);
     EXPECT_EQ(request.p_dec, 10);
     EXPECT_EQ(request.proc_dec, 5);
+    EXPECT_EQ(request.seed, 18446744073709551615u);
     EXPECT_TRUE(request.text);
 }
 
@@ -41,7 +42,7 @@ TEST(Args, LeavesAbsentOptionsUnset) {
     const Request request = parse_request({"jssgbgs"});
     EXPECT_TRUE(request.controls.empty());
     EXPECT_FALSE(request.grid_file || request.select || request.sub || request.test_dec ||
-                 request.p_dec || request.proc_dec || request.text);
+                 request.p_dec || request.proc_dec || request.seed || request.text);
 }
 
 TEST(Args, RejectsBadArgumentsWithOneLine) {
@@ -62,6 +63,9 @@ TEST(Args, RejectsBadArgumentsWithOneLine) {
         {{"a", "--select", "1,101"}, "--select: column 101 is outside 1..100"},
         {{"a", "--select", "1,,2"}, "--select needs a whole number, not \"\""},
         {{"a", "--select", "C1"}, "--select needs a whole number, not \"C1\""},
+        {{"a", "--seed", "-1"}, "--seed needs a whole number from 0 to 18446744073709551615, not \"-1\""},
+        {{"a", "--seed", "18446744073709551616"},
+         "--seed needs a whole number from 0 to 18446744073709551615, not \"18446744073709551616\""},
         {{"a", "--text=1"}, "--text takes no value"},
         {{"a", "25"}, "unexpected argument \"25\"; inputs are written CONTROL=TEXT"},
         {{"a", "=25"}, "\"=25\" names no control before the ="},

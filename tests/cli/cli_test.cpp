@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -84,9 +85,7 @@ Args with(Args args, const Args& more) {
     return args;
 }
 
-void require_action(const char* name) {
-    if (!find_action(name)) GTEST_SKIP() << name << " is not in the registry yet";
-}
+void require_action(const char* name) { ASSERT_NE(find_action(name), nullptr) << name; }
 
 TEST(Cli, FourFoldTablePrintsItsReportAndItsCopyText) {
     require_action("jssgbgs");
@@ -145,6 +144,27 @@ TEST(Cli, RawDataTTestReadsTheGridAndTheSelectedColumns) {
     EXPECT_EQ(again.out, result.out);
 }
 
+// The batch window's calculations answer with their result grid, with
+// --text as its "复制" copies it.
+TEST(Cli, BatchCalculationPrintsItsResultGrid) {
+    const TempDir dir;
+    const auto file = dir.write("b.tsv", "25\t3\n24\t6\n");
+    const CliResult result = run_cli({"jsplsgb", "--grid", file.string(), "--text"}, dir.path());
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out,
+              "组数\t\t变量1\t变量2\t合计\t卡方值\tP值\tP值范围\tFisher\r\n"
+              "1\t1\t25\t3\t28\t\t\t\t\r\n"
+              "\t2\t24\t6\t30\t\t\t\t\r\n"
+              "\t合计\t49\t9\t58\t0.3759(校正)\t0.5398\tp>0.05\t0.4731\r\n");
+    std::string plain = result.out;
+    std::erase(plain, '\r');
+    EXPECT_EQ(run_cli({"jsplsgb", "--grid", file.string()}, dir.path()).out, plain);
+    const CliResult empty = run_cli({"jsplqqgl"}, dir.path());
+    EXPECT_EQ(empty.status, 2);
+    EXPECT_EQ(empty.out, "");
+    EXPECT_EQ(empty.err, "请从第一个单元格开始输入数据。\n");
+}
+
 TEST(Cli, ExitStatusSaysWhatTheActionProduced) {
     for (const char* name : {"jssgbgs", "jskfpz", "jstjy"}) require_action(name);
     const TempDir dir;
@@ -164,7 +184,9 @@ TEST(Cli, ExitStatusSaysWhatTheActionProduced) {
         {{"jstjy", "--sub", "2", "--grid", file}, 0, "<html>", ""},
         {{"jstjy", "--sub", "2"}, 1, "", ""},
         {{"jstjy", "--grid", file}, 0, "<html>", ""},  // the group opens on sub-analysis 2
-        {{"jstjy", "--sub", "1", "--grid", file}, 1, "", ""},  // not one jstjy serves
+        {{"jstjy", "--sub", "1", "--grid", file}, 2, "",  // not one jstjy serves
+         "velmora-cli: jstjy serves --sub 2, 3, 5, not 1\n"},
+        {{"jstjy", "--sub", "99", "--grid", file}, 2, "", "velmora-cli: jstjy serves --sub 2, 3, 5, not 99\n"},
         {{"jstjy", "--sub", "2", "--grid", file, "--select", "1"}, 2, "", "请选择两个计算列\n"},
         {{"jstjy", "--sub", "5", "--grid", file}, 2, "", "请输入检验值\n"},
         {{"jstjy", "--sub", "5", "--grid", file, "tjyEdit1=40"}, 0, "<html>", ""},
@@ -180,6 +202,52 @@ TEST(Cli, ExitStatusSaysWhatTheActionProduced) {
         }
         EXPECT_EQ(result.err, c.err) << line;
     }
+}
+
+std::vector<std::string> lines_of(const std::string& text, const std::string& end) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t stop = text.find(end, start);
+        if (stop == std::string::npos) return {"(unterminated) " + text.substr(start)};
+        lines.push_back(text.substr(start, stop - start));
+        start = stop + end.size();
+    }
+    return lines;
+}
+
+TEST(Cli, RandomSamplesPrintTheGridTheyWriteAndRepeatWithASeed) {
+    require_action("jssjyb");
+    const TempDir dir;
+    const Args uniform = {"jssjyb", "sjybEdit1=6", "sjybEdit2=10", "sjybEdit3=30", "sjybEdit5=3"};
+    const CliResult copied = run_cli(with(uniform, {"--seed", "42", "--text"}), dir.path());
+    ASSERT_EQ(copied.status, 0) << copied.err;
+    const auto lines = lines_of(copied.out, "\r\n");
+    ASSERT_EQ(lines.size(), 7u) << "the name row and six values";
+    EXPECT_EQ(lines[0], "\t\t");
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        std::istringstream fields(lines[i]);
+        int count = 0;
+        for (std::string field; std::getline(fields, field, '\t'); ++count) {
+            const double value = std::stod(field);
+            EXPECT_TRUE(value >= 10 && value < 30) << field;
+        }
+        EXPECT_EQ(count, 3) << lines[i];
+    }
+    EXPECT_EQ(run_cli(with(uniform, {"--seed", "42", "--text"}), dir.path()).out, copied.out);
+    EXPECT_NE(run_cli(with(uniform, {"--seed", "43", "--text"}), dir.path()).out, copied.out);
+
+    // Without --text the lines end in LF: a file --grid reads back.
+    const CliResult file = run_cli(with(uniform, {"--seed", "42"}), dir.path());
+    EXPECT_EQ(lines_of(file.out, "\n"), lines);
+    const auto written = dir.write("samples.tsv", file.out);
+    const CliResult tested = run_cli({"jstjy", "--sub", "2", "--grid", written.string(), "--text"}, dir.path());
+    EXPECT_EQ(tested.status, 0) << tested.err;
+    EXPECT_NE(tested.out.find("样本量\t6\t6"), std::string::npos) << tested.out;
+
+    const CliResult refused = run_cli({"jssjyb", "sjybEdit1=6", "sjybEdit2=30", "sjybEdit3=10"}, dir.path());
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "最大值小于最小值，请修改。\n");
 }
 
 TEST(Cli, KfIniBesideTheProgramSetsTheDecimalsAndFlagsOverrideIt) {
@@ -246,14 +314,14 @@ TEST(Cli, UserMistakesGiveOneLineAndStatusTwo) {
 
 const ActionInfo* raw_data_action() {
     for (const auto& action : all_actions())
-        for (const auto& grid : action.grids)
+        for (const auto& grid : action.grids())
             if (grid == "SGrid3") return &action;
     return nullptr;
 }
 
 TEST(Cli, BadDataFilesGiveOneLineNamingTheFile) {
     const ActionInfo* action = raw_data_action();
-    if (!action) GTEST_SKIP() << "no raw-data action in the registry yet";
+    ASSERT_NE(action, nullptr) << "no raw-data action in the registry";
     const TempDir dir;
     const auto missing = dir.path() / "none.csv";
     const auto wide = dir.write("wide.csv", "a\n" + std::string(100, ',') + "1\n");
@@ -291,9 +359,14 @@ TEST(Cli, ListNamesEveryActionWithItsInputs) {
     ASSERT_FALSE(all_actions().empty()) << "the registry holds no actions";
     for (const auto& action : all_actions()) {
         EXPECT_NE(result.out.find(action.name + "  " + action.caption + "\n"), std::string::npos) << action.name;
-        for (const auto& control : action.inputs)
-            EXPECT_NE(result.out.find("    " + control.name + "  " + control.label + "\n"), std::string::npos)
-                << action.name << " " << control.name;
+        for (const auto& control : action.inputs) {
+            const std::size_t at = result.out.find("    " + control.name + "  " + control.label + "  [" +
+                                                   std::string(kind_name(control.kind)));
+            ASSERT_NE(at, std::string::npos) << action.name << " " << control.name;
+            const std::string line = result.out.substr(at, result.out.find('\n', at) - at);
+            const std::string starts = control.initial.empty() ? "" : "  (starts as " + control.initial + ")";
+            EXPECT_TRUE(line.ends_with("]" + starts)) << line;
+        }
     }
 }
 
@@ -340,8 +413,16 @@ TEST(Cli, EveryExampleCallThatHelpPrintsGivesAReport) {
         const CliResult result = run_help_example(action, dir);
         EXPECT_EQ(result.status, 0) << action.name << ": " << result.err;
         EXPECT_FALSE(result.out.empty()) << action.name;
+        // A control declared once for each sub-analysis (sjybEdit2) is given once.
+        const std::string help = run_cli({"help", action.name}, dir.path()).out;
+        const std::string call = help.substr(help.find("\nexample:\n") + 10);
+        std::set<std::string> given;
+        for (const std::string& word : shell_words(call.substr(0, call.find('\n'))))
+            if (const auto eq = word.find('='); eq != std::string::npos && !word.starts_with("--")) {
+                EXPECT_TRUE(given.insert(word.substr(0, eq)).second) << action.name << ": " << word;
+            }
     }
-    if (examples == 0) GTEST_SKIP() << "the registry holds no examples yet";
+    EXPECT_GT(examples, 0) << "the registry holds no examples";
 }
 
 TEST(Cli, HelpBuildsACallFromTheInputsWhenThereIsNoExample) {
@@ -374,12 +455,16 @@ TEST(Cli, EveryActionTakesBadInputWithoutFault) {
     for (const auto& action : all_actions()) {
         for (const char* text : {"", "abc", "1e999", "-1", "0", "2147483648", "１２"}) {
             Args args{action.name};
-            for (const auto& control : action.inputs) args.push_back(control.name + "=" + text);
-            if (!action.grids.empty()) args.insert(args.end(), {"--grid", junk.string(), "--select", "1,2,3"});
+            for (const auto& control : action.inputs)
+                if (control.kind != InputKind::Grid) args.push_back(control.name + "=" + text);
+            if (!action.grids().empty()) args.insert(args.end(), {"--grid", junk.string(), "--select", "1,2,3"});
             for (const char* sub : {"0", "1", "2", "3", "5", "99"}) {
                 Args with_sub = with(args, {"--sub", sub});
-                expect_consistent(run_cli(with_sub, dir.path()),
-                                  action.name + " inputs \"" + text + "\" sub " + sub);
+                const std::string what = action.name + " inputs \"" + text + "\" sub " + sub;
+                const CliResult result = run_cli(with_sub, dir.path());
+                expect_consistent(result, what);
+                for (const char* failed : {"nan", "inf", "NaN", "Inf"})
+                    EXPECT_EQ(result.out.find(failed), std::string::npos) << what << " prints " << failed;
             }
         }
     }

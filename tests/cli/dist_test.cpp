@@ -53,6 +53,7 @@ TEST(Dist, PrintsEachRoutineWithArgumentsInItsOwnOrder) {
         {{"tanh", "0.5"}, g17(tanh(0.5))},
         {{"fac", "5"}, "120"},
         {{"fac", "-3"}, "1"},
+        {{"fac", "1000"}, "4.0238726007709377e+2567"},  // beyond double, printed as extended
         {{"z2p", "0"}, "1"},
     };
     for (const auto& c : cases) EXPECT_EQ(dist_value(c.args), c.value) << c.args[0];
@@ -82,6 +83,9 @@ TEST(Dist, RejectsBadArguments) {
         {{"z2p", "nan"}, "dist: z must be a number, not \"nan\""},
         {{"z2p", "inf"}, "dist: z must be a number, not \"inf\""},
         {{"z2p", "1e999"}, "dist: z = 1e999 is out of range"},
+        {{"fac", "1755"}, "dist: fac(n) cannot be computed here (Overflow range error)"},
+        {{"invf", "1e50", "3", "1e-100"},
+         "dist: invf(nu1, nu2, p) cannot be computed here (Partial loss of precision)"},
     };
     for (const auto& c : cases) EXPECT_EQ(error_of(c.args), c.error) << (c.args.empty() ? "" : c.args[0]);
 }

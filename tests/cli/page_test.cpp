@@ -10,13 +10,14 @@ namespace velmora::cli {
 namespace {
 
 ActionInfo raw_action() {
-    return {"jsraw", "原始资料", "tjy", {{"rawEdit1", "均数"}, {"rawCheck1", "两两比较", "1"}, {"rawCheck2", "校正"}},
-            {"SGrid3"},
+    return {"jsraw", "原始资料", "tjy",
+            {{"rawEdit1", "均数"}, check("rawCheck1", "两两比较", true), {"rawCheck2", "校正"}, grid("SGrid3")},
+            {},
             [](const ActionInput&) { return Outcome{}; }};
 }
 
 ActionInfo table_action() {
-    return {"jstable", "行×列", "kf", {{"tableEdit1", "行"}}, {"SGrid1"},
+    return {"jstable", "行×列", "kf", {{"tableEdit1", "行"}, grid("SGrid1")}, {},
             [](const ActionInput&) { return Outcome{}; }};
 }
 
@@ -88,6 +89,36 @@ TEST(Page, PastesATableGridWholeFromItsFirstDataCell) {
     EXPECT_EQ(page.input().chooser, nullptr);
 }
 
+// The R×R grid starts with three categories and squares a pasted table.
+TEST(Page, PastesTheSquareTableSquared) {
+    const TempDir dir;
+    const ActionInfo square{"jssquare", "R×R", "kf", {grid("SGrid2")}, {}, [](const ActionInput&) { return Outcome{}; }};
+    EXPECT_EQ(Page(square, Request{}, Decimals{}).input().grid("SGrid2")->rowCount(), 4);
+    Request request;
+    request.grid_file = dir.write("t.csv", "1,2\n3,4\n5,6\n").string();
+    const Page page(square, request, Decimals{});
+    const GridModel& grid = *page.input().grid("SGrid2");
+    EXPECT_EQ(grid.rowCount(), 4);
+    EXPECT_EQ(grid.columnCount(), 4);
+    EXPECT_EQ(grid.cell(3, 0), "变量3");
+    EXPECT_EQ(grid.cell(3, 2), "6");
+}
+
+// The batch window's grid as it opens, the file pasted at its first count.
+TEST(Page, PastesTheBatchTablesAtTheFirstCount) {
+    const TempDir dir;
+    const ActionInfo batch{"jsbatch", "批量", "", {grid("StringGrid1")}, {}, [](const ActionInput&) { return Outcome{}; }};
+    Request request;
+    request.grid_file = dir.write("t.csv", "25,3\n24,6\n").string();
+    const Page page(batch, request, Decimals{});
+    const GridModel& grid = *page.input().grid("StringGrid1");
+    EXPECT_EQ(grid.rowCount(), 201);
+    EXPECT_EQ(grid.cell(1, 0), "1");
+    EXPECT_EQ(grid.cell(1, 1), "1");
+    EXPECT_EQ(grid.cell(1, 2), "25");
+    EXPECT_EQ(grid.cell(2, 3), "6");
+}
+
 TEST(Page, EmptyTableGridIsTwoByTwo) {
     const Page page(table_action(), Request{}, Decimals{});
     EXPECT_EQ(page.input().grid("SGrid1")->rowCount(), 3);
@@ -115,6 +146,50 @@ TEST(Page, RejectsWhatTheActionCannotUse) {
         {raw_action(), missing_file, "cannot read /nonexistent/x.csv: No such file or directory"},
     };
     for (const auto& c : cases) EXPECT_EQ(page_error(c.action, c.request), c.error);
+}
+
+ActionInfo options_action() {
+    return {"jsoptions", "选项", "",
+            {check("optCheck1", "校正"), radio("optRadio1", "单侧"),
+             combo("optCombo1", "对照组", {"C1", "C2", "10"}), spinner("optSpin1", "小数位", 0, 10, 2)},
+            {},
+            [](const ActionInput&) { return Outcome{}; }};
+}
+
+// Check boxes and radio buttons take 1 or 0, a combo box an item's caption
+// or its index, a spinner a number within its range; the page holds each
+// as the window would read it.
+TEST(Page, ControlsThatAreNotEditsTakeTheirOwnForms) {
+    const auto texts = [](std::map<std::string, std::string> given) {
+        Request request;
+        request.controls = std::move(given);
+        return Page(options_action(), request, Decimals{}).input().texts;
+    };
+    EXPECT_EQ(texts({}), (std::map<std::string, std::string>{
+                             {"optCheck1", "0"}, {"optRadio1", "0"}, {"optCombo1", "0"}, {"optSpin1", "2"}}));
+    EXPECT_EQ(texts({{"optCheck1", "1"}, {"optRadio1", "1"}, {"optCombo1", "C2"}, {"optSpin1", "7"}}),
+              (std::map<std::string, std::string>{
+                  {"optCheck1", "1"}, {"optRadio1", "1"}, {"optCombo1", "1"}, {"optSpin1", "7"}}));
+    // A numeric caption names its item, not an index.
+    EXPECT_EQ(texts({{"optCombo1", "10"}}).at("optCombo1"), "2");
+    EXPECT_EQ(texts({{"optCombo1", "1"}}).at("optCombo1"), "1");
+
+    const struct {
+        const char* name;
+        const char* text;
+        std::string error;
+    } cases[] = {
+        {"optCheck1", "yes", "optCheck1 is a check; give 1 (checked) or 0"},
+        {"optRadio1", "2", "optRadio1 is a radio; give 1 (checked) or 0"},
+        {"optCombo1", "C9", "optCombo1 has no item \"C9\"; its items are 0 C1, 1 C2, 2 10"},
+        {"optSpin1", "11", "optSpin1 is a spinner from 0 to 10, not \"11\""},
+        {"optSpin1", "1.5", "optSpin1 is a spinner from 0 to 10, not \"1.5\""},
+    };
+    for (const auto& c : cases) {
+        Request request;
+        request.controls = {{c.name, c.text}};
+        EXPECT_EQ(page_error(options_action(), request), c.error);
+    }
 }
 
 TEST(Page, FlagsOverrideTheDefaultDecimalsOneByOne) {

@@ -85,6 +85,8 @@ TEST(Distributions, DomainDefaultsAndErrorCodes) {
         {"tanh(0)", [] { return tanh(0); }, 0.0, kNoError},
         {"erf(0)", [] { return erf(0); }, 0.0, kNoError},
         {"erfc(0)", [] { return erfc(0); }, 1.0, kNoError},
+        {"kf2p(1, 0)", [] { return static_cast<double>(kf2p(1, 0)); }, 1.0, kNoError},
+        {"kf2p(0, 0.5)", [] { return static_cast<double>(kf2p(0, 0.5L)); }, 0.0, kNoError},
     };
     for (const DomainCase& c : cases) {
         EXPECT_EQ(c.run(), c.expected) << c.call;
@@ -111,7 +113,10 @@ TEST(Distributions, NotANumberStaysNotANumber) {
         {"regbeta with infinite a", [&] { return regbeta(kInf, 2, 0.5); }},
         {"reggammac with infinite a", [&] { return reggammac(kInf, 2); }},
     };
-    for (const auto& [name, call] : calls) EXPECT_TRUE(std::isnan(call())) << name;
+    for (const auto& [name, call] : calls) {
+        EXPECT_TRUE(std::isnan(call())) << name;
+        EXPECT_EQ(math_err(), kDomainError) << name;  // the caller can tell why (fuzz_distributions)
+    }
     EXPECT_EQ(invt(5, kNaN), 0.0);
     EXPECT_EQ(math_err(), kDomainError);
     EXPECT_EQ(invf(3, 20, kNaN), 0.0);

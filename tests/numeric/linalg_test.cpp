@@ -1,4 +1,5 @@
-// Gauss-Jordan solver, covariance and matrix helpers, Jacobi eigen-decomposition.
+// Gauss-Jordan solver, Householder least squares, covariance and matrix
+// helpers, Jacobi eigen-decomposition.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -93,6 +94,66 @@ TEST(GaussJordan, BadlyScaledButRegular) {
     const Vector back = multiply(original, b);
     EXPECT_NEAR(back[0], 1.0, 1e-9);
     EXPECT_NEAR(back[1], 1.0, 1e-9);
+}
+
+using Columns = std::vector<std::vector<long double>>;
+
+const std::vector<long double> kNothingNegligible(7, 0.0L);
+
+TEST(HouseholderLeastSquares, ConsistentAndOverdeterminedSystems) {
+    // y = 2·x1 − 3·x2 exactly, five observations.
+    const Columns x = {{1, 2, 0, -1, 4}, {0.5, 1, 3, 2, -1}};
+    std::vector<long double> y(5);
+    for (std::size_t i = 0; i < 5; ++i) y[i] = 2 * x[0][i] - 3 * x[1][i];
+    auto b = householder_least_squares(x, y, kNothingNegligible);
+    ASSERT_TRUE(b);
+    EXPECT_NEAR(static_cast<double>((*b)[0]), 2.0, 1e-17);
+    EXPECT_NEAR(static_cast<double>((*b)[1]), -3.0, 1e-17);
+
+    // A line through (0,1), (1,3), (2,2), (3,5): intercept and slope 1.1 by hand.
+    b = householder_least_squares({{1, 1, 1, 1}, {0, 1, 2, 3}}, {1, 3, 2, 5}, kNothingNegligible);
+    ASSERT_TRUE(b);
+    EXPECT_NEAR(static_cast<double>((*b)[0]), 1.1, 1e-16);
+    EXPECT_NEAR(static_cast<double>((*b)[1]), 1.1, 1e-16);
+}
+
+TEST(HouseholderLeastSquares, DependentColumnsAndTooFewObservations) {
+    const std::vector<long double> negligible{1e-12L, 1e-12L, 1e-12L};
+    EXPECT_FALSE(householder_least_squares({{1, 2, 3}, {2, 4, 6}}, {1, 0, 2}, negligible));
+    EXPECT_FALSE(householder_least_squares({{1, 0, 1}, {0, 1, 1}, {1, 1, 2}}, {1, 2, 4}, negligible));
+    EXPECT_FALSE(householder_least_squares({{1, 2}, {3, 5}, {4, 1}}, {1, 2}, negligible));
+    EXPECT_FALSE(householder_least_squares({{0, 0, 0}}, {1, 2, 3}, {0.0L}));
+}
+
+// NIST StRD Longley with an explicit column of ones, no centring: the
+// certified coefficients to at least ten digits, where the normal equations
+// in double precision keep about seven.
+TEST(HouseholderLeastSquares, NistLongley) {
+    const double data[16][7] = {
+        {83.0, 234289, 2356, 1590, 107608, 1947, 60323},  {88.5, 259426, 2325, 1456, 108632, 1948, 61122},
+        {88.2, 258054, 3682, 1616, 109773, 1949, 60171},  {89.5, 284599, 3351, 1650, 110929, 1950, 61187},
+        {96.2, 328975, 2099, 3099, 112075, 1951, 63221},  {98.1, 346999, 1932, 3594, 113270, 1952, 63639},
+        {99.0, 365385, 1870, 3547, 115094, 1953, 64989},  {100.0, 363112, 3578, 3350, 116219, 1954, 63761},
+        {101.2, 397469, 2904, 3048, 117388, 1955, 66019}, {104.6, 419180, 2822, 2857, 118734, 1956, 67857},
+        {108.4, 442769, 2936, 2798, 120445, 1957, 68169}, {110.8, 444546, 4681, 2637, 121950, 1958, 66513},
+        {112.6, 482704, 3813, 2552, 123366, 1959, 68655}, {114.2, 502601, 3931, 2514, 125368, 1960, 69564},
+        {115.7, 518173, 4806, 2572, 127852, 1961, 69331}, {116.9, 554894, 4007, 2827, 130081, 1962, 70551},
+    };
+    Columns x(7, std::vector<long double>(16, 1.0L));
+    std::vector<long double> y(16);
+    for (std::size_t i = 0; i < 16; ++i) {
+        for (std::size_t j = 0; j < 6; ++j) x[j + 1][i] = data[i][j];
+        y[i] = data[i][6];
+    }
+    const auto b = householder_least_squares(x, y, kNothingNegligible);
+    ASSERT_TRUE(b);
+    const long double certified[] = {-3482258.63459582L,   15.0618722713733L, -0.358191792925910e-1L,
+                                     -2.02022980381683L,   -1.03322686717359L, -0.511041056535807e-1L,
+                                     1829.15146461355L};
+    for (std::size_t j = 0; j < 7; ++j) {
+        const long double relative = std::fabs(((*b)[j] - certified[j]) / certified[j]);
+        EXPECT_LT(relative, 1e-10L) << "b" << j;
+    }
 }
 
 TEST(MatrixHelpers, CovarianceSumAndQuotient) {

@@ -130,5 +130,39 @@ TEST(ReferenceValues, EveryRowAgreesWithR) {
     for (const auto& [name, rel] : worst) RecordProperty("worst_relative_error_" + name, testing::PrintToString(rel));
 }
 
+// One shape parameter far below the other, x within an ulp or two of 0 or
+// 1: the far tail is tiny and must not be found as 1 minus a number near 1.
+// 40-digit values from mpmath (tests/reference/make_extreme_beta.py).
+TEST(ReferenceValues, ExtremeBetaShapesKeepTheirTail) {
+    std::ifstream in(VELMORA_SOURCE_DIR "/tests/reference/extreme_beta.tsv");
+    std::string text;
+    int rows = 0;
+    for (int line = 1; std::getline(in, text); ++line) {
+        if (text.empty() || text[0] == '#') continue;
+        std::istringstream fields(text);
+        std::string routine;
+        double a = 0, b = 0, x = 0, expected = 0;
+        fields >> routine >> a >> b >> x >> expected;
+        ++rows;
+        const double got = regbeta(a, b, x);
+        EXPECT_LE(std::fabs(got - expected) / expected, 1e-13)
+            << "line " << line << ": regbeta(" << a << ", " << b << ", " << testing::PrintToString(x)
+            << ") gave " << testing::PrintToString(got) << ", exact " << expected;
+    }
+    EXPECT_GT(rows, 0) << "reference file missing";
+}
+
+// Quantiles whose root lies where the tail cannot be evaluated end at once
+// with a failure the caller can see, and never in a value pretending to be
+// the root; those whose tail the small-shape series reaches are found.
+TEST(ReferenceValues, QuantilesOfExtremeShapesAnswerOrFail) {
+    EXPECT_EQ(invbeta(2, 1e-20, 0.5), 1.0);
+    EXPECT_EQ(invbeta(2, 1e-17, 0.5), 1.0);
+    EXPECT_EQ(invbeta(171.63, 1e-320, 1e-300), 1.0);
+    EXPECT_EQ(math_err(), kNoError);
+    EXPECT_TRUE(std::isnan(invf(1e50, 3, 1e-100)));
+    EXPECT_EQ(math_err(), kPrecisionLoss);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "numeric/decimal_form.h"
 #include "numeric/rounding.h"
 
 namespace velmora {
@@ -94,6 +96,36 @@ TEST(RoundFloat, Table) {
     EXPECT_FALSE(std::signbit(RoundFloat(2, -0.001L)));
     EXPECT_TRUE(std::isnan(RoundFloat(2, kNaN)));
     EXPECT_TRUE(std::isinf(RoundFloat(2, kInf)));
+}
+
+// RoundFloat answers most values without digit text; whatever route it
+// takes, it must give the value the digit text reads back as.
+long double by_digit_text(int d, long double x) {
+    return decimal_value(round_decimals(decimal_form(x), d)) + 0.0L;
+}
+
+TEST(RoundFloat, AgreesWithTheDigitTextEverywhere) {
+    std::mt19937_64 random(20240517);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    std::uniform_int_distribution<int> exponent(-16, 16);
+    std::uniform_int_distribution<int> decimals(1, 12);
+    for (int i = 0; i < 400000; ++i) {
+        const int d = decimals(random);
+        // Differences of typed values, and values scattered over the magnitudes.
+        const long double x = i % 2 ? static_cast<long double>(mantissa(random)) * std::pow(10.0L, exponent(random))
+                                    : std::round(mantissa(random) * 1e4) / 1e4L - std::round(mantissa(random) * 1e2) / 1e2L;
+        ASSERT_EQ(RoundFloat(d, x), by_digit_text(d, x)) << "d=" << d << " x=" << static_cast<double>(x);
+    }
+    // Halves at the rounding place, halves at the 15th digit, powers of ten
+    // and their neighbours, and differences that only rounding makes equal.
+    const std::vector<long double> edges = {
+        0.125L, 2.5e-11L, 4.99999999999999999e-11L, 5e-11L, 0.12345678905L, 1234.56789012345L,
+        9999.99999999995L, 99999.9999999999L, 1e-13L, 9.99999999999999e-14L, 1e5L, 1e14L,
+        999999999999999.5L, 1e15L, 3.00000000003L - 1, 0.1L + 0.2L, 1.0L / 3, 2.0L / 3};
+    for (int d = 1; d <= 12; ++d)
+        for (const long double edge : edges)
+            for (const long double x : {edge, -edge, std::nextafter(edge, 0.0L), std::nextafter(edge, 2 * edge)})
+                EXPECT_EQ(RoundFloat(d, x), by_digit_text(d, x)) << "d=" << d << " x=" << static_cast<double>(x);
 }
 
 TEST(FloatToStr, FifteenSignificantDigits) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "report/html.h"
 
@@ -52,6 +53,19 @@ TEST(PerColumnSignificance, OneCellPerColumnAndDashForNoP) {
 TEST(LineBreak, InsideACellCopiesAsNothing) {
     const std::string cell = std::string("参考t检验") + std::string(line_break) + "t=2.5000";
     EXPECT_EQ(htmlcopy(span_row("z", cell, 2)), "z\t参考t检验t=2.5000\r\n");
+}
+
+TEST(SignificanceCell, BothLevelsInOneCell) {
+    const std::pair<long double, const char*> cases[] = {
+        {0.2L, "P>0.05"},   {0.05L, "P=0.05"},    {0.0499L, "P&lt;0.05"}, {0.0101L, "P&lt;0.05"},
+        {0.01L, "P=0.01"}, {0.0099L, "P&lt;0.01"}, {0.0L, "P&lt;0.01"},   {std::nanl(""), "-"}};
+    for (const auto& [p, cell] : cases) EXPECT_EQ(significance_cell(p), cell) << static_cast<double>(p);
+}
+
+TEST(RowspanRow, LabelSpansTheBlockAndCopiesAsTheFirstCell) {
+    const std::string first = rowspan_row("时间", 4, {"假设球形度", "1.0000"});
+    EXPECT_EQ(first, "<tr><td rowspan=\"4\">时间</td><td>假设球形度</td><td>1.0000</td></tr>");
+    EXPECT_EQ(htmlcopy(first + row({"下限", "2.0000"})), "时间\t假设球形度\t1.0000\r\n下限\t2.0000\r\n");
 }
 
 }  // namespace

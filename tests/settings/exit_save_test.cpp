@@ -95,8 +95,9 @@ TEST(WriteKeys, FailedReplacementKeepsTheOldFile) {
     TempFolder folder;
     const auto path = folder.path() / "kf.ini";
     write_file(path, "[Options]\nwin_max=0\n");
-    std::filesystem::create_directories(temporary_path(path) / "occupied");
-    EXPECT_EQ(write_keys(path, {{"win_max", "1"}}), WriteResult::Failed);
+    const auto result = testing::with_file_size_limit(
+        8, [&] { return write_keys(path, {{"win_max", "1"}, {"fun_num", "3"}}); });
+    EXPECT_EQ(result, WriteResult::Failed);
     EXPECT_EQ(read_file(path), "[Options]\nwin_max=0\n");
 }
 

@@ -1,6 +1,15 @@
 #include "settings/ini.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "settings/exit_save.h"
+#include "settings/settings_file.h"
 
 #include "temp_folder.h"
 
@@ -85,6 +94,14 @@ TEST(IniFile, RemoveDeletesOnlyThatKey) {
     EXPECT_EQ(ini.text(), "[Options]\npos_Left=6\n[Other]\npos_Top=7\n");
 }
 
+std::vector<std::string> names_in(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 TEST(IniFileSave, ReplacesTheFileAndLeavesNoTemporary) {
     TempFolder folder;
     const auto path = folder.path() / "kf.ini";
@@ -94,35 +111,98 @@ TEST(IniFileSave, ReplacesTheFileAndLeavesNoTemporary) {
     ini->set("Options", "test_dec", "2");
     ASSERT_TRUE(ini->save(path));
     EXPECT_EQ(read_file(path), "[Options]\ntest_dec=2\n");
-    EXPECT_FALSE(std::filesystem::exists(temporary_path(path)));
+    EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{"kf.ini"});
 }
 
+// A write that fails midway (here: the file size limit, which holds even
+// for root) leaves the old file as it was and no temporary beside it.
 TEST(IniFileSave, FailedWriteLeavesTheOldFileWhole) {
     TempFolder folder;
     const auto path = folder.path() / "kf.ini";
     write_file(path, "[Options]\ntest_dec=4\n");
-    // The temporary file cannot be created where a folder stands.
-    std::filesystem::create_directories(temporary_path(path) / "occupied");
 
-    IniFile ini("[Options]\ntest_dec=9\n");
-    EXPECT_FALSE(ini.save(path));
+    const bool saved = testing::with_file_size_limit(
+        16, [&] { return IniFile("[Options]\ntest_dec=9\np_dec=9\nproc_dec=9\n").save(path); });
+
+    EXPECT_FALSE(saved);
     EXPECT_EQ(read_file(path), "[Options]\ntest_dec=4\n");
-    EXPECT_TRUE(std::filesystem::exists(temporary_path(path) / "occupied"));
+    EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{"kf.ini"});
 }
 
-TEST(IniFileSave, HalfWrittenTemporaryOfACrashIsNeitherReadNorKept) {
+TEST(IniFileSave, ReadOnlyFileKeepsItsMode) {
     TempFolder folder;
     const auto path = folder.path() / "kf.ini";
-    write_file(path, "[Options]\ntest_dec=4\np_dec=4\n");
-    write_file(temporary_path(path), "[Options]\ntest_d");
+    write_file(path, "[Options]\ntest_dec=4\n");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    ASSERT_TRUE(IniFile("[Options]\ntest_dec=3\n").save(path));
+    EXPECT_EQ(read_file(path), "[Options]\ntest_dec=3\n");
+    EXPECT_EQ(std::filesystem::status(path).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                  std::filesystem::perms::others_read);
+}
 
-    auto ini = IniFile::load(path);
+TEST(IniFileSave, LinkedFileIsWrittenThroughTheLink) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.path() / "elsewhere");
+    const auto target = folder.path() / "elsewhere" / "settings.ini";
+    const auto path = folder.path() / "kf.ini";
+    write_file(target, "[Options]\ntest_dec=4\n");
+    std::filesystem::create_symlink(target, path);
+    ASSERT_TRUE(IniFile("[Options]\ntest_dec=3\n").save(path));
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(read_file(target), "[Options]\ntest_dec=3\n");
+    EXPECT_EQ(names_in(folder.path() / "elsewhere"), std::vector<std::string>{"settings.ini"});
+}
+
+TEST(IniFileLoad, OnlyRegularFilesOfSaneSizeAreRead) {
+    TempFolder folder;
+    const auto fifo = folder.path() / "kf.ini";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    std::string refusal;
+    EXPECT_FALSE(IniFile::load(fifo, &refusal));  // and does not wait for a writer
+    EXPECT_EQ(refusal, "kf.ini 不是普通文件，已使用默认设置");
+
+    const auto big = folder.path() / "big" / "kf.ini";
+    std::filesystem::create_directories(big.parent_path());
+    write_file(big, "[Options]\ntest_dec=3\n" + std::string(kMaxSettingsFileSize, ';'));
+    refusal.clear();
+    EXPECT_FALSE(IniFile::load(big, &refusal));
+    EXPECT_EQ(refusal, "kf.ini 超过1MB，已使用默认设置");
+
+    refusal.clear();
+    EXPECT_FALSE(IniFile::load(folder.path() / "missing.ini", &refusal));
+    EXPECT_EQ(refusal, "");
+}
+
+// Two programs changing different keys at the same moment: every save is
+// whole, so a reader never sees a partial or empty file, and with the lock
+// held across read, change and save neither program's keys are lost.
+TEST(WriteKeysTogether, TwoProgramsKeepEachOthersKeys) {
+    TempFolder folder;
+    const auto path = folder.path() / "kf.ini";
+    write_file(path, "[Options]\nfirst=0\nsecond=0\n");
+    constexpr int kRounds = 200;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    const char* key = child == 0 ? "second" : "first";
+    bool whole = true;
+    for (int i = 1; i <= kRounds; ++i) {
+        if (write_keys(path, {{key, std::to_string(i)}}) != WriteResult::Written) whole = false;
+        const auto seen = IniFile::load(path);
+        if (!seen || !seen->value("Options", "first") || !seen->value("Options", "second")) whole = false;
+    }
+    if (child == 0) _exit(whole ? 0 : 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(whole);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const auto ini = IniFile::load(path);
     ASSERT_TRUE(ini);
-    EXPECT_EQ(ini->value("Options", "p_dec"), "4");
-    ini->set("Options", "p_dec", "3");
-    ASSERT_TRUE(ini->save(path));
-    EXPECT_EQ(read_file(path), "[Options]\ntest_dec=4\np_dec=3\n");
-    EXPECT_FALSE(std::filesystem::exists(temporary_path(path)));
+    EXPECT_EQ(ini->value("Options", "first"), std::to_string(kRounds));
+    EXPECT_EQ(ini->value("Options", "second"), std::to_string(kRounds));
+    EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{"kf.ini"});
 }
 
 TEST(IniFileSave, UnwritableFolderFails) {

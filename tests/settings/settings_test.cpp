@@ -51,6 +51,8 @@ TEST(ReadSettings, DecimalsReplaceDefaultsWithinZeroToTen) {
                  {"test_dec= 7 \n", 7},
                  {"test_dec=10\n", 10},
                  {"test_dec=11\n", 10},
+                 {"test_dec=1000\n", 10},
+                 {"test_dec=99999999999999999999\n", 10},
                  {"test_dec=-1\n", 4},
                  {"test_dec=abc\n", 4},
                  {"test_dec=2.5\n", 4},

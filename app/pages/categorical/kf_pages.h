@@ -1,18 +1,14 @@
 #pragma once
-// The pages of kfNotebook1, one builder per page.
+// The pages of kfNotebook1 that the form kit does not draw from the
+// declared inputs alone: the tables, laid out as the textbooks print them.
 #include "app/pages/page.h"
 
 namespace velmora::kf {
 
-// The width of every edit of the family's forms, so their tables line up.
-inline constexpr int kEditWidth = 110;
-
-Page* createFourfoldPage(QWidget* parent);  // 0: kfPageControl1 with its three tabs
-Page* createPairedPage(QWidget* parent);    // 2: pdzlpanel1
-Page* createFisherPage(QWidget* parent);    // 4: fisherpanel1
-Page* createChisqPPage(QWidget* parent);    // 5: kfpzPanel1
-// 1 and 3: the R×C and R×R tables, whose grids and actions come later.
-Page* createTableGridPage(QWidget* parent, const QString& grid, const QString& action,
-                          const QString& button);
+Page* createFourfoldPage(QWidget* parent);  // kfPageControl1 with its three tabs
+Page* createPairedPage(QWidget* parent);    // pdzlpanel1
+Page* createFisherPage(QWidget* parent);    // fisherpanel1
+Page* createRcPage(QWidget* parent);        // kfhclPage1: the R×C table in SGrid1
+Page* createRrPage(QWidget* parent);        // kfrrPage3: the R×R table in SGrid2
 
 }  // namespace velmora::kf

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/pages/form_kit.h"
+#include "app/pages/means/means_pages.h"
 
 namespace velmora {
 

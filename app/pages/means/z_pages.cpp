@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "app/pages/means/forms.h"
+#include "app/pages/means/means_pages.h"
 
 namespace velmora {
 
@@ -14,16 +14,13 @@ public:
     explicit ZFormPage(QWidget* parent) : Page(parent) {
         setObjectName("zjyPage3");
         auto* layout = new QVBoxLayout(this);
-        twoSamples_ = twoSampleForm(this, "dlybzjyPanel1", "zjydlyb", "jsdlybzjy", "dlybzjyButton",
-                                    twoSampleEdits_);
-        oneSample_ = fieldForm(this, "dybzjyPanel1",
-                               {{"zjydybEdit1", "总体均数"}, {"zjydybEdit2", "总体标准差"},
-                                {"zjydybEdit3", "样本量"}, {"zjydybEdit4", "样本均数"}},
-                               nullptr, false, "jsdybzjy", "dybzjyButton", oneSampleEdits_);
-        const FormField output{"zjypzEdit2", "P值(双侧)"};
-        calculator_ = fieldForm(this, "zjypzPanel1", {{"zjypzEdit1", "z值"}}, &output, false,
-                                "jszjypz", "zjypzButton", calculatorEdits_);
-        for (QFrame* panel : {twoSamples_, oneSample_, calculator_}) layout->addWidget(panel);
+        twoSamples_ = tableForm(this, this, twoSamples("dlybzjyPanel1", "zjydlyb", "jsdlybzjy", "dlybzjyButton"),
+                                twoSampleEdits_);
+        oneSample_ = fieldForm(this, "dybzjyPanel1", "jsdybzjy", "dybzjyButton", AnswerKeys::Skipped,
+                               oneSampleEdits_);
+        calculator_ = fieldForm(this, "zjypzPanel1", "jszjypz", "zjypzButton", AnswerKeys::Skipped,
+                                calculatorEdits_);
+        for (QWidget* panel : {twoSamples_, oneSample_, calculator_}) layout->addWidget(panel);
         layout->addStretch();
         applySub(1);
     }
@@ -44,9 +41,9 @@ public:
 private:
     int sub_ = 1;
     QList<QLineEdit*> twoSampleEdits_, oneSampleEdits_, calculatorEdits_;
-    QFrame* twoSamples_;
-    QFrame* oneSample_;
-    QFrame* calculator_;
+    QWidget* twoSamples_;
+    QWidget* oneSample_;
+    QWidget* calculator_;
 };
 
 }  // namespace

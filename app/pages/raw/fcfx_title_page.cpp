@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "analyses/registry.h"
 #include "app/pages/form_kit.h"
 #include "app/pages/raw/title_pages.h"
 
@@ -20,10 +21,15 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const char* caption) {
     return box;
 }
 
-QComboBox* comboBox(QWidget* parent, const char* name, const QStringList& items) {
+// A combo box with the items and the starting item jsfcfx declares for it.
+QComboBox* comboBox(QWidget* parent, const char* name) {
+    const ActionInfo* action = find_action("jsfcfx");
+    const Control* control = action ? action->input(name) : nullptr;
+    if (!control) qFatal("jsfcfx declares no combo box %s", name);
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
-    combo->addItems(items);
+    for (const std::string& item : control->items) combo->addItem(QString::fromStdString(item));
+    combo->setCurrentIndex(QString::fromStdString(control->initial).toInt());
     return combo;
 }
 
@@ -69,7 +75,7 @@ private:
         row->addWidget(checkBox(page, "bonCheckBox1", "Bonferroni"));
         auto* controlLabel = new QLabel("对照组", page);
         controlLabel->setObjectName("fcfxLabel1");
-        auto* control = comboBox(page, "fcfxComboBox1", columnItems());
+        auto* control = comboBox(page, "fcfxComboBox1");
         for (QWidget* widget : {static_cast<QWidget*>(controlLabel), static_cast<QWidget*>(control)}) {
             widget->setEnabled(false);
             row->addWidget(widget);
@@ -87,10 +93,10 @@ private:
         auto* page = new QWidget(this);
         auto* row = pageRow(page);
         row->addWidget(new QLabel("分类", page));
-        auto* groups = comboBox(page, "cfclComboBox1", columnItems("无"));
+        auto* groups = comboBox(page, "cfclComboBox1");
         row->addWidget(groups);
         row->addWidget(new QLabel("编号", page));
-        row->addWidget(comboBox(page, "cfclComboBox2", columnItems("无")));
+        row->addWidget(comboBox(page, "cfclComboBox2"));
         row->addWidget(new QLabel("组内变量名", page));
         auto* within = new QLineEdit("时间点", page);
         within->setObjectName("cfclEdit1");

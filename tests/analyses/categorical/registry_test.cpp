@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "analyses/registry.h"
+#include "data/grid_text.h"
 #include "helpers.h"
 #include "report/html.h"
 
@@ -16,7 +17,11 @@ TEST(CategoricalRegistry, ListsEveryActionWithItsInputs) {
         {"jsfslgs", {"fslgsEdit1", "fslgsEdit2", "fslgsEdit5", "fslgsEdit6"}},
         {"jspdzl", {"pdzlEdit1", "pdzlEdit2", "pdzlEdit4", "pdzlEdit5"}},
         {"jszjgl", {"fisherEdit1", "fisherEdit2", "fisherEdit4", "fisherEdit5"}},
-        {"jskfpz", {"kfpzEdit1", "kfpzEdit2"}}};
+        {"jskfpz", {"kfpzEdit1", "kfpzEdit2"}},
+        {"jshcl",
+         {"hclRadioButton1", "hclRadioButton2", "hclRadioButton3", "hclEdit1", "hclEdit2", "hclCheckBox1",
+          "hclCheckBox2", "SGrid1"}},
+        {"jsrrpdzl", {"rrEdit1", "SGrid2"}}};
     for (const auto& [name, controls] : inputs) {
         const ActionInfo* action = find_action(name);
         ASSERT_NE(action, nullptr) << name;
@@ -26,18 +31,60 @@ TEST(CategoricalRegistry, ListsEveryActionWithItsInputs) {
         for (const auto& control : action->inputs) names.push_back(control.name);
         EXPECT_EQ(names, controls) << name;
     }
+    EXPECT_EQ(find_action("jskklqjy")->grids(), std::vector<std::string>{"SGrid3"});
+    EXPECT_EQ(find_action("jskklqjy")->group, "kklq");
+    // the batch window's calculations: "批量计算" is kf_sub 9
+    for (const char* batch : {"jsplsgb", "jsplpdzl", "jsplqqgl"}) {
+        ASSERT_NE(find_action(batch), nullptr) << batch;
+        EXPECT_EQ(find_action(batch)->grids(), std::vector<std::string>{"StringGrid1"});
+        EXPECT_TRUE(find_action(batch)->serves(9));
+    }
 }
+
+// The grids an example fills, as the window fills them: a table of counts
+// pasted whole, or the raw-data grid from row 1 with its columns ticked.
+struct ExampleGrids {
+    GridModel grid;
+    ColumnChooser chooser;
+
+    void fill(const Example& example, ActionInput& input) {
+        if (example.grid_name.empty()) return;
+        if (example.grid_name == "SGrid3") {
+            grid = GridModel(200, 101);
+            chooser.entries.clear();
+            for (std::size_t r = 0; r < example.grid.size(); ++r)
+                for (std::size_t c = 0; c < example.grid[r].size(); ++c)
+                    grid.setCell(int(r) + 1, int(c) + 1, example.grid[r][c]);
+            for (std::size_t c = 1; c <= example.grid.front().size(); ++c) chooser.entries.push_back({int(c), true});
+            input.chooser = &chooser;
+        } else {
+            std::string text;
+            for (const auto& row : example.grid) {
+                for (std::size_t c = 0; c < row.size(); ++c) text += (c ? "\t" : "") + row[c];
+                text += "\r\n";
+            }
+            grid = GridModel(3, 3);
+            pasteWholeTable(grid, text, example.grid_name == "SGrid2");
+        }
+        input.grids[example.grid_name] = &grid;
+    }
+};
 
 // The example button types the data into the page and runs its action; the
 // note shows once under the report.
 TEST(CategoricalRegistry, EveryExampleRunsCleanly) {
-    const std::map<int, std::string> actions = {{1, "jssgbgs"}, {2, "jsfssgs"}, {3, "jsfslgs"},
-                                                {5, "jspdzl"},  {7, "jszjgl"},  {8, "jskfpz"}};
-    for (const auto& [sub, name] : actions) {
-        const Example* example = find_example("kf", sub);
+    const std::map<std::pair<std::string, int>, std::string> actions = {
+        {{"kf", 1}, "jssgbgs"}, {{"kf", 2}, "jsfssgs"}, {{"kf", 3}, "jsfslgs"}, {{"kf", 4}, "jshcl"},
+        {{"kf", 5}, "jspdzl"},  {{"kf", 6}, "jsrrpdzl"}, {{"kf", 7}, "jszjgl"}, {{"kf", 8}, "jskfpz"},
+        {{"kklq", 1}, "jskklqjy"}};
+    for (const auto& [key, name] : actions) {
+        const auto& [group, sub] = key;
+        const Example* example = find_example(group, sub);
         ASSERT_NE(example, nullptr) << sub;
         EXPECT_EQ(example->action, name);
         ActionInput input;
+        ExampleGrids grids;
+        grids.fill(*example, input);
         input.texts = example->texts;
         input.example_note = example->note;
         input.sub = sub;
@@ -53,8 +100,6 @@ TEST(CategoricalRegistry, EveryExampleRunsCleanly) {
             }
         }
     }
-    EXPECT_EQ(find_example("kf", 4), nullptr);
-    EXPECT_EQ(find_example("kf", 6), nullptr);
 }
 
 TEST(CategoricalRegistry, ExampleNotesShowTheData) {
@@ -78,8 +123,26 @@ TEST(CategoricalRegistry, ExampleNotesShowTheData) {
                   "<tr><td colspan=\"2\">-</td><td>20</td><td>106</td><td>126</td></tr>"
                   "<tr><td colspan=\"2\">合计</td><td>68</td><td>130</td><td>198</td></tr>"
                   "</table></tr>");
-    // the text copy reads the paired note as a table
+    EXPECT_EQ(find_example("kf", 4)->note,
+              report::table_open_99 +
+                  "<tr><td>组别</td><td>有效</td><td>无效</td><td>合计</td></tr>"
+                  "<tr><td>西药组</td><td>51</td><td>49</td><td>100</td></tr>"
+                  "<tr><td>中药组</td><td>35</td><td>45</td><td>80</td></tr>"
+                  "<tr><td>中西医结合组</td><td>59</td><td>15</td><td>74</td></tr>"
+                  "<tr><td>合计</td><td>145</td><td>109</td><td>254</td></tr></table></tr>");
+    EXPECT_EQ(find_example("kf", 6)->note,
+              report::table_open_99 +
+                  "<tr><td colspan=\"2\" rowspan=\"2\">甲试剂</td><td colspan=\"3\">乙试剂</td>"
+                  "<td rowspan=\"2\">合计</td></tr><tr><td>+</td><td>++</td><td>+++</td></tr>"
+                  "<tr><td colspan=\"2\">+</td><td>30</td><td>28</td><td>20</td><td>78</td></tr>"
+                  "<tr><td colspan=\"2\">++</td><td>6</td><td>18</td><td>28</td><td>52</td></tr>"
+                  "<tr><td colspan=\"2\">+++</td><td>35</td><td>17</td><td>25</td><td>77</td></tr>"
+                  "<tr><td colspan=\"2\">合计</td><td>71</td><td>63</td><td>73</td><td>207</td></tr>"
+                  "</table></tr>");
+    // the text copy reads the paired notes as tables
     EXPECT_TRUE(has(report::htmlcopy(find_example("kf", 5)->note), "\t+\t48\t24\t72\r\n"));
+    EXPECT_TRUE(has(report::htmlcopy(find_example("kf", 6)->note), "\t+++\t35\t17\t25\t77\r\n"));
+    EXPECT_TRUE(has(find_example("kklq", 1)->note, "，并得出结论：至少有一种止痛药的疗效与其他止痛药不同。"));
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ TEST(Registry, EveryActionOfBothPagesIsListedWithItsGroup) {
         EXPECT_EQ(action->group, group) << name;
         EXPECT_TRUE(static_cast<bool>(action->run)) << name;
     }
-    EXPECT_EQ(find_action("jstjy")->grids, std::vector<std::string>{"SGrid3"});
-    EXPECT_TRUE(find_action("jsdlybtjy")->grids.empty());
+    EXPECT_EQ(find_action("jstjy")->grids(), std::vector<std::string>{"SGrid3"});
+    EXPECT_TRUE(find_action("jsdlybtjy")->grids().empty());
 }
 
 TEST(Examples, EverySubAnalysisHasOneAndItRuns) {

@@ -2,9 +2,20 @@
 
 #include <algorithm>
 
+#include "analyses/registry.h"
 #include "report/html.h"
 
 namespace velmora::test {
+
+Column example_column(const std::string& group, int sub, std::size_t column) {
+    const Example* example = find_example(group, sub);
+    Column values;
+    if (example == nullptr) return values;
+    for (std::size_t r = 1; r < example->grid.size(); ++r)
+        if (column < example->grid[r].size() && !example->grid[r][column].empty())
+            values.push_back(example->grid[r][column]);
+    return values;
+}
 
 GridModel grid_of(const std::vector<std::string>& names, const std::vector<Column>& columns) {
     std::size_t length = 0;

@@ -13,6 +13,10 @@ namespace velmora::test {
 using Texts = std::map<std::string, std::string>;
 using Column = std::vector<std::string>;
 
+// A column of the data a registered example's button loads (0 the first),
+// so the tests run on the very numbers the example shows.
+Column example_column(const std::string& group, int sub, std::size_t column);
+
 // SGrid3 with names in row 1 and each column's values from row 2 down.
 GridModel grid_of(const std::vector<std::string>& names, const std::vector<Column>& columns);
 

@@ -8,14 +8,12 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const Column high_protein{"50", "47", "42", "43", "39", "51", "43", "48", "51", "42", "50", "43"};
-const Column low_protein{"36", "38", "37", "38", "36", "39", "37", "35", "33", "37", "39", "34", "36"};
-const Column before{"4.8", "5.1", "6.4", "5.7", "5.6", "5.3", "5.1", "4.9", "4.7", "3.5", "5.2", "5.3"};
-const Column after{"4.8", "4.9", "4.5", "5.4", "4.7", "3.8", "4.1", "3.2", "3.0", "3.2", "5.3", "5.1"};
-const Column weights{"3.90", "3.78", "2.98", "2.79", "3.99", "3.36", "3.69", "4.06", "2.99",
-                     "3.82", "3.16", "3.37", "3.56", "3.33", "3.52", "3.12", "3.39", "3.13",
-                     "2.92", "3.30", "3.83", "3.18", "2.82", "3.06", "3.63", "3.63", "3.30",
-                     "3.59", "3.56", "4.59", "3.46", "2.83", "3.68", "3.33", "3.05"};
+// The data of the examples of the three raw-data t tests.
+Column high_protein() { return example_column("tjy", 2, 0); }
+Column low_protein() { return example_column("tjy", 2, 1); }
+Column before() { return example_column("tjy", 3, 0); }
+Column after() { return example_column("tjy", 3, 1); }
+Column weights() { return example_column("tjy", 5, 0); }
 
 PageState raw_page(int sub, const std::vector<std::string>& names, const std::vector<Column>& columns) {
     PageState page;
@@ -25,7 +23,7 @@ PageState raw_page(int sub, const std::vector<std::string>& names, const std::ve
 }
 
 TEST(IndependentTRaw, ProteinExampleToEveryDigit) {
-    PageState page = raw_page(2, {"高蛋白组", "低蛋白组"}, {high_protein, low_protein});
+    PageState page = raw_page(2, {"高蛋白组", "低蛋白组"}, {high_protein(), low_protein()});
     page.note = "注";
     const Outcome out = jstjy(page.input());
     ASSERT_EQ(out.view, Outcome::View::Show);
@@ -64,7 +62,7 @@ TEST(IndependentTRaw, OneConstantColumnRunsBothTestsWithDfOfTheOther) {
 }
 
 TEST(PairedTRaw, CoffeeExampleToEveryDigit) {
-    const PageState page = raw_page(3, {"饮用前", "饮用后"}, {before, after});
+    const PageState page = raw_page(3, {"饮用前", "饮用后"}, {before(), after()});
     const Outcome out = jstjy(page.input());
     ASSERT_EQ(out.view, Outcome::View::Show);
     EXPECT_EQ(table_lines(out),
@@ -75,9 +73,9 @@ TEST(PairedTRaw, CoffeeExampleToEveryDigit) {
 }
 
 TEST(PairedTRaw, BlankCellLeavesItsRowOutOfBothColumns) {
-    Column gap = before;
+    Column gap = before();
     gap[2] = "";
-    const PageState page = raw_page(3, {"饮用前", "饮用后"}, {gap, after});
+    const PageState page = raw_page(3, {"饮用前", "饮用后"}, {gap, after()});
     const Lines lines = table_lines(jstjy(page.input()));
     EXPECT_EQ(lines[2], "样本量\t11\t11");
     EXPECT_EQ((Lines{lines.begin() + 5, lines.begin() + 11}),
@@ -130,7 +128,7 @@ TEST(TRaw, MessagesAndSilentEnds) {
 
 TEST(TRaw, OtherSubAnalysesDoNothing) {
     for (int sub : {0, 1, 4, 6, 7}) {
-        const PageState page = raw_page(sub, {"A", "B"}, {high_protein, low_protein});
+        const PageState page = raw_page(sub, {"A", "B"}, {high_protein(), low_protein()});
         const Outcome out = jstjy(page.input());
         EXPECT_TRUE(out.messages.empty()) << sub;
         EXPECT_EQ(out.view, Outcome::View::Keep) << sub;
@@ -138,7 +136,7 @@ TEST(TRaw, OtherSubAnalysesDoNothing) {
 }
 
 TEST(OneSampleTRaw, BirthWeightExampleToEveryDigit) {
-    PageState page = raw_page(5, {"难产新生儿体重"}, {weights});
+    PageState page = raw_page(5, {"难产新生儿体重"}, {weights()});
     page.texts["tjyEdit1"] = "3.30";
     EXPECT_EQ(table_lines(jstjy(page.input())),
               (Lines{"\t描述性统计量", "\t难产新生儿体重", "样本量\t35", "最小值\t2.79", "最大值\t4.59",
@@ -151,7 +149,7 @@ TEST(OneSampleTRaw, PComesFromTheRoundedT) {
     // t = 1.7730: tested as 2 with test_dec 0, as 1.77 with test_dec 2.
     struct Case { int test_dec; const char* t; const char* p; };
     for (const Case c : {Case{0, "t\t2", "P(双侧)\t0.0535"}, Case{2, "t\t1.77", "P(双侧)\t0.0857"}}) {
-        PageState page = raw_page(5, {"体重"}, {weights});
+        PageState page = raw_page(5, {"体重"}, {weights()});
         page.texts["tjyEdit1"] = "3.30";
         page.dec.test_dec = c.test_dec;
         const Lines lines = table_lines(jstjy(page.input()));
@@ -161,7 +159,7 @@ TEST(OneSampleTRaw, PComesFromTheRoundedT) {
 }
 
 TEST(OneSampleTRaw, ConstantColumnShowsDashesBesideTheOthers) {
-    PageState page = raw_page(5, {"体重", "", "C"}, {weights, {"5", "5", "5"}, {"1", "2", "3", "4"}});
+    PageState page = raw_page(5, {"体重", "", "C"}, {weights(), {"5", "5", "5"}, {"1", "2", "3", "4"}});
     page.check({1, 2, 3});
     page.texts["tjyEdit1"] = "3.30";
     const Outcome out = jstjy(page.input());
@@ -179,7 +177,7 @@ TEST(OneSampleTRaw, ConstantColumnShowsDashesBesideTheOthers) {
 TEST(OneSampleTRaw, TestValueMessagesComeAfterTheExtraction) {
     struct Case { const char* text; const char* message; };
     for (const Case c : {Case{"", "请输入检验值"}, Case{"3,30", "请输入有效检验值"}, Case{"x", "请输入有效检验值"}}) {
-        PageState page = raw_page(5, {"体重"}, {weights});
+        PageState page = raw_page(5, {"体重"}, {weights()});
         page.texts["tjyEdit1"] = c.text;
         const Outcome out = jstjy(page.input());
         EXPECT_EQ(out.messages, std::vector<std::string>{c.message}) << c.text;
@@ -188,7 +186,7 @@ TEST(OneSampleTRaw, TestValueMessagesComeAfterTheExtraction) {
 }
 
 TEST(OneSampleTRaw, ColumnNamesAreEscaped) {
-    PageState page = raw_page(5, {"a<b&c"}, {weights});
+    PageState page = raw_page(5, {"a<b&c"}, {weights()});
     page.texts["tjyEdit1"] = "3.3";
     const Outcome out = jstjy(page.input());
     EXPECT_NE(out.document.find("<td>a&lt;b&amp;c</td>"), std::string::npos);

@@ -12,10 +12,8 @@ const Texts drugs{{"zjydlybEdit1", "106"}, {"zjydlybEdit2", "2.37"}, {"zjydlybEd
                   {"zjydlybEdit4", "102"}, {"zjydlybEdit5", "1.53"}, {"zjydlybEdit6", "0.45"}};
 const Texts newborns{{"zjydybEdit1", "3.30"}, {"zjydybEdit2", "0.40"}, {"zjydybEdit3", "35"},
                      {"zjydybEdit4", "3.42"}};
-const Column weights{"3.90", "3.78", "2.98", "2.79", "3.99", "3.36", "3.69", "4.06", "2.99",
-                     "3.82", "3.16", "3.37", "3.56", "3.33", "3.52", "3.12", "3.39", "3.13",
-                     "2.92", "3.30", "3.83", "3.18", "2.82", "3.06", "3.63", "3.63", "3.30",
-                     "3.59", "3.56", "4.59", "3.46", "2.83", "3.68", "3.33", "3.05"};
+// The birth weights of the example "单样本Z检验(原始资料)".
+Column weights() { return example_column("zjy", 4, 0); }
 
 Outcome run(Outcome (*action)(const ActionInput&), const Texts& base, const Texts& changes = {}) {
     PageState page;
@@ -119,21 +117,12 @@ PageState raw_page(int sub, const std::vector<std::string>& names, const std::ve
     return page;
 }
 
-const Column control{
-    "1.28", "2.40", "1.47", "2.17", "1.99", "0.97", "1.52", "2.43", "1.43", "0.95", "1.93",
-    "3.02", "2.30", "2.50", "2.03", "1.01", "3.86", "0.65", "2.52", "2.69", "1.99", "1.20",
-    "2.08", "2.35", "2.45", "2.25", "2.29", "2.13", "2.70", "2.46", "1.07", "1.81", "1.59",
-    "2.16", "2.07", "1.96", "2.53", "1.90", "1.53", "1.88", "1.63", "2.43", "2.01", "2.35",
-    "2.81", "2.10", "1.64", "2.17", "1.84", "2.45", "1.64", "0.70", "2.19", "1.20", "1.91"};
-const Column trial{
-    "3.34", "1.65", "2.72", "2.47", "3.07", "2.94", "2.33", "1.88", "1.39", "2.21", "2.64",
-    "2.57", "3.14", "1.27", "2.24", "2.38", "2.26", "1.99", "2.27", "2.29", "1.90", "2.45",
-    "1.87", "1.67", "1.92", "1.82", "2.39", "3.35", "1.49", "0.63", "2.25", "1.99", "2.37",
-    "2.49", "3.58", "2.69", "2.18", "2.03", "1.88", "2.35", "1.60", "2.96", "2.28", "2.51",
-    "2.44", "2.34", "2.69", "1.42", "1.88", "1.89", "2.19", "2.67", "2.09", "1.71", "2.20"};
+// The triglyceride reductions of the example "独立样本Z检验(原始资料)".
+Column control() { return example_column("zjy", 2, 0); }
+Column trial() { return example_column("zjy", 2, 1); }
 
 TEST(TwoSampleZRaw, TriglycerideExampleToEveryDigit) {
-    const PageState page = raw_page(2, {"对照组", "实验组"}, {control, trial});
+    const PageState page = raw_page(2, {"对照组", "实验组"}, {control(), trial()});
     EXPECT_EQ(table_lines(jszjy(page.input())),
               (Lines{"\t描述性统计量", "\t对照组\t实验组", "样本量\t55\t55", "最小值\t0.65\t0.63",
                      "最大值\t3.86\t3.58", "平均数\t1.97\t2.24", "标准差\t0.60\t0.55",
@@ -176,7 +165,7 @@ TEST(TwoSampleZRaw, Messages) {
 }
 
 TEST(OneSampleZRaw, KnownSigmaBirthWeightExampleToEveryDigit) {
-    PageState page = raw_page(4, {"难产新生儿体重"}, {weights});
+    PageState page = raw_page(4, {"难产新生儿体重"}, {weights()});
     page.texts = {{"zjyEdit1", "3.30"}, {"zjyEdit2", "0.40"}};
     EXPECT_EQ(table_lines(jszjy(page.input())),
               (Lines{"\t描述性统计量", "\t难产新生儿体重", "样本量\t35", "最小值\t2.79", "最大值\t4.59",
@@ -186,7 +175,7 @@ TEST(OneSampleZRaw, KnownSigmaBirthWeightExampleToEveryDigit) {
 }
 
 TEST(OneSampleZRaw, KnownSigmaTestsAConstantColumnToo) {
-    PageState page = raw_page(4, {"体重", "常数"}, {weights, {"7", "7", "7"}});
+    PageState page = raw_page(4, {"体重", "常数"}, {weights(), {"7", "7", "7"}});
     page.texts = {{"zjyEdit1", "3.30"}, {"zjyEdit2", "0.40"}};
     const Lines lines = table_lines(jszjy(page.input()));
     EXPECT_EQ((Lines{lines.begin() + 12, lines.end()}),
@@ -220,7 +209,7 @@ TEST(OneSampleZRaw, MessagesInOrder) {
         {{{"zjyEdit1", "3.3"}, {"zjyEdit2", "-0.4"}}, "总体标准差不能为负数"},
     };
     for (const auto& c : cases) {
-        PageState page = raw_page(4, {"体重"}, {weights});
+        PageState page = raw_page(4, {"体重"}, {weights()});
         page.texts = c.texts;
         const Outcome out = jszjy(page.input());
         EXPECT_EQ(out.messages, std::vector<std::string>{c.message}) << c.message;
@@ -235,7 +224,7 @@ TEST(OneSampleZRaw, MessagesInOrder) {
 
 TEST(ZRaw, OtherSubAnalysesDoNothing) {
     for (int sub : {0, 1, 3, 5}) {
-        const PageState page = raw_page(sub, {"A", "B"}, {control, trial});
+        const PageState page = raw_page(sub, {"A", "B"}, {control(), trial()});
         EXPECT_EQ(jszjy(page.input()).view, Outcome::View::Keep) << sub;
     }
 }

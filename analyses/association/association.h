@@ -1,0 +1,27 @@
+#pragma once
+// The calculate actions of the descriptive-statistics, correlation and
+// regression pages, and the procedures behind their shared buttons.
+#include "analyses/action.h"
+
+namespace velmora {
+
+// Descriptive statistics of every ticked column (jbtj_sub 1).
+Outcome jsjbtjl(const ActionInput& input);
+// Correlation of the columns the combo boxes name, by xgfx_sub: 1 Pearson,
+// 2 Spearman, 3 Kendall's tau-b, 4 partial correlation.
+Outcome jsxgfx(const ActionInput& input);
+// Linear regression on the ticked columns, by hgfx_sub: 1 simple, 2 multiple.
+Outcome jshgfx(const ActionInput& input);
+
+namespace association {
+
+Outcome pearson(const ActionInput& input);
+Outcome spearman(const ActionInput& input);
+Outcome kendall(const ActionInput& input);
+Outcome partial_correlation(const ActionInput& input);
+Outcome simple_regression(const ActionInput& input);
+Outcome multiple_regression(const ActionInput& input);
+
+}  // namespace association
+
+}  // namespace velmora

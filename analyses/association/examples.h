@@ -1,0 +1,12 @@
+#pragma once
+// The descriptive-statistics, correlation and regression examples, for the
+// family's registry entry.
+#include <vector>
+
+#include "analyses/registry.h"
+
+namespace velmora {
+
+std::vector<Example> association_examples();
+
+}  // namespace velmora

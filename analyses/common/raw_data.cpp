@@ -1,0 +1,25 @@
+#include "analyses/common/raw_data.h"
+
+#include "analyses/common/action_kit.h"
+
+namespace velmora {
+
+std::optional<RawData> raw_columns(const ActionInput& input, ReadMode mode) {
+    const GridModel* grid = input.grid("SGrid3");
+    if (grid == nullptr || input.chooser == nullptr) return std::nullopt;
+    RawData data{grid3toarr(*grid, *input.chooser, mode), {}};
+    if (data.table.columns.empty() || data.table.n < 2) return std::nullopt;
+    data.summary = calcarr1(*grid, data.table);
+    return data;
+}
+
+Outcome too_few_values(ReadMode mode) {
+    return end_silently(mode == ReadMode::CompleteRows ? "所选列中没有两行以上完整的数值"
+                                                       : "所选列中没有两个以上的数值");
+}
+
+bool constant(const ColumnSummary& column) { return column.min == column.max; }
+
+long double sd_of(const ColumnSummary& column) { return constant(column) ? 0 : column.sd; }
+
+}  // namespace velmora

@@ -1,0 +1,83 @@
+// The simple calculation: one-way analysis of variance from each group's
+// size, mean and standard deviation typed in its column (rows 2 to 4), with
+// LSD and Bonferroni comparisons on request.
+#include <cmath>
+
+#include "analyses/common/action_kit.h"
+#include "analyses/means/anova.h"
+#include "analyses/means/anova_common.h"
+#include "analyses/common/raw_data.h"
+#include "analyses/common/report_blocks.h"
+#include "report/html.h"
+
+namespace velmora::means {
+
+namespace {
+
+constexpr const char* kInvalidSummary = "样本量须为正整数，标准差不能为负数";
+// Beyond this the degrees of freedom would not fit the distribution routines.
+constexpr long double kMaxTotal = 1e9L;
+
+struct Summary {
+    GroupMean group;
+    long double sd = 0;
+};
+
+bool valid(const Summary& s) {
+    return s.group.n >= 1 && s.group.n == std::floor(s.group.n) && s.sd >= 0;
+}
+
+// A column's first three numbers; a column with two counts its standard
+// deviation as 0.
+Summary summary_of(const NumericColumn& column, const ColumnSummary& names) {
+    const auto& v = column.values;
+    return {{column.column, report::escape(names.name), v[0], v[1]}, v.size() > 2 ? v[2] : 0.0};
+}
+
+}  // namespace
+
+Outcome summary_anova(const ActionInput& input, const Inputs& options) {
+    const auto raw = raw_columns(input, ReadMode::PerColumn);
+    if (!raw) return too_few_values(ReadMode::PerColumn);
+    if (raw->summary.columns.size() < 2) return end_silently(kTooFewColumns);
+    std::vector<Summary> summaries;
+    for (std::size_t k = 0; k < raw->table.columns.size(); ++k) {
+        summaries.push_back(summary_of(raw->table.columns[k], raw->summary.columns[k]));
+        if (!valid(summaries.back())) return stop(kInvalidSummary);
+    }
+
+    const Decimals& dec = input.dec;
+    const int g = static_cast<int>(summaries.size());
+    long double N = 0, T = 0;
+    for (const Summary& s : summaries) {
+        N += s.group.n;
+        T += s.group.n * s.group.mean;
+    }
+    if (N > kMaxTotal) return stop(kInvalidSummary);
+    long double ssa = 0, sse = 0;
+    std::vector<GroupMean> groups;
+    for (const Summary& s : summaries) {
+        ssa += s.group.n * (s.group.mean - T / N) * (s.group.mean - T / N);
+        sse += s.sd * s.sd * (s.group.n - 1);
+        groups.push_back(s.group);
+    }
+    const int df_e = static_cast<int>(N) - g;
+    const long double msa = ssa / (g - 1);
+    const long double mse = sse / df_e;
+
+    report::Table table;
+    table.title("方差分析")
+        .row("组间离均差平方和SSA", proc_cell(ssa, dec))
+        .row("组内离均差平方和SSE", proc_cell(sse, dec))
+        .row("组间均方MSA", proc_cell(msa, dec))
+        .row("组内均方MSE", proc_cell(mse, dec))
+        .row("组间自由度(g-1)", count_text(g - 1))
+        .row("组内自由度(n-g)", count_text(df_e));
+    f_test(table, f_label(g - 1, df_e), msa / mse, g - 1, df_e, dec);
+    std::string document = report::htmlhead(input.style) + "<br>" + table.closed(1);
+    if (options.checked("jyjslsdCheckBox1")) document += lsd_table(groups, {mse, df_e}, dec);
+    if (options.checked("jyjsbonCheckBox1")) document += bonferroni_table(groups, {mse, df_e}, dec);
+    return show(document + input.example_note + "<br>" + kReportEnd, input);
+}
+
+}  // namespace velmora::means

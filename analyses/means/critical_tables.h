@@ -1,0 +1,26 @@
+#pragma once
+// The two critical-value tables of the multiple comparisons, held as the
+// hidden string grids dunGrid1 and snkGrid1 hold them, and their lookup.
+#include <string>
+#include <vector>
+
+namespace velmora::means {
+
+struct CriticalTable {
+    // cells[row][column]: [0][0] the title, row 0 the column keys, column 0
+    // the degrees of freedom, the row after the last data row "上一行为无穷大".
+    std::vector<std::vector<std::string>> cells;
+    int last_row = 0;  // the last data row; its df stands for infinity
+};
+
+const CriticalTable& dunGrid1();  // columns 1 … 9: treatment groups against the control
+const CriticalTable& snkGrid1();  // columns 1 … 9: spans a = 2 … 10
+
+// The row of the tabulated df nearest df_e, the exact midpoint going to
+// the smaller df; the last row from its df on.
+int table_row(const CriticalTable& table, int df_e);
+// "P>0.05" when the critical value in `column` of df_e's row is at least
+// |statistic|, otherwise "P<0.05".
+std::string table_verdict(const CriticalTable& table, int df_e, int column, long double statistic);
+
+}  // namespace velmora::means

@@ -1,0 +1,38 @@
+// Wilcoxon signed-rank test of two paired columns, read by complete rows:
+// the differences first column minus second.
+#include <utility>
+
+#include "analyses/rank/actions.h"
+#include "analyses/rank/ranks.h"
+#include "analyses/rank/signed_rank.h"
+
+namespace velmora::rank {
+
+Outcome wilcoxon_paired(const ActionInput& input) {
+    auto data = raw_columns(input, ReadMode::CompleteRows);
+    if (!data) return too_few_values(ReadMode::CompleteRows);
+    auto& columns = data->table.columns;
+    if (columns.size() != 2) return stop("请选择两个计算列");
+    // Complete rows: both columns hold the same rows, in grid order.
+    std::vector<double>& x = columns[0].values;
+    std::vector<double>& y = columns[1].values;
+
+    std::vector<double> differences;
+    differences.reserve(x.size());
+    for (std::size_t i = 0; i < x.size(); ++i) differences.push_back(rounded_difference(x[i], y[i]));
+    const Decimals& dec = input.dec;
+    const SignedRankTest test = signed_rank_test(differences, dec);
+
+    report::Table table(3);
+    rank_descriptives(table, data->summary, {median(std::move(x)), median(std::move(y))}, dec);
+    table.title("配对样本秩和检验")
+        .row("T(+)", typed_text(test.plus))
+        .row("T(-)", typed_text(test.minus))
+        .row("T", typed_text(test.t));
+    z_block(table, test.z, dec, kAllDifferencesZero);
+    report::Document doc(input.style);
+    doc << table;
+    return finish(doc, 3, 1, input);
+}
+
+}  // namespace velmora::rank

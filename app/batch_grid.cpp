@@ -1,0 +1,189 @@
+#include "app/batch_grid.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScrollBar>
+#include <algorithm>
+#include <climits>
+
+namespace velmora {
+
+class BatchGridModel : public QAbstractTableModel {
+public:
+    BatchGridModel(const GridModel& grid, std::set<int> typed, QObject* parent)
+        : QAbstractTableModel(parent), grid_(grid), typed_(std::move(typed)) {}
+
+    GridModel& grid() { return grid_; }
+    void reset(const GridModel& grid) {
+        beginResetModel();
+        grid_ = grid;
+        endResetModel();
+    }
+    void redraw() {
+        if (rowCount() > 0 && columnCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : std::max(grid_.rowCount() - 1, 0);
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : grid_.columnCount();
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid()) return {};
+        if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            const std::string_view text = grid_.cell(index.row() + 1, index.column());
+            return QString::fromUtf8(text.data(), qsizetype(text.size()));
+        }
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(Qt::AlignVCenter |
+                                       (index.column() >= 2 ? Qt::AlignRight : Qt::AlignHCenter));
+        return {};
+    }
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        if (!index.isValid() || role != Qt::EditRole) return false;
+        const QByteArray text = value.toString().toUtf8();
+        grid_.setCell(index.row() + 1, index.column(), {text.constData(), std::size_t(text.size())});
+        emit dataChanged(index, index);
+        return true;
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        if (!index.isValid()) return Qt::NoItemFlags;
+        const Qt::ItemFlags base = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+        return typed_.contains(index.column()) ? base | Qt::ItemIsEditable : base;
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role != Qt::DisplayRole) return {};
+        if (orientation == Qt::Vertical) return section + 1;
+        const std::string_view text = grid_.cell(0, section);
+        return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    }
+
+private:
+    GridModel grid_;
+    std::set<int> typed_;
+};
+
+BatchGridView::BatchGridView(const GridModel& grid, std::set<int> typed, int lastSelected, QWidget* parent)
+    : QTableView(parent),
+      model_(new BatchGridModel(grid, typed, this)),
+      typed_(std::move(typed)),
+      last_selected_(lastSelected),
+      popup_(new QMenu(this)) {
+    setModel(model_);
+    setSelectionMode(ContiguousSelection);
+    setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
+    verticalHeader()->hide();
+    horizontalHeader()->setDefaultSectionSize(72);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    // The number and row-label columns are narrow; results with their
+    // remarks ("0.3759(校正)") are wide.
+    setColumnWidth(0, 48);
+    setColumnWidth(1, 40);
+    for (int col = 5; col < model_->columnCount(); ++col) setColumnWidth(col, 110);
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int col = 0; col < model_->columnCount(); ++col) width += columnWidth(col);
+    setMinimumWidth(std::min(width, 420));
+}
+
+const GridModel& BatchGridView::gridModel() const { return model_->grid(); }
+
+void BatchGridView::setGrid(const GridModel& grid) {
+    const int row = currentGridRow(), col = currentGridColumn();
+    model_->reset(grid);
+    setCurrentCell(row, col);
+}
+
+void BatchGridView::setCurrentCell(int row, int col) {
+    const QModelIndex index = model_->index(std::clamp(row, 1, model_->rowCount()) - 1,
+                                            std::clamp(col, 0, model_->columnCount() - 1));
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
+}
+
+int BatchGridView::currentGridRow() const { return currentIndex().isValid() ? currentIndex().row() + 1 : 1; }
+
+int BatchGridView::currentGridColumn() const { return currentIndex().isValid() ? currentIndex().column() : 0; }
+
+GridRect BatchGridView::selectionRect() const {
+    const QItemSelection selection = selectionModel()->selection();
+    if (selection.isEmpty()) return {currentGridRow(), currentGridColumn(), currentGridRow(), currentGridColumn()};
+    GridRect rect{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (const QItemSelectionRange& range : selection) {
+        rect.top = std::min(rect.top, range.top() + 1);
+        rect.left = std::min(rect.left, range.left());
+        rect.bottom = std::max(rect.bottom, range.bottom() + 1);
+        rect.right = std::max(rect.right, range.right());
+    }
+    return rect;
+}
+
+void BatchGridView::changed() { model_->redraw(); }
+
+void BatchGridView::copySelection() {
+    QApplication::clipboard()->setText(QString::fromStdString(StringGridSelectText(gridModel(), selectionRect())));
+}
+
+void BatchGridView::pasteClipboard() {
+    const std::string text = QApplication::clipboard()->text().toStdString();
+    if (text.empty()) return;
+    pasteBlock(model_->grid(), currentGridRow(), currentGridColumn(), text);
+    changed();
+}
+
+void BatchGridView::cleanSelection() {
+    const GridRect rect = selectionRect();
+    for (int row = rect.top; row <= rect.bottom; ++row)
+        for (int col = rect.left; col <= rect.right; ++col) model_->grid().setCell(row, col, "");
+    changed();
+}
+
+void BatchGridView::cutSelection() {
+    copySelection();
+    cleanSelection();
+}
+
+void BatchGridView::clearAll() {
+    GridModel& grid = model_->grid();
+    for (int col = 0; col < grid.columnCount(); ++col)
+        if (typed_.empty() || typed_.contains(col)) grid.clearColumn(col, 1, grid.rowCount() - 1);
+    changed();
+}
+
+void BatchGridView::selectColumns() {
+    selectionModel()->select(QItemSelection(model_->index(0, 1), model_->index(model_->rowCount() - 1, last_selected_)),
+                             QItemSelectionModel::ClearAndSelect);
+}
+
+void BatchGridView::moveRight() {
+    const int row = currentGridRow(), col = currentGridColumn();
+    if (col < model_->columnCount() - 1)
+        setCurrentCell(row, col + 1);
+    else if (row < model_->rowCount())
+        setCurrentCell(row + 1, 1);
+}
+
+void BatchGridView::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && state() == EditingState) return;
+    if (enter) {
+        moveRight();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void BatchGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    QTableView::closeEditor(editor, hint);
+    if (hint == QAbstractItemDelegate::SubmitModelCache) moveRight();
+}
+
+void BatchGridView::contextMenuEvent(QContextMenuEvent* event) { popup_->exec(event->globalPos()); }
+
+}  // namespace velmora

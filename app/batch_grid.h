@@ -1,0 +1,57 @@
+#pragma once
+// The batch window's two grids: row 0 of the grid model is the title row,
+// every other row and every column (the table numbers in column 0
+// included) is shown as a cell. Only the count columns of the input grid
+// can be typed into; the clipboard commands work on both.
+#include <QTableView>
+#include <set>
+
+#include "data/grid_model.h"
+#include "data/grid_text.h"
+
+class QMenu;
+
+namespace velmora {
+
+class BatchGridModel;
+
+class BatchGridView : public QTableView {
+    Q_OBJECT
+public:
+    // `typed` are the grid columns the user types into ("清空" empties them,
+    // or every column when there are none); `lastSelected` the last column
+    // "全选" takes, from column 1.
+    BatchGridView(const GridModel& grid, std::set<int> typed, int lastSelected, QWidget* parent = nullptr);
+
+    const GridModel& gridModel() const;
+    void setGrid(const GridModel& grid);
+    void setCurrentCell(int row, int col);  // grid coordinates
+    int currentGridRow() const;
+    int currentGridColumn() const;
+    GridRect selectionRect() const;
+    QMenu* popupMenu() const { return popup_; }
+
+public slots:
+    void copySelection();   // "复制"
+    void pasteClipboard();  // "粘贴": the block at the current cell, the grid not enlarged
+    void cleanSelection();  // "清除": the selected cells emptied
+    void cutSelection();    // "剪切"
+    void clearAll();        // "清空": every typed column, or every cell, of every row
+    void selectColumns();   // "全选": columns 1 to the last selectable, all rows
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void moveRight();
+    void changed();
+
+    BatchGridModel* model_;
+    std::set<int> typed_;
+    int last_selected_;
+    QMenu* popup_;
+};
+
+}  // namespace velmora

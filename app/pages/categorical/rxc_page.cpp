@@ -1,0 +1,166 @@
+// kfNotebook1 page 1 (kfhclPage1): the R×C table in the grid SGrid1, its
+// three layouts, the row and column counts and the pairwise options. What
+// the controls do to the grid is the engine's (analyses/categorical/
+// contingency.h); the page only reads the controls and shows the grid.
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "analyses/categorical/contingency.h"
+#include "app/grids/grid_view.h"
+#include "app/pages/categorical/kf_pages.h"
+#include "app/pages/categorical/up_down_edit.h"
+#include "app/pages/form_kit.h"
+
+namespace velmora::kf {
+
+namespace {
+
+class RxcPage : public Page {
+public:
+    explicit RxcPage(QWidget* parent) : Page(parent) {
+        setObjectName("kfhclPage1");
+        auto* title = new QLabel("独立样本行乘列资料卡方检验", this);
+        title->setAlignment(Qt::AlignCenter);
+
+        auto* layouts = new QHBoxLayout;
+        const char* captions[] = {"行列表格式", "使用样本数、发生数格式", "使用样本数、发生率格式"};
+        for (int i = 0; i < 3; ++i) {
+            radios_[i] = new QRadioButton(captions[i], this);
+            radios_[i]->setObjectName(QString("hclRadioButton%1").arg(i + 1));
+            layouts->addWidget(radios_[i]);
+            connect(radios_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+                if (on) chooseLayout(static_cast<RxcLayout>(i + 1));
+            });
+        }
+        layouts->addStretch();
+
+        rows_ = new UpDownEdit(this, "hclEdit1", 2, 0);
+        cols_ = new UpDownEdit(this, "hclEdit2", 2, 0);
+        pairwise_ = new QCheckBox("两两比较", this);
+        pairwise_->setObjectName("hclCheckBox1");
+        bonferroni_ = new QCheckBox("Bonferroni校正", this);
+        bonferroni_->setObjectName("hclCheckBox2");
+        bonferroni_->setEnabled(false);
+        auto* sizes = new QHBoxLayout;
+        sizes->addWidget(new QLabel("行", this));
+        sizes->addWidget(rows_);
+        sizes->addSpacing(8);
+        sizes->addWidget(new QLabel("列", this));
+        sizes->addWidget(cols_);
+        sizes->addSpacing(16);
+        sizes->addWidget(pairwise_);
+        sizes->addWidget(bonferroni_);
+        sizes->addStretch();
+
+        grid_ = new GridView(GridKind::Table, this);
+        grid_->setObjectName(kRxcGrid);
+        QPushButton* calculate = calculateButton(this, this, "jshclbutton1", "jshcl", "计算", "计算行×列");
+        auto* clear = new QPushButton("清除", this);
+        clear->setObjectName("qchclbutton1");
+        clear->setAutoDefault(false);
+        auto* buttons = new QHBoxLayout;
+        buttons->addWidget(calculate);
+        buttons->addWidget(clear);
+        buttons->addStretch();
+
+        auto* column = new QVBoxLayout(this);
+        column->addWidget(title);
+        column->addLayout(layouts);
+        column->addLayout(sizes);
+        column->addLayout(buttons);
+        column->addWidget(grid_, 1);
+
+        {
+            // The page opens on the table layout with Bonferroni not yet offered.
+            const QSignalBlocker quiet(radios_[0]);
+            radios_[0]->setChecked(true);
+        }
+        connect(rows_, &UpDownEdit::clicked, this, &RxcPage::rowsChanged);
+        connect(cols_, &UpDownEdit::clicked, this, &RxcPage::columnsChanged);
+        connect(pairwise_, &QCheckBox::toggled, this, [this](bool on) {
+            bonferroni_->setEnabled(on);
+            bonferroni_->setChecked(on);
+        });
+        connect(clear, &QPushButton::clicked, this, &RxcPage::clearTable);
+        connect(grid_, &GridView::calculateRequested, this, [this] { emit calculateRequested("jshcl"); });
+        connect(grid_, &GridView::tablePasted, this, &RxcPage::followPastedTable);
+    }
+
+    QWidget* firstInput() const override { return grid_; }
+
+    // Entering the page (hclExecute).
+    void applySub(int) override {
+        reshape([this](GridModel& grid) { rxc_refresh_headers(grid, layout()); });
+        grid_->verticalHeader()->setFixedWidth(50);
+    }
+
+private:
+    RxcLayout layout() const {
+        if (radios_[1]->isChecked()) return RxcLayout::Events;
+        if (radios_[2]->isChecked()) return RxcLayout::Rates;
+        return RxcLayout::Table;
+    }
+
+    template <class Change>
+    void reshape(Change change) {
+        GridModel grid = grid_->gridModel();
+        change(grid);
+        grid_->setGrid(grid);
+    }
+
+    // hclhlbxz, hclfssxz, hclfslxz.
+    void chooseLayout(RxcLayout chosen) {
+        const bool table = chosen == RxcLayout::Table;
+        pairwise_->setEnabled(table);
+        bonferroni_->setEnabled(table);
+        if (!table) cols_->setValue(2);
+        cols_->setEnabled(table);
+        reshape([&](GridModel& grid) { rxc_choose_layout(grid, chosen, rows_->value(), cols_->value()); });
+        grid_->setFocus();
+    }
+
+    void rowsChanged() {
+        if (rows_->value() < 2) rows_->setValue(2);
+        reshape([this](GridModel& grid) { rxc_set_rows(grid, rows_->value(), cols_->value()); });
+    }
+
+    void columnsChanged() {
+        if (cols_->value() < 2) cols_->setValue(2);
+        if (layout() != RxcLayout::Table) return;
+        reshape([this](GridModel& grid) { rxc_set_columns(grid, rows_->value(), cols_->value()); });
+    }
+
+    void clearTable() {
+        emit clearRequested();
+        reshape([this](GridModel& grid) { rxc_clear(grid, layout(), rows_->value(), cols_->value()); });
+        grid_->setCurrentCell(1, 1);
+        grid_->setFocus();
+    }
+
+    // A table pasted whole sets the counts of rows (and, as a table, columns).
+    void followPastedTable() {
+        const GridModel& grid = grid_->gridModel();
+        rows_->setValue(grid.rowCount() - 1);
+        if (layout() == RxcLayout::Table) cols_->setValue(grid.columnCount() - 1);
+    }
+
+    QRadioButton* radios_[3];
+    UpDownEdit* rows_;
+    UpDownEdit* cols_;
+    QCheckBox* pairwise_;
+    QCheckBox* bonferroni_;
+    GridView* grid_;
+};
+
+}  // namespace
+
+Page* createRcPage(QWidget* parent) { return new RxcPage(parent); }
+
+}  // namespace velmora::kf

@@ -1,0 +1,58 @@
+#pragma once
+// TForm7 "系统设置": the keys of kf.ini as check boxes, spinners, a font
+// button and the result font size. "保存" writes them in the order the
+// settings engine gives (settings/dialog.h) and hands the new settings to the
+// main window; "取消" closes without change.
+#include <QDialog>
+#include <QFont>
+#include <optional>
+
+#include "settings/dialog.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+
+namespace velmora {
+
+class TForm1;
+
+class TForm7 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm7(TForm1& main);
+
+    // The font dialog's answer (szfontButton1Click after OK).
+    void setChosenFont(const QFont& font);
+
+public slots:
+    void szfontButton1Click();
+    void Button1Click();  // "保存"
+
+protected:
+    void showEvent(QShowEvent* event) override;  // FormShow
+    bool event(QEvent* event) override;          // FormActivate: focus on the first box
+
+private:
+    void fill(const DialogChoices& choices);
+    DialogChoices choices() const;
+
+    TForm1& main_;
+    QCheckBox* saveFun_;
+    QCheckBox* toolbar_;
+    QCheckBox* menuPos_;
+    QCheckBox* winMax_;
+    QCheckBox* pos_;
+    QSpinBox* rowNum_;
+    QSpinBox* testDec_;
+    QSpinBox* pDec_;
+    QSpinBox* procDec_;
+    QPushButton* fontButton_;
+    QSlider* resultSize_;
+    QLineEdit* resultSizeEdit_;
+    std::optional<QFont> chosenFont_;
+};
+
+}  // namespace velmora

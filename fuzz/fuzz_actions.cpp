@@ -1,0 +1,100 @@
+// Every registered calculate action with fuzzed control texts and grids, as
+// a user could type or paste them: the first byte picks the action and its
+// sub-analysis, the rest is cut at NUL bytes into one text per input (a
+// grid's text is pasted as the clipboard would be). Whatever comes in, the
+// action ends with messages or a well-formed report whose numbers are all
+// numbers, and its write-backs are numbers or text, never "nan" or "inf".
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "analyses/registry.h"
+#include "data/grid_text.h"
+#include "properties.h"
+#include "report/html.h"
+
+using namespace velmora;
+
+namespace {
+
+// Check boxes, radio buttons and combo boxes can only hold what the page
+// offers; an edit takes anything. A name the report prints is fixed, like
+// the grid's variable names, so that no typed name can look like a
+// non-number.
+std::string control_text(const Control& control, const std::string& text) {
+    const unsigned char first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
+    switch (control.kind) {
+        case InputKind::Text: return "W";
+        case InputKind::Check:
+        case InputKind::Radio: return first % 2 ? "1" : "0";
+        case InputKind::Combo:
+            return std::to_string(control.items.empty() ? 0 : first % control.items.size());
+        case InputKind::Spinner:
+            return std::to_string(control.low + (control.high > control.low ? first % (control.high - control.low + 1) : 0));
+        default: return text;
+    }
+}
+
+// The raw-data grid as after a paste at its first data cell, the variable
+// names fixed so that no typed name can look like a non-number.
+GridModel raw_grid(const std::string& text) {
+    GridModel grid(152, 101);
+    for (int col = 1; col <= 100; ++col) grid.setCell(1, col, "C" + std::to_string(col));
+    pasteBlock(grid, 2, 1, text);
+    return grid;
+}
+
+GridModel table_grid(const std::string& text) {
+    GridModel grid(3, 3);
+    pasteWholeTable(grid, text, false);
+    return grid;
+}
+
+void require_numbers(std::string_view text, std::string_view what) {
+    fuzz::require(!fuzz::names_a_non_number(text), what, text);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
+    if (size < 2) return 0;
+    const auto& actions = all_actions();
+    const ActionInfo& action = actions[data[0] % actions.size()];
+    const int sub = action.subs.empty() ? 0 : action.subs[data[1] % action.subs.size()].sub;
+    const std::string_view rest(reinterpret_cast<const char*>(data) + 2, size - 2);
+    const auto inputs = action.read_in(sub);
+    const auto texts = fuzz::split_input(rest, inputs.size() + 1);
+
+    ActionInput input;
+    std::map<std::string, GridModel> grids;
+    ColumnChooser chooser;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const Control& control = *inputs[i];
+        if (control.kind == InputKind::Grid)
+            grids.emplace(control.name, control.name == "SGrid3" ? raw_grid(texts[i]) : table_grid(texts[i]));
+        else
+            input.texts[control.name] = control_text(control, texts[i]);
+    }
+    // The chooser: the columns the last text's bytes name, or the start's C1 and C2.
+    if (!texts.back().empty()) {
+        std::map<int, bool> ticked;  // sorted, each column once, as the chooser keeps them
+        for (unsigned char c : texts.back().substr(0, 8)) ticked[1 + c % 12] = (c & 0x80) == 0;
+        chooser.entries.clear();
+        for (const auto& [column, checked] : ticked) chooser.entries.push_back({column, checked});
+    }
+    for (const auto& [name, grid] : grids) input.grids[name] = &grid;
+    input.chooser = &chooser;
+    input.sub = sub;
+
+    const Outcome outcome = action.run(input);
+    for (const auto& message : outcome.messages) require_numbers(message, "a message names a non-number");
+    for (const auto& [name, text] : outcome.edits) require_numbers(text, "a write-back names a non-number");
+    require_numbers(outcome.value, "the calculator's value names a non-number");
+    if (outcome.view == Outcome::View::Show) {
+        fuzz::require_well_formed_report(outcome.document);
+        const std::string text = report::report_text(outcome.document);
+        require_numbers(text, "the report names a non-number");
+        fuzz::require_plain_text(text);
+    }
+    return 0;
+}

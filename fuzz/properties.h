@@ -1,0 +1,29 @@
+#pragma once
+// What every fuzz target checks besides the absence of crashes: the
+// properties a user relies on when pasting anything at all. A broken
+// property aborts, so libFuzzer keeps the input as a crash.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::fuzz {
+
+// Stops the run with `what` and the offending text when `holds` is false.
+void require(bool holds, std::string_view what, std::string_view text = {});
+
+// A number of the report that is not a number: "nan" or "inf" standing as a
+// word of its own (case ignored), as printf and streams write them.
+bool names_a_non_number(std::string_view text);
+
+// The report's tags are all ones the report pieces write, opened and closed
+// in order; every '<' and '&' of the text is markup or an entity, so user
+// text arrived escaped.
+void require_well_formed_report(std::string_view html);
+
+// The text copy of a report holds no markup.
+void require_plain_text(std::string_view text);
+
+// The fuzz input cut into `count` texts at NUL bytes (missing ones empty).
+std::vector<std::string> split_input(std::string_view data, std::size_t count);
+
+}  // namespace velmora::fuzz

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "analyses/association/association.h"
+#include "data/columns.h"
+#include "fixtures.h"
+
+namespace velmora::test {
+namespace {
+
+const Column group_a{"5.61", "4.18", "3.21", "2.41", "2.12", "6.81", "3.47", "4.46", "1.98",
+                     "3.03", "3.96", "4.91", "4.42", "6.92", "4.89", "2.99", "3.51", "5.91",
+                     "4.90", "4.59", "5.04", "4.16", "4.91", "4.85", "4.70"};
+const Column group_b{"4.76", "6.54", "5.65", "5.30", "4.96", "6.30", "6.17", "4.40", "5.75",
+                     "4.42", "4.54", "5.10", "5.37", "4.21", "5.44", "5.81", "4.65", "6.05",
+                     "4.82", "5.53", "5.00", "4.66", "4.37", "4.42", "4.38"};
+
+const char* const kBoxes[] = {"msjbCheckBox1", "mszxqjCheckBox1", "msjwjzCheckBox1", "msjcCheckBox1",
+                              "msbzwCheckBox1", "msbyxsCheckBox1", "mszwsCheckBox1", "mssfwCheckBox1",
+                              "mszsCheckBox1", "mszybCheckBox1"};
+
+Column counting(int from, int to) {
+    Column values;
+    for (int v = from; v <= to; ++v) values.push_back(std::to_string(v));
+    return values;
+}
+
+// NIST StRD NumAcc2-4: the centre value, then 500 pairs a step below and
+// above it.
+Column numacc(const std::string& centre, const std::string& below, const std::string& above) {
+    Column values{centre};
+    for (int i = 0; i < 500; ++i) values.insert(values.end(), {below, above});
+    return values;
+}
+
+// Statistical values checked against R (reference file rank-variance-descriptives).
+TEST(Descriptives, TcExampleToEveryDigit) {
+    PageState page(1, {"甲组TC含量(mmol/L)", "乙组TC含量(mmol/L)"}, {group_a, group_b});
+    page.note = "pending";
+    const Outcome out = jsjbtjl(page.input());
+    ASSERT_EQ(out.view, Outcome::View::Show);
+    EXPECT_EQ(report_lines(out),
+              (Lines{"\t描述性统计量", "\t甲组TC含量(mmol/L)\t乙组TC含量(mmol/L)", "样本量\t25\t25",
+                     "合计\t107.94\t128.6", "最小值\t1.98\t4.21", "最大值\t6.92\t6.54",
+                     "平均数\t4.32\t5.14", "平均数95%CI\t(3.79, 4.85)\t(4.86, 5.43)",
+                     "几何平均数\t4.12\t5.10", "调和平均数\t3.90\t5.06", "截尾均值\t4.31\t5.12",
+                     "方差\t1.66\t0.47", "标准差\t1.29\t0.69", "极差\t4.94\t2.33", "标准误\t0.26\t0.14",
+                     "变异系数\t29.80\t13.37", "中位数\t4.46\t5.00", "下四分位数\t3.34\t4.48",
+                     "上四分位数\t4.91\t5.70", "四分位间距\t1.57\t1.22", "众数\t4.91,个数2\t4.42,个数2",
+                     "总样本量\t50", "总合计\t236.54", "总平均数\t4.73", ""}));
+    // This group shows no example note and leaves a pending one for later.
+    EXPECT_EQ(out.document.find("pending"), std::string::npos);
+    EXPECT_FALSE(out.example_note_used);
+    EXPECT_TRUE(out.cleared_first);
+}
+
+TEST(Descriptives, CheckBoxesChooseTheRows) {
+    PageState page(1, {"A"}, {{"1", "2", "2", "5"}});
+    for (const char* box : kBoxes) page.texts[box] = "0";
+    EXPECT_EQ(report_lines(jsjbtjl(page.input())), (Lines{"\t描述性统计量", "\tA", ""}));
+
+    page.texts["mssfwCheckBox1"] = "1";
+    page.texts["mszsCheckBox1"] = "1";
+    EXPECT_EQ(report_lines(jsjbtjl(page.input())),
+              (Lines{"\t描述性统计量", "\tA", "下四分位数\t1.50", "上四分位数\t3.50", "四分位间距\t2.00",
+                     "众数\t2,个数2", ""}));
+}
+
+struct ColumnCase {
+    const char* what;
+    Column values;
+    const char* label;
+    const char* text;
+};
+
+TEST(Descriptives, RowsOfSingleColumns) {
+    const std::vector<ColumnCase> cases = {
+        {"39 values: one dropped at each end", counting(1, 39), "截尾均值", "20.00"},
+        {"40 values: 5% dropped at each end", counting(1, 40), "截尾均值", "20.50(前后截5%)"},
+        {"two values: nothing to trim", {"1", "4"}, "截尾均值", "-"},
+        {"odd n: halves without the middle", {"7", "1", "4", "4", "9", "2", "6"}, "下四分位数", "2.00"},
+        {"odd n: upper half", {"7", "1", "4", "4", "9", "2", "6"}, "上四分位数", "7.00"},
+        {"two values: each half one value", {"1", "4"}, "四分位间距", "3.00"},
+        {"all distinct: no mode", {"3", "1", "2"}, "众数", ""},
+        {"two modes in ascending order", {"5.2", "4.91", "5.2", "1", "4.91", "5.2", "4.91"}, "众数",
+         "4.91,5.2,个数3"},
+        {"a negative value: no geometric mean", {"-2", "4", "5", "-1.5", "3"}, "几何平均数", "-"},
+        {"a negative value: harmonic mean still", {"-2", "4", "5", "-1.5", "3"}, "调和平均数", "-13.04"},
+        {"zeros: no geometric mean", {"0", "0", "0", "0"}, "几何平均数", "-"},
+        {"zeros: no harmonic mean", {"0", "0", "0", "0"}, "调和平均数", "-"},
+        {"zeros: no coefficient of variation", {"0", "0", "0", "0"}, "变异系数", "-"},
+        {"reciprocals cancelling", {"1", "-1", "2", "-2"}, "调和平均数", "-（倒数之和为0）"},
+        {"negative mean: negative coefficient", {"-1", "-3"}, "变异系数", "-70.71"},
+        {"constant column: no spread", {"0.1", "0.1", "0.1"}, "标准差", "0.00"},
+        {"constant column: interval collapses", {"0.1", "0.1", "0.1"}, "平均数95%CI", "(0.1, 0.1)"},
+    };
+    for (const auto& c : cases) {
+        const PageState page(1, {"V"}, {c.values});
+        const Outcome out = jsjbtjl(page.input());
+        EXPECT_EQ(cells(out, "描述性统计量", c.label), std::vector<std::string>{c.text}) << c.what;
+        EXPECT_TRUE(prints_no_bad_number(out.document)) << c.what;
+    }
+}
+
+// Thousands of values near a million overflow a product of the values even
+// in extended precision; the mean of the logarithms does not.
+TEST(Descriptives, GeometricMeanOfManyLargeValues) {
+    PageState page(1, {"V"}, {Column(3000, "1000000.5")});
+    page.dec.proc_dec = 4;
+    EXPECT_EQ(cells(jsjbtjl(page.input()), "描述性统计量", "几何平均数"),
+              std::vector<std::string>{"1000000.5000"});
+}
+
+TEST(Descriptives, NoUsableColumnEndsSilentlyWithEmptyView) {
+    const PageState page(1, {"A", "B"}, {{"1"}, {"x", "y"}});
+    const Outcome out = jsjbtjl(page.input());
+    EXPECT_TRUE(out.messages.empty());
+    EXPECT_EQ(out.view, Outcome::View::Clear);
+    EXPECT_TRUE(out.cleared_first);
+}
+
+// NIST StRD NumAcc1-4. The stored doubles of NumAcc3 and NumAcc4 are not the
+// decimals typed, so their exact standard deviations differ from the
+// certified 0.1: these are the values of the data as stored.
+TEST(Descriptives, NistNumAcc) {
+    struct Case {
+        const char* name;
+        Column values;
+        long double mean, sd;
+        const char* mean_text;
+        const char* sd_text;
+    };
+    const std::vector<Case> cases = {
+        {"NumAcc1", {"10000001", "10000003", "10000002"}, 10000002.0L, 1.0L, "10000002.0000000000",
+         "1.0000000000"},
+        {"NumAcc2", numacc("1.2", "1.1", "1.3"), 1.2L, 0.1L, "1.2000000000", "0.1000000000"},
+        {"NumAcc3", numacc("1000000.2", "1000000.1", "1000000.3"), 1000000.2L, 0.1000000000349245965L,
+         "1000000.2000000000", "0.1000000000"},
+        {"NumAcc4", numacc("10000000.2", "10000000.1", "10000000.3"), 10000000.2L, 0.1000000005587935448L,
+         "10000000.2000000000", "0.1000000006"},
+    };
+    for (const auto& c : cases) {
+        PageState page(1, {c.name}, {c.values});
+        page.dec.proc_dec = 10;
+        const Outcome out = jsjbtjl(page.input());
+        EXPECT_EQ(cells(out, "描述性统计量", "平均数"), std::vector<std::string>{c.mean_text}) << c.name;
+        EXPECT_EQ(cells(out, "描述性统计量", "标准差"), std::vector<std::string>{c.sd_text}) << c.name;
+
+        const Tcalcarr summary = calcarr1(page.grid, grid3toarr(page.grid, page.chooser, ReadMode::PerColumn));
+        EXPECT_LT(std::fabs(summary.columns[0].mean - c.mean) / c.mean, 1e-13L) << c.name;
+        EXPECT_LT(std::fabs(summary.columns[0].sd - c.sd) / c.sd, 1e-13L) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -1,0 +1,81 @@
+// The critical-value tables of the multiple comparisons: the rows the
+// printed tables tell, and the lookup of the nearest tabulated degrees of
+// freedom. The cells recomputed by integration are tested beside the
+// generator (tables/critical_values_test.cpp).
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "analyses/means/critical_tables.h"
+
+namespace velmora::means {
+namespace {
+
+const std::vector<std::string>& row_of(const CriticalTable& table, const std::string& df) {
+    for (int r = 1; r <= table.last_row; ++r)
+        if (table.cells[r][0] == df) return table.cells[r];
+    throw std::out_of_range(df);
+}
+
+TEST(CriticalTables, TellingRowsOfTheStudentizedRange) {
+    const std::vector<std::vector<std::string>> told{
+        {"5", "3.64", "4.6", "5.22", "5.67", "6.03", "6.33", "6.58", "6.8", "6.99"},
+        {"10", "3.15", "3.88", "4.33", "4.65", "4.91", "5.12", "5.3", "5.46", "5.6"},
+        {"20", "2.95", "3.58", "3.96", "4.23", "4.45", "4.62", "4.77", "4.9", "5.01"},
+        {"200", "2.77", "3.31", "3.63", "3.86", "4.03", "4.17", "4.29", "4.39", "4.47"}};
+    for (const auto& row : told) EXPECT_EQ(row_of(snkGrid1(), row[0]), row);
+}
+
+// The printed Dunnett rows are exact for one and two treatment groups; from
+// three on they are an older, conservative table and the exact values are
+// smaller.
+TEST(CriticalTables, DunnettRowsExactWhereThePrintedTableIs) {
+    const std::vector<std::vector<std::string>> told{{"5", "2.57", "3.03"}, {"10", "2.23", "2.57"},
+                                                     {"20", "2.09", "2.38"}, {"60", "2", "2.27"},
+                                                     {"200", "1.96", "2.21"}};
+    for (const auto& row : told) {
+        const auto& held = row_of(dunGrid1(), row[0]);
+        EXPECT_EQ((std::vector<std::string>{held.begin(), held.begin() + 3}), row);
+    }
+    EXPECT_EQ(row_of(dunGrid1(), "10")[3], "2.76");
+    EXPECT_EQ(row_of(dunGrid1(), "5")[9], "3.97");
+}
+
+TEST(CriticalTables, GridShapes) {
+    EXPECT_EQ(dunGrid1().cells.size(), 24u);
+    EXPECT_EQ(snkGrid1().cells.size(), 18u);
+    EXPECT_EQ(dunGrid1().cells[0][0], "Dunnett");
+    EXPECT_EQ(snkGrid1().cells[0][0], "SNK-q df/a");
+    EXPECT_EQ(dunGrid1().cells[23][1], "上一行为无穷大");
+    EXPECT_EQ(snkGrid1().cells[17][1], "上一行为无穷大");
+}
+
+TEST(CriticalTables, NearestTabulatedDf) {
+    struct Case {
+        const CriticalTable& table;
+        int df_e;
+        const char* row_df;
+    };
+    const Case cases[] = {
+        {dunGrid1(), 5, "5"},    {dunGrid1(), 20, "20"},  {dunGrid1(), 22, "20"},  {dunGrid1(), 23, "24"},
+        {dunGrid1(), 25, "24"},  {dunGrid1(), 27, "24"},  {dunGrid1(), 28, "30"},  {dunGrid1(), 199, "200"},
+        {dunGrid1(), 200, "200"}, {dunGrid1(), 250, "200"}, {snkGrid1(), 11, "10"}, {snkGrid1(), 13, "12"},
+        {snkGrid1(), 90, "60"},  {snkGrid1(), 91, "120"}, {snkGrid1(), 100000, "200"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.table.cells[table_row(c.table, c.df_e)][0], c.row_df) << c.df_e;
+}
+
+TEST(CriticalTables, VerdictAtTheCriticalValueIsNotSignificant) {
+    // df 10, two treatments: 2.57.
+    EXPECT_EQ(table_verdict(dunGrid1(), 10, 2, 2.57L), "P>0.05");
+    EXPECT_EQ(table_verdict(dunGrid1(), 10, 2, -2.57L), "P>0.05");
+    EXPECT_EQ(table_verdict(dunGrid1(), 10, 2, 2.5701L), "P<0.05");
+    EXPECT_EQ(table_verdict(snkGrid1(), 11, 1, 3.15L), "P>0.05");
+    EXPECT_EQ(table_verdict(snkGrid1(), 11, 1, 3.1501L), "P<0.05");
+}
+
+}  // namespace
+}  // namespace velmora::means

@@ -1,0 +1,67 @@
+// The integrals the critical-value tables are generated from: a sample of
+// the program's cells recomputed, and the cases where the integrals reduce
+// to Student's t.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "analyses/means/critical_tables.h"
+#include "analyses/means/tables/critical_values.h"
+#include "numeric/distributions.h"
+
+namespace velmora::means {
+namespace {
+
+using tables::kInfiniteDf;
+
+std::string two_decimals(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    std::string cell = text;
+    while (cell.back() == '0') cell.pop_back();
+    if (cell.back() == '.') cell.pop_back();
+    return cell;
+}
+
+const std::vector<std::string>& row_of(const CriticalTable& table, const std::string& df) {
+    for (int r = 1; r <= table.last_row; ++r)
+        if (table.cells[r][0] == df) return table.cells[r];
+    throw std::out_of_range(df);
+}
+
+struct Cell {
+    int df;     // 200 for the infinite row
+    int column;
+};
+
+TEST(CriticalValues, SampledCellsRecomputeByIntegration) {
+    for (const Cell cell : {Cell{12, 4}, Cell{200, 6}}) {
+        const double df = cell.df == 200 ? kInfiniteDf : cell.df;
+        EXPECT_EQ(row_of(snkGrid1(), std::to_string(cell.df))[cell.column],
+                  two_decimals(tables::studentized_range_quantile(0.95, cell.column + 1, df)))
+            << "SNK df " << cell.df << " a " << cell.column + 1;
+    }
+    for (const Cell cell : {Cell{6, 7}, Cell{40, 3}}) {
+        const double df = cell.df == 200 ? kInfiniteDf : cell.df;
+        EXPECT_EQ(row_of(dunGrid1(), std::to_string(cell.df))[cell.column],
+                  two_decimals(tables::dunnett_quantile(0.95, cell.column, df)))
+            << "Dunnett df " << cell.df << " k " << cell.column;
+    }
+}
+
+// With one treatment group Dunnett's t is Student's t, and with two means
+// the studentized range is √2 times it: the integrals against the t
+// distribution itself.
+TEST(CriticalValues, IntegralsAgreeWithStudentT) {
+    for (int df : {5, 11, 60}) {
+        EXPECT_NEAR(tables::dunnett_cdf(2.5, 1, df), 1 - t2p(df, 2.5), 1e-10) << df;
+        EXPECT_NEAR(tables::studentized_range_cdf(2.5 * std::sqrt(2.0), 2, df), 1 - t2p(df, 2.5), 1e-10) << df;
+    }
+}
+
+}  // namespace
+}  // namespace velmora::means

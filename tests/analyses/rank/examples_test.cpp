@@ -1,0 +1,130 @@
+// The examples of both pages: they only load, and what the user then
+// calculates is the textbook report to every printed digit. The numbers are
+// those of ../shared/reference/rank-variance-descriptives.jsonl (R), rounded
+// as printed; the Mann-Whitney U of unequal samples is the smaller count.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "analyses/registry.h"
+#include "report/html.h"
+#include "fixtures.h"
+
+namespace velmora::test {
+namespace {
+
+// The page after the example button: the example's grid with every column
+// it fills ticked, its texts, its note.
+RawPage loaded(const Example& example) {
+    RawPage page(example.sub, {}, {});
+    page.grid = GridModel(static_cast<int>(example.grid.size()) + 1, static_cast<int>(example.grid[0].size()) + 1);
+    for (std::size_t r = 0; r < example.grid.size(); ++r)
+        for (std::size_t c = 0; c < example.grid[r].size(); ++c)
+            page.grid.setCell(static_cast<int>(r) + 1, static_cast<int>(c) + 1, example.grid[r][c]);
+    std::vector<int> columns;
+    for (std::size_t c = 1; c <= example.grid[0].size(); ++c) columns.push_back(static_cast<int>(c));
+    page.check(columns);
+    page.texts = example.texts;
+    page.note = example.note;
+    return page;
+}
+
+const Example& example_for(const char* group, int sub, const char* radio = "") {
+    for (const Example& example : all_examples())
+        if (example.group == group && example.sub == sub && example.chosen_by == radio) return example;
+    throw std::logic_error("no such example");
+}
+
+struct ExampleCase {
+    const char* group;
+    int sub;
+    const char* radio;  // the radio button the example goes with, if any
+    Lines report;
+};
+
+TEST(RankExamples, LoadWithoutCalculatingAndGiveTheTextbookReports) {
+    const std::vector<ExampleCase> cases = {
+        {"zhjy", 1, "",
+         {"\t描述性统计量", "\t白斑部位\t正常部位", "样本量\t8\t8", "最小值\t14.5\t24.37", "最大值\t97.13\t192.75",
+          "中位数\t42.30\t89.17", "平均数\t46.39\t95.97", "标准差\t29.17\t52.53", "\t配对样本秩和检验", "T(+)\t2",
+          "T(-)\t34", "T\t2", "\t近似Z检验", "z\t2.2404", "P(双侧)\t0.0251", "α=0.05\tP<0.05", "α=0.01\tP>0.01"}},
+        {"zhjy", 2, "",
+         {"\t描述性统计量", "\t尿氟含量", "样本量\t12", "最小值\t44.21", "最大值\t87.37", "中位数\t53.21",
+          "平均数\t56.68", "标准差\t12.67", "\t单样本秩和检验", "检验值\t45.3", "T\t1.5", "\t近似Z检验",
+          "z\t2.8021", "P(双侧)\t0.0051", "α=0.05\tP<0.05", "α=0.01\tP<0.01"}},
+        {"zhjy", 3, "",
+         {"\t描述性统计量", "\t无淋巴细胞转移\t有淋巴细胞转移", "样本量\t10\t14", "最小值\t12\t5", "最大值\t96\t48",
+          "中位数\t40.00\t22.50", "平均数\t44.80\t23.43", "标准差\t26.86\t13.12", "\t独立样本秩和检验",
+          "\t无淋巴细胞转移\t有淋巴细胞转移", "秩和\t162\t138", "Wilcoxon T\t162", "Mann-whitney U\t33",
+          "\t近似Z检验", "z\t2.1722", "P(双侧)\t0.0298", "α=0.05\tP<0.05", "α=0.01\tP>0.01"}},
+        {"zhjy", 4, "zhjyRadioButton1",
+         {"\t等级资料秩和检验", "T\t8780.5000", "n1\t82", "n2\t126", "\t近似Z检验", "z\t0.5426", "P(双侧)\t0.5874",
+          "α=0.05\tP>0.05", "α=0.01\tP>0.01"}},
+        {"zhjy", 4, "zhjyRadioButton2",
+         {"\t频数表或等级资料Kruskal-Wallis H 检验", "\t西药组\t中药组\t中西医结合组", "秩和\t11651\t9029.5\t11704.5",
+          "H\t20.4576", "\t近似卡方检验", "卡方值\t20.4576", "自由度\t2", "P\t0.0000", "α=0.05\tP<0.05",
+          "α=0.01\tP<0.01"}},
+        {"fcqx", 1, "",
+         {"\t描述性统计量", "\t高蛋白组\t低蛋白组", "样本量\t12\t13", "最小值\t39\t33", "最大值\t51\t39",
+          "平均数\t45.75\t36.54", "方差\t17.66\t3.27", "标准差\t4.20\t1.81", "\tF检验(方差比检验)",
+          "\t高蛋白组\t低蛋白组", "自由度\t11\t12", "F\t5.4016", "P\t0.0071", "α=0.10\tP<0.10", "α=0.05\tP<0.05"}},
+        {"fcqx", 2, "",
+         {"\t描述性统计量", "\t0.5U\t1U\t2U", "样本量\t10\t10\t10", "最小值\t29.8\t33.4\t30.5",
+          "最大值\t36.8\t40.1\t40.2", "平均数\t33.62\t37.83\t35.10", "方差\t5.12\t4.87\t10.98",
+          "标准差\t2.26\t2.21\t3.31", "\tBartlett检验", "\t近似卡方检验", "卡方值\t1.8930", "自由度\t2",
+          "P\t0.3881", "α=0.10\tP>0.10", "α=0.05\tP>0.05"}},
+        {"fcqx", 3, "",
+         {"\t描述性统计量", "\t0.5U\t1U\t2U", "样本量\t10\t10\t10", "最小值\t29.8\t33.4\t30.5",
+          "最大值\t36.8\t40.1\t40.2", "平均数\t33.62\t37.83\t35.10", "方差\t5.12\t4.87\t10.98",
+          "标准差\t2.26\t2.21\t3.31", "\tLevene检验", "\t近似F检验", "F\t1.8474", "自由度\t组间:2,组内:27",
+          "P\t0.1770", "α=0.10\tP>0.10", "α=0.05\tP>0.05"}},
+    };
+    for (const auto& c : cases) {
+        const Example& example = example_for(c.group, c.sub, c.radio);
+        EXPECT_FALSE(example.runs) << c.group << c.sub;
+        EXPECT_EQ(example.grid_name, "SGrid3");
+        const Outcome out = find_action(example.action)->run(loaded(example).input());
+        EXPECT_TRUE(out.messages.empty()) << c.group << c.sub << c.radio;
+        EXPECT_EQ(table_lines(out), c.report) << c.group << c.sub << c.radio;
+        EXPECT_NE(out.document.find(example.note), std::string::npos);
+        EXPECT_TRUE(out.example_note_used);
+    }
+}
+
+// Each report closes its table, then line breaks, the note and more breaks,
+// in the numbers each test has always used.
+TEST(RankExamples, NoteSitsBetweenTheReportsOwnLineBreaks) {
+    struct Case { const char* group; int sub; const char* radio; const char* tail; };
+    const std::vector<Case> cases = {
+        {"zhjy", 1, "", "</table><br><br><br>NOTE<br></table></body></html>"},
+        {"zhjy", 2, "", "</table><br><br>NOTE<br></table></body></html>"},
+        {"zhjy", 3, "", "</table><br><br>NOTE<br></table></body></html>"},
+        {"zhjy", 4, "zhjyRadioButton1", "</table><br><br>NOTE<br></table></body></html>"},
+        {"zhjy", 4, "zhjyRadioButton2", "</table><br><br>NOTE</table></body></html>"},
+        {"fcqx", 1, "", "</table><br>NOTE<br></table></body></html>"},
+        {"fcqx", 3, "", "</table><br>NOTE<br></table></body></html>"},
+    };
+    for (const auto& c : cases) {
+        RawPage page = loaded(example_for(c.group, c.sub, c.radio));
+        page.note = "NOTE";
+        const Outcome out = find_action(c.group == std::string("zhjy") ? "jszhjy" : "jsfcqxjy")->run(page.input());
+        const std::string tail = c.tail;
+        ASSERT_GE(out.document.size(), tail.size());
+        EXPECT_EQ(out.document.substr(out.document.size() - tail.size()), tail) << c.group << c.sub << c.radio;
+    }
+}
+
+TEST(RankExamples, RankedDataExamplesFollowTheRadioButtonAndShowTheirTable) {
+    const Example& two = example_for("zhjy", 4, "zhjyRadioButton1");
+    const Example& many = example_for("zhjy", 4, "zhjyRadioButton2");
+    EXPECT_EQ(two.grid.front(), (std::vector<std::string>{"病毒性肺炎", "细菌性肺炎"}));
+    EXPECT_EQ(many.grid.front(), (std::vector<std::string>{"西药组", "中药组", "中西医结合组"}));
+    const std::string copied = report::htmlcopy(many.note);
+    EXPECT_NE(copied.find("疗效\t西药组\t中药组\t中西医结合组\t合计\r\n无效\t49\t45\t15\t109\r\n"), std::string::npos);
+    EXPECT_NE(copied.find("合计\t100\t80\t74\t254\r\n"), std::string::npos);
+    EXPECT_NE(two.note.find("</table><br>&nbsp;&nbsp;某医院使用中草药治疗两种不同类型小儿肺炎的疗效"), std::string::npos);
+    EXPECT_NE(report::htmlcopy(two.note).find("合计\t126\t82\t208\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -1,0 +1,71 @@
+// Every message of both pages in its order, and what becomes of the result
+// view: the rank-sum tests read the grid first and end silently on no data,
+// keeping the last report; the variance tests empty the view before reading.
+#include <gtest/gtest.h>
+
+#include "analyses/rank/actions.h"
+#include "fixtures.h"
+
+namespace velmora::test {
+namespace {
+
+const char* const kNotice = "提示：表中数据列多于选择列，将对选择列进行分析。";
+
+struct MessageCase {
+    const char* what;
+    Outcome (*action)(const ActionInput&);
+    int sub;
+    std::vector<Column> columns;
+    std::vector<int> checked;
+    std::map<std::string, std::string> texts;
+    std::vector<std::string> messages;
+    Outcome::View view;
+};
+
+TEST(RankMessages, InOrderWithTheirClearingMoments) {
+    using V = Outcome::View;
+    const Column a{"1", "2", "4"}, b{"3", "5", "6"}, c{"2", "7", "9"}, one{"5"}, same{"3", "3", "3"};
+    const std::map<std::string, std::string> two_groups{{"zhjyRadioButton1", "1"}, {"zhjyRadioButton2", "0"}};
+    const std::map<std::string, std::string> many_groups{{"zhjyRadioButton1", "0"}, {"zhjyRadioButton2", "1"}};
+    const std::vector<MessageCase> cases = {
+        {"two samples, three columns", jszhjy, 3, {a, b, c}, {1, 2, 3}, {}, {"请选择两个计算列"}, V::Clear},
+        {"two samples, one usable column", jszhjy, 3, {a, one}, {1, 2}, {}, {"请选择两个计算列"}, V::Clear},
+        {"two samples, no usable column", jszhjy, 3, {one, {"x", "2"}}, {1, 2}, {}, {}, V::Keep},
+        {"paired, three columns", jszhjy, 1, {a, b, c}, {1, 2, 3}, {}, {"请选择两个计算列"}, V::Clear},
+        {"paired, one column", jszhjy, 1, {a, b}, {1}, {}, {"请选择两个计算列"}, V::Clear},
+        {"paired, one complete row", jszhjy, 1, {{"1", "", "3"}, {"", "5", "6"}}, {1, 2}, {}, {}, V::Keep},
+        {"one sample, two columns", jszhjy, 2, {a, b}, {1, 2}, {{"zhjyEdit1", "2"}}, {"请选择一个计算列"}, V::Clear},
+        {"one sample, letters", jszhjy, 2, {a}, {1}, {{"zhjyEdit1", "2a"}}, {"请输入有效检验值"}, V::Clear},
+        {"one sample, no test value", jszhjy, 2, {a}, {1}, {}, {"请输入有效检验值"}, V::Clear},
+        {"one sample, no column", jszhjy, 2, {one}, {1}, {{"zhjyEdit1", "x"}}, {}, V::Keep},
+        {"ranked two groups, three columns", jszhjy, 4, {a, b, c}, {1, 2, 3}, two_groups, {"请选择两个计算列"}, V::Clear},
+        {"ranked two groups, lengths", jszhjy, 4, {a, {"1", "2"}}, {1, 2}, two_groups, {"两个计算列行数不一致"}, V::Clear},
+        {"Kruskal-Wallis, one column", jszhjy, 4, {a, one}, {1, 2}, many_groups, {"请选择多个计算列"}, V::Clear},
+        {"Kruskal-Wallis, lengths", jszhjy, 4, {a, b, {"1", "2"}}, {1, 2, 3}, many_groups, {"计算列行数不一致"}, V::Clear},
+        {"Kruskal-Wallis, unticked data", jszhjy, 4, {a, b, c}, {1, 2}, many_groups, {kNotice}, V::Show},
+        {"no such sub-analysis", jszhjy, 5, {a, b}, {1, 2}, {}, {}, V::Keep},
+        {"F, three columns", jsfcqxjy, 1, {a, b, c}, {1, 2, 3}, {}, {"请选择两个计算列"}, V::Clear},
+        {"F, zero variance", jsfcqxjy, 1, {a, same}, {1, 2}, {}, {"方差=0,不能计算F检验。"}, V::Clear},
+        {"F, no usable column", jsfcqxjy, 1, {one, one}, {1, 2}, {}, {}, V::Clear},
+        {"Bartlett, one column", jsfcqxjy, 2, {a, one}, {1, 2}, {}, {"请选择两个及以上计算列"}, V::Clear},
+        {"Bartlett, zero variance", jsfcqxjy, 2, {a, same, c}, {1, 2, 3}, {}, {"第2选择列的方差为0，不能计算。"}, V::Clear},
+        {"Bartlett, unticked data", jsfcqxjy, 2, {same, a, c}, {1, 2}, {}, {kNotice, "第1选择列的方差为0，不能计算。"}, V::Clear},
+        {"Levene, one column", jsfcqxjy, 3, {a}, {1, 2}, {}, {"请选择两个及以上计算列"}, V::Clear},
+        {"Levene, zero variance", jsfcqxjy, 3, {same, a}, {1, 2}, {}, {"第1选择列的方差为0，不能计算。"}, V::Clear},
+        // Deviations from the means 1, 1 and 2, 2: no spread within the groups.
+        {"Levene, no spread of deviations", jsfcqxjy, 3, {{"1", "3"}, {"2", "6"}}, {1, 2}, {}, {"计算出错，请检查数据合理性。"}, V::Clear},
+        {"Levene, unticked data", jsfcqxjy, 3, {a, b, c}, {1, 2}, {}, {kNotice}, V::Show},
+    };
+    for (const auto& c : cases) {
+        RawPage page(c.sub, {}, c.columns);
+        page.check(c.checked);
+        page.texts = c.texts;
+        const Outcome out = c.action(page.input());
+        EXPECT_EQ(out.messages, c.messages) << c.what;
+        EXPECT_EQ(out.view, c.view) << c.what;
+        EXPECT_EQ(out.cleared_first, c.view != Outcome::View::Keep) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace velmora::test

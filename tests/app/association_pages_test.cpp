@@ -1,0 +1,86 @@
+// The descriptive-statistics, correlation and regression pages: each
+// example button only loads its data; the page's calculate button then
+// reaches the engine action and puts the report, with the note, in jg1.
+#include <QComboBox>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "form_pages_fixture.h"
+
+using namespace velmora;
+using velmora::test::child;
+
+class AssociationPagesTest : public QObject, test::FormPagesFixture {
+    Q_OBJECT
+
+private:
+    void click(const QString& name) { child<QAbstractButton>(window_.get(), name.toUtf8().constData())->click(); }
+
+private slots:
+    void init() { openActiveWindow(); }
+    void cleanup() { window_.reset(); }
+
+    void examplesLoadAndTheButtonCalculates_data() {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<int>("sub");
+        QTest::addColumn<QString>("example");
+        QTest::addColumn<QString>("calculate");
+        QTest::addColumn<QString>("piece");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("描述性统计量") << "jbtj" << 1 << "jbtjslButton1" << "jsjbtjButton1"
+                                 << "<td>众数</td><td>4.91,个数2</td><td>4.42,个数2</td>" << "";
+        QTest::newRow("Pearson直线相关") << "xgfx" << 1 << "xgfxsltoolButton1" << "jsxgfxButton1"
+                                     << "<td>相关系数r</td><td colspan=\"2\">0.8009</td>" << "11名男青年";
+        QTest::newRow("Spearman秩相关") << "xgfx" << 2 << "xgfxsltoolButton1" << "jsxgfxButton1"
+                                    << "<td>相关系数r</td><td colspan=\"2\">0.8995</td>" << "等级相关分析";
+        QTest::newRow("Kendall秩相关") << "xgfx" << 3 << "xgfxsltoolButton1" << "jsxgfxButton1"
+                                   << "<td>相关系数r</td><td colspan=\"2\">0.7353</td>" << "等级相关分析";
+        QTest::newRow("偏相关") << "xgfx" << 4 << "xgfxsltoolButton1" << "jsxgfxButton1"
+                             << "<td>收缩压</td><td>0.7342</td><td>12</td><td>0.0028</td>" << "控制年龄的影响";
+        QTest::newRow("一元线性回归") << "hgfx" << 1 << "hgfxsltoolButton1" << "jshgfxButton1"
+                                 << "Y=-1.0159+0.2922X" << "LSM间的关系";
+        QTest::newRow("多元线性回归") << "hgfx" << 2 << "hgfxsltoolButton1" << "jshgfxButton1"
+                                 << "Y=5.9433+0.1424X<sub>1</sub>" << "27名糖尿病患者";
+    }
+    void examplesLoadAndTheButtonCalculates() {
+        QFETCH(QString, group);
+        QFETCH(int, sub);
+        QFETCH(QString, example);
+        QFETCH(QString, calculate);
+        QFETCH(QString, piece);
+        QFETCH(QString, note);
+        open(group.toUtf8().constData(), sub);
+        click(example);
+        QVERIFY(report().isEmpty());
+        click(calculate);
+        QVERIFY2(report().contains(piece), qPrintable(report()));
+        QVERIFY(report().contains(note));
+    }
+
+    // The combo boxes name the columns by their texts: Y on the third column
+    // correlates BMI with 年龄.
+    void correlationReadsTheColumnsTheComboBoxesName() {
+        open("xgfx", 4);
+        click("xgfxsltoolButton1");
+        open("xgfx", 1);
+        child<QComboBox>(window_.get(), "xgfxComboBox2")->setCurrentText("C3");
+        click("jsxgfxButton1");
+        QVERIFY2(report().contains("<td>&nbsp;</td><td>X:BMI</td><td>Y:年龄</td>"), qPrintable(report()));
+        QVERIFY(report().contains("<td colspan=\"2\">0.7544</td>"));
+    }
+
+    // Five loaded columns are too many for the simple regression.
+    void regressionMessageLeavesTheViewEmpty() {
+        test::Messages messages;
+        open("hgfx", 2);
+        click("hgfxsltoolButton1");
+        open("hgfx", 1);
+        window_->setjg("<html><body>旧报告</body></html>");
+        click("jshgfxButton1");
+        QCOMPARE(messages.texts, QStringList{"请选择两个计算列"});
+        QVERIFY(report().isEmpty());
+    }
+};
+
+QTEST_MAIN(AssociationPagesTest)
+#include "association_pages_test.moc"

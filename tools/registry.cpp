@@ -1,0 +1,50 @@
+// The tools in the registry: the random samples, one button serving the five
+// distributions of sjyb_sub (1 uniform, 2 normal, 3 chi-square, 4 t, 5 F).
+#include "analyses/registry.h"
+#include "tools/examples.h"
+#include "tools/random_samples.h"
+
+namespace velmora {
+
+namespace {
+
+// A distribution's parameter in sjybEdit2 or sjybEdit3, labelled and checked
+// as the distributions in `subs` read it.
+Control parameter(Control control, std::vector<int> subs) {
+    control.subs = std::move(subs);
+    return control;
+}
+
+// The decimals and groups are spin edits whose text is still checked: a
+// spin edit's text can hold what its arrows would not reach.
+Control checked_spinner(Control control, std::string message) {
+    control.message = std::move(message);
+    return control;
+}
+
+// Declared in the order the action checks them, which is not the page's:
+// the size, decimals and groups come before the distribution's parameters.
+std::vector<ActionInfo> tools_actions() {
+    return {
+        {"jssjyb", "生成随机样本", "sjyb",
+         {integer("sjybEdit1", "数量", "请输入有效样本数"),
+          checked_spinner(spinner("sjybEdit4", "小数位", 0, 10, 2), "请输入有效小数位"),
+          checked_spinner(spinner("sjybEdit5", "组数", 1, 100, 2), "请输入有效组数"),
+          parameter(real("sjybEdit2", "最小值", "请输入有效最小数"), {1}),
+          parameter(real("sjybEdit3", "最大值", "请输入有效最大数"), {1}),
+          parameter(real("sjybEdit2", "平均数", "请输入有效平均数"), {2}),
+          parameter(real("sjybEdit3", "标准差", "请输入有效标准差"), {2}),
+          parameter(integer("sjybEdit2", "自由度", "请输入有效自由度"), {3, 4}),
+          parameter(integer("sjybEdit2", "自由度1", "请输入有效自由度1"), {5}),
+          parameter(integer("sjybEdit3", "自由度2", "请输入有效自由度2"), {5}),
+          grid("SGrid3")},
+         {{1}, {2}, {3}, {4}, {5}},
+         jssjyb},
+    };
+}
+
+[[maybe_unused]] const bool registered = register_family({"tools", tools_actions, tools_examples});
+
+}  // namespace
+
+}  // namespace velmora
