@@ -20,6 +20,7 @@
 #include "analyses/registry.h"
 #include "app/about_dialog.h"
 #include "app/batch_window.h"
+#include "app/data_file_commands.h"
 #include "app/flow_layout.h"
 #include "app/fonts.h"
 #include "app/grids/chooser_strip.h"
@@ -27,6 +28,7 @@
 #include "app/message_box.h"
 #include "app/page_stack.h"
 #include "app/pages/page.h"
+#include "app/report_file_commands.h"
 #include "app/result_view.h"
 #include "app/settings_dialog.h"
 #include "app/tables_window.h"
@@ -144,12 +146,16 @@ void TForm1::buildActions() {
 
 void TForm1::buildMenus() {
     QMenu* edit = menuBar()->addMenu("编辑");
+    for (const char* name : {"aopen_grid3", "asave_grid3"}) edit->addAction(findChild<QAction*>(name));
+    edit->addSeparator();
     edit->addAction(findChild<QAction*>("aundo_grid3"));
     edit->addAction(findChild<QAction*>("aredo_grid3"));
     edit->addSeparator();
     for (const char* name : {"aselall_grid3", "acut_grid3", "acopy_grid3", "apaste_grid3",
                              "aclean_grid3", "aclear_grid3"})
         edit->addAction(findChild<QAction*>(name));
+    edit->addSeparator();
+    for (const char* name : {"asave_jg1", "aprint_jg1"}) edit->addAction(findChild<QAction*>(name));
     QMenu* format = menuBar()->addMenu("格式");
     for (const char* name : {"afont_grid3", "aincfont_grid3", "adecfont_grid3"})
         format->addAction(findChild<QAction*>(name));
@@ -305,6 +311,10 @@ QWidget* TForm1::buildRawDataPage() {
         connect(action, &QAction::triggered, rawGrid_, command.slot);
         gridActions_.push_back(action);
     }
+    auto* files = new DataFileCommands(rawGrid_, this);
+    connect(files, &DataFileCommands::status, this, [this](const QString& text) { status1_->setText(text); });
+    gridActions_.push_back(files->openAction());
+    gridActions_.push_back(files->saveAction());
     connect(newAction("axzjsl", "选择列"), &QAction::triggered, chooserStrip_,
             &ChooserStrip::chooseColumns);
     connect(newAction("ahyjsl", "还原"), &QAction::triggered, chooserStrip_,
@@ -367,6 +377,9 @@ QWidget* TForm1::buildRightPanel() {
     hiddenView->setObjectName("jg1p");
     hiddenView->hide();
     sheetLayout->addWidget(hiddenView);
+    auto* reportFiles = new ReportFileCommands(resultView_, this);
+    connect(reportFiles, &ReportFileCommands::status, this,
+            [this](const QString& text) { status1_->setText(text); });
     resultTabs_->addTab(resultSheet, "计算结果");
     resultTabs_->addTab(namedWidget(resultTabs_, "tjtTabSheet1"), "统计图");
     row->addWidget(resultTabs_, 1);

@@ -15,14 +15,12 @@
 #include <vector>
 
 #include "app/fonts.h"
+#include "qtreport/report_html.h"
 #include "report/html.h"
 
 namespace velmora {
 
 namespace {
-
-constexpr const char* kCellAnchor = "velmora-cell-";
-constexpr const char* kCellBorder = "border-width:1px;border-style:solid;border-color:#C0C0C0";
 
 // The cells of a generated document in document order: each from its "<td"
 // to just before its "</td>". Report cells never nest.
@@ -44,7 +42,8 @@ std::optional<int> cellIndex(const QTextTableCell& cell) {
     for (auto it = cell.begin(); !it.atEnd(); ++it) {
         for (auto block_it = it.currentBlock().begin(); !block_it.atEnd(); ++block_it) {
             for (const QString& name : block_it.fragment().charFormat().anchorNames())
-                if (name.startsWith(kCellAnchor)) return name.mid(int(strlen(kCellAnchor))).toInt();
+                if (name.startsWith(qtreport::kCellAnchor))
+                    return name.mid(int(strlen(qtreport::kCellAnchor))).toInt();
         }
     }
     return std::nullopt;
@@ -77,50 +76,12 @@ QAction* ResultView::addPopupAction(const char* name, const QString& caption,
     return action;
 }
 
-QString ResultView::displayHtml(const QString& document, bool anchors) {
-    QString html = document;
-    html.replace(R"(class="table_style")",
-                 R"(class="table_style" border="1" bordercolor="#C0C0C0" )"
-                 R"(style="border-collapse:collapse;border:1px solid #C0C0C0;")");
-    // An opening "<table style=..." would now carry two style attributes;
-    // the width must win, so fold the border into the first one.
-    static const QRegularExpression doubled(
-        R"re(<table style="([^"]*)"([^>]*) style="([^"]*)")re");
-    html.replace(doubled, R"(<table style="\1;\3"\2)");
-    // QTextDocument reads a table's width from the attribute only.
-    static const QRegularExpression width(R"re(<table style="width:\s*([0-9.]+%))re");
-    html.replace(width, R"(<table width="\1" style="width:\1)");
-    static const QRegularExpression cell(R"(<td([\s>]))");
-    QString out;
-    out.reserve(html.size() + html.size() / 4);
-    qsizetype from = 0;
-    int index = 0;
-    for (auto it = cell.globalMatch(html); it.hasNext();) {
-        const auto match = it.next();
-        out += html.mid(from, match.capturedStart() - from);
-        const qsizetype close = html.indexOf('>', match.capturedStart());
-        QString open = html.mid(match.capturedStart(), close - match.capturedStart() + 1);
-        if (!open.contains("align=")) open.insert(3, R"( align="center")");
-        // Collapsed borders are drawn from the cells' own borders.
-        if (open.contains("style=\""))
-            open.replace("style=\"", "style=\"" + QString(kCellBorder) + ";");
-        else
-            open.insert(3, QString(R"( style="%1")").arg(kCellBorder));
-        out += open;
-        if (anchors) out += QString(R"(<a name="%1%2"></a>)").arg(kCellAnchor).arg(index);
-        ++index;
-        from = close + 1;
-    }
-    out += html.mid(from);
-    return out;
-}
-
 void ResultView::showReport(const QString& document) {
     report_ = document;
     // The report names the font of the settings, which a copy keeps; shown
     // here, a family that is not installed gives way to one that is.
     static const QRegularExpression family(R"re(font-family:([^;"]*))re");
-    QString html = displayHtml(document, true);
+    QString html = qtreport::viewHtml(document, true);
     const auto match = family.match(html);
     if (match.hasMatch())
         html.replace(match.capturedStart(1), match.capturedLength(1), installedFamily(match.captured(1)));
@@ -210,7 +171,7 @@ void ResultView::copySelection() {
 void ResultView::copyGrid() {
     selectAll();
     auto* data = new QMimeData;
-    data->setHtml(displayHtml(report_, false));
+    data->setHtml(qtreport::viewHtml(report_, false));
     data->setText(reportText());
     QApplication::clipboard()->setMimeData(data);
 }

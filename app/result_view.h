@@ -1,8 +1,7 @@
 #pragma once
 // The result view jg1: shows the report an action built and copies it.
 // The generated document is kept as it came from the engine; the view shows
-// a copy with explicit borders, because QTextBrowser ignores the report's
-// class style sheet on table cells.
+// the copy Qt's text engine needs (qtreport/report_html.h).
 #include <QString>
 #include <QTextBrowser>
 
@@ -30,10 +29,6 @@ public:
     QString reportText() const;
 
     QMenu* popupMenu() const { return popup_; }
-
-    // What the view loads for a report: cells bordered and centred; with
-    // anchors, each cell also carries its index in the generated document.
-    static QString displayHtml(const QString& document, bool anchors);
 
 public slots:
     void selectAllReport();  // jg1_selectall "全选"

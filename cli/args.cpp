@@ -5,7 +5,7 @@
 #include <map>
 
 #include "cli/cli_error.h"
-#include "cli/grid_file.h"
+#include "data/data_file.h"
 
 namespace velmora::cli {
 
@@ -82,6 +82,7 @@ using Setter = void (*)(Request&, const std::string& option, const std::string& 
 const std::map<std::string, Setter>& valued_options() {
     static const std::map<std::string, Setter> options = {
         {"--grid", [](Request& r, const std::string&, const std::string& v) { r.grid_file = v; }},
+        {"--pdf", [](Request& r, const std::string&, const std::string& v) { r.pdf_file = v; }},
         {"--select", [](Request& r, const std::string&, const std::string& v) { r.select = parse_columns(v); }},
         {"--sub", [](Request& r, const std::string& o, const std::string& v) { r.sub = parse_int(o, v); }},
         {"--test-dec", [](Request& r, const std::string& o, const std::string& v) { r.test_dec = parse_decimals(o, v); }},

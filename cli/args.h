@@ -1,7 +1,7 @@
 #pragma once
 // The command line of one action run:
 //   ACTION [CONTROL=TEXT ...] [--grid FILE] [--select 1,2,...] [--sub N]
-//   [--test-dec N] [--p-dec N] [--proc-dec N] [--seed N] [--text]
+//   [--test-dec N] [--p-dec N] [--proc-dec N] [--seed N] [--text] [--pdf FILE]
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -19,6 +19,7 @@ struct Request {
     std::optional<int> test_dec, p_dec, proc_dec;
     std::optional<std::uint64_t> seed;  // repeats a run that draws random numbers
     bool text = false;  // the copy text instead of the report document
+    std::optional<std::string> pdf_file;  // the report also written there as PDF
 };
 
 // Throws CliError for an unknown option, a missing or bad option value, or

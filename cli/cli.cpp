@@ -5,6 +5,7 @@
 #include "cli/catalogue.h"
 #include "cli/cli_error.h"
 #include "cli/dist.h"
+#include "cli/report_pdf.h"
 #include "cli/run_action.h"
 #include "settings/settings.h"
 
@@ -17,7 +18,7 @@ constexpr int kShown = 2;
 
 const char kUsage[] =
     "usage: velmora-cli ACTION [CONTROL=TEXT ...] [--grid FILE] [--select 1,2,...] [--sub N]\n"
-    "                   [--test-dec N] [--p-dec N] [--proc-dec N] [--text]\n"
+    "                   [--test-dec N] [--p-dec N] [--proc-dec N] [--text] [--pdf FILE]\n"
     "       velmora-cli list\n"
     "       velmora-cli help ACTION\n"
     "       velmora-cli dist NAME ARGS...\n";
@@ -61,9 +62,11 @@ int run_action(const std::vector<std::string>& args, std::ostream& out, std::ost
     const ActionInfo& action = known_action(request.action);
     const Settings settings = program_settings(program_dir, err);
     const Page page(action, request, decimals_for(request, settings.dec), settings.report_style());
-    const Shown shown = show(action.run(page.input()), request.text);
+    const Outcome outcome = action.run(page.input());
+    const Shown shown = show(outcome, request.text);
     for (const auto& message : shown.messages) err << message << "\n";
     out << shown.out;
+    if (request.pdf_file) write_report_pdf(outcome, *request.pdf_file, action.name);
     return shown.status;
 }
 

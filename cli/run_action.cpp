@@ -1,13 +1,16 @@
 #include "cli/run_action.h"
 
 #include <algorithm>
+#include <iostream>
+#include <iterator>
+
 #include "numeric/rounding.h"
 
 #include "analyses/categorical/batch.h"
 #include "analyses/categorical/contingency.h"
 #include "cli/cli_error.h"
-#include "cli/grid_file.h"
 #include "data/chooser.h"
+#include "data/data_file.h"
 #include "data/grid_text.h"
 #include "report/html.h"
 
@@ -83,6 +86,18 @@ std::map<std::string, std::string> page_texts(const ActionInfo& action, const Re
     return texts;
 }
 
+// The rows of --grid's file; "-" reads standard input, so a script can pipe
+// its data in.
+Table file_rows(const std::string& file) {
+    try {
+        if (file != kStandardInput) return read_data_file(file, file).rows;
+        const std::string bytes{std::istreambuf_iterator<char>(std::cin), {}};
+        return parse_data_file(bytes, "标准输入").rows;
+    } catch (const DataFileError& error) {
+        throw CliError(error.what());
+    }
+}
+
 // A cell as one clipboard field: a tab or line break inside a quoted field
 // would otherwise start a new cell.
 std::string clipboard_field(std::string cell) {
@@ -93,7 +108,7 @@ std::string clipboard_field(std::string cell) {
 // The file's rows as the clipboard text a whole-table paste takes.
 std::string table_text(const std::string& file) {
     std::string text;
-    for (const auto& row : load_table(file)) {
+    for (const auto& row : file_rows(file)) {
         for (std::size_t c = 0; c < row.size(); ++c) text += (c ? "\t" : "") + clipboard_field(row[c]);
         text += "\r\n";
     }
@@ -120,7 +135,7 @@ GridModel batch_grid(const std::optional<std::string>& file) {
 GridModel page_grid(const std::string& name, const std::optional<std::string>& file) {
     if (name == kBatchInputGrid) return batch_grid(file);
     if (name != kRawGrid) return table_grid(file, name == kRxrGrid);
-    return file ? raw_grid(load_table(*file)) : GridModel(kDefaultDataRows + 2, kGridColumns + 1);
+    return file ? raw_grid(file_rows(*file)) : GridModel(kDefaultDataRows + 2, kGridColumns + 1);
 }
 
 ColumnChooser chooser_for(const Request& request) {

@@ -10,6 +10,8 @@
 namespace velmora::cli {
 
 inline constexpr char kRawGrid[] = "SGrid3";
+// --grid - reads the file from standard input.
+inline constexpr char kStandardInput[] = "-";
 
 // What the action's page holds when its calculate button is pressed: every
 // input's text, the grids it reads (the raw-data grid from --grid, a table

@@ -1,9 +1,10 @@
 #!/bin/sh
 # Installs what Velmora needs to build, test and run on Debian 12 (as root).
+# poppler-utils is for the tests only: they read the report PDFs back with pdftotext.
 set -e
 packages="g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libgmock-dev
   libbenchmark-dev fonts-noto-cjk xvfb xauth qt6-translations-l10n
-  clang libclang-rt-14-dev"
+  clang libclang-rt-14-dev poppler-utils"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

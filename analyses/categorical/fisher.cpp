@@ -231,9 +231,7 @@ Outcome jszjgl(const ActionInput& input) {
                                            in.real("fisherEdit4"), in.real("fisherEdit5")})
                 : std::optional<std::string>(in.message());
     if (problem) {
-        // The page refuses a table with an empty report and the message.
-        Outcome out = show(doc, 2, input);
-        out.messages.push_back(*problem);
+        Outcome out = stop(*problem);
         out.focus = "fisherEdit1";
         return out;
     }

@@ -166,7 +166,7 @@ TEST(Cli, BatchCalculationPrintsItsResultGrid) {
 }
 
 TEST(Cli, ExitStatusSaysWhatTheActionProduced) {
-    for (const char* name : {"jssgbgs", "jskfpz", "jstjy"}) require_action(name);
+    for (const char* name : {"jssgbgs", "jskfpz", "jstjy", "jszjgl"}) require_action(name);
     const TempDir dir;
     const std::string file = dir.write("t.csv", kTwoGroups).string();
     const struct {
@@ -179,6 +179,7 @@ TEST(Cli, ExitStatusSaysWhatTheActionProduced) {
         {{"jssgbgs", "sgbgsEdit1=-5", "sgbgsEdit2=3", "sgbgsEdit4=24", "sgbgsEdit5=6"}, 2, "", "频数不能为负数\n"},
         {{"jssgbgs", "sgbgsEdit1=1e308", "sgbgsEdit2=1e308", "sgbgsEdit4=1e308", "sgbgsEdit5=1e308"}, 2, "",
          "数值过大\n"},
+        {{"jszjgl", "fisherEdit1=x"}, 2, "", "请输入有效整数\n"},
         {{"jskfpz", "kfpzEdit1=3.84", "kfpzEdit2=1"}, 0, RoundFloatStr(4, kf2p(1, 3.84L)) + "\n", ""},
         {{"jskfpz", "kfpzEdit1=3.84", "kfpzEdit2=1", "--p-dec", "8"}, 0, RoundFloatStr(8, kf2p(1, 3.84L)) + "\n", ""},
         {{"jstjy", "--sub", "2", "--grid", file}, 0, "<html>", ""},
@@ -325,22 +326,50 @@ TEST(Cli, BadDataFilesGiveOneLineNamingTheFile) {
     const TempDir dir;
     const auto missing = dir.path() / "none.csv";
     const auto wide = dir.write("wide.csv", "a\n" + std::string(100, ',') + "1\n");
-    const auto gbk = dir.write("gbk.csv", "\xCC\xE5\xD6\xD8\n60\n");
+    const auto binary = dir.write("data.xls", std::string("\xD0\xCF\x11\xE0\0\0", 6));
     const auto empty = dir.write("empty.csv", "");
     const auto unclosed = dir.write("quote.csv", "a,b\n1,\"2\n");
+    const auto named = [](const std::filesystem::path& path) { return "“" + path.string() + "”"; };
     const struct {
         std::filesystem::path file;
         std::string err;
     } cases[] = {
-        {missing, "cannot read " + missing.string() + ": No such file or directory"},
-        {dir.path(), dir.path().string() + " is a folder, not a file"},
-        {wide, wide.string() + ": line 2 has 101 columns; the data grid has 100"},
-        {gbk, gbk.string() + ": line 1 is not UTF-8 text (save the file as UTF-8)"},
-        {empty, empty.string() + ": the file is empty"},
-        {unclosed, unclosed.string() + ": line 2: a quoted field is not closed"},
+        {missing, "无法读取文件" + named(missing) + "。"},
+        {dir.path(), named(dir.path()) + "是文件夹，不是数据文件。"},
+        {wide, "文件" + named(wide) + "第2行有101列，超过了数据表格的100列。"},
+        {binary, "文件" + named(binary) + "第1行含有二进制字符，不是CSV或TSV文本文件。"},
+        {empty, "文件" + named(empty) + "中没有数据。"},
+        {unclosed, "文件" + named(unclosed) + "第2行的引号没有闭合。"},
     };
     for (const auto& c : cases)
         expect_mistake({action->name, "--grid", c.file.string()}, dir.path(), "velmora-cli: " + c.err + "\n");
+}
+
+TEST(Cli, ReadsAGb18030FileAsItsUtf8Twin) {
+    require_action("jstjy");
+    const TempDir dir;
+    const auto utf8 = dir.write("utf8.csv", "甲组,乙组\n12.1,14.2\n13.5,15.0\n11.8,13.9\n");
+    const auto gbk = dir.write("gbk.csv", "\xBC\xD7\xD7\xE9,\xD2\xD2\xD7\xE9\r\n12.1,14.2\r\n13.5,15.0\r\n11.8,13.9\r\n");
+    const CliResult from_utf8 = run_cli({"jstjy", "--sub", "2", "--grid", utf8.string(), "--text"}, dir.path());
+    const CliResult from_gbk = run_cli({"jstjy", "--sub", "2", "--grid", gbk.string(), "--text"}, dir.path());
+    EXPECT_EQ(from_gbk.status, 0) << from_gbk.err;
+    EXPECT_NE(from_gbk.out.find("甲组\t乙组"), std::string::npos) << from_gbk.out;
+    EXPECT_EQ(from_gbk.out, from_utf8.out);
+}
+
+// --pdf writes a file only for a report, and never a half-written one.
+TEST(Cli, PdfIsWrittenOnlyForAReport) {
+    require_action("jskfpz");
+    const TempDir dir;
+    const auto pdf = dir.path() / "p.pdf";
+    const CliResult value = run_cli({"jskfpz", "kfpzEdit1=3.84", "kfpzEdit2=1", "--pdf", pdf.string()}, dir.path());
+    EXPECT_EQ(value.status, 2);
+    EXPECT_EQ(value.err, "velmora-cli: jskfpz showed no report; " + pdf.string() + " was not written\n");
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    const auto nowhere = dir.path() / "none" / "r.pdf";
+    const CliResult unwritable = run_cli(with(kFourFold, {"--pdf", nowhere.string()}), dir.path());
+    EXPECT_EQ(unwritable.status, 2);
+    EXPECT_EQ(unwritable.err, "velmora-cli: cannot write " + nowhere.string() + "\n");
 }
 
 TEST(Cli, UnknownControlNamesTheActionsInputs) {
@@ -527,7 +556,30 @@ TEST_F(Program, ReadsTheDataFromStandardInputForGridDash) {
     const CliResult nothing_piped =
         run_program(shell_quote(VELMORA_CLI_PATH) + " </dev/null", {"jstjy", "--grid", "-"}, dir);
     EXPECT_EQ(nothing_piped.status, 2);
-    EXPECT_EQ(nothing_piped.err, "velmora-cli: standard input: the file is empty\n");
+    EXPECT_EQ(nothing_piped.err, "velmora-cli: 文件“标准输入”中没有数据。\n");
+}
+
+std::string without_spaces(std::string text) {
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; });
+    return text;
+}
+
+// The PDF a reader opens holds the report's text, cell by cell in order, and
+// writing it needs no display and prints nothing of Qt's own.
+TEST_F(Program, PdfHoldsTheReportsText) {
+    require_action("jstjy");
+    const TempDir dir;
+    const auto file = dir.write("t.csv", kTwoGroups);
+    const auto pdf = dir.path() / "t.pdf";
+    const CliResult result = run_program("env -u DISPLAY " + shell_quote(VELMORA_CLI_PATH),
+                                         {"jstjy", "--sub", "2", "--grid", file.string(), "--text", "--pdf", pdf.string()}, dir);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    ASSERT_TRUE(read_all(pdf).starts_with("%PDF"));
+    const CliResult text = run_program("pdftotext", {"-enc", "UTF-8", pdf.string(), "-"}, dir);
+    ASSERT_EQ(text.status, 0) << "pdftotext (poppler-utils) is missing; scripts/install-deps.sh installs it";
+    EXPECT_NE(result.out.find("独立样本t检验"), std::string::npos);
+    EXPECT_EQ(without_spaces(text.out), without_spaces(result.out));
 }
 
 TEST_F(Program, MessageGoesToStandardErrorWithStatusTwo) {

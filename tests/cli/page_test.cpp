@@ -143,7 +143,7 @@ TEST(Page, RejectsWhatTheActionCannotUse) {
         {form_action(), grid_without_grid, "jsform reads no grid; --grid does not apply"},
         {table_action(), select_without_raw_grid,
          "jstable does not read the raw-data grid; --select does not apply"},
-        {raw_action(), missing_file, "cannot read /nonexistent/x.csv: No such file or directory"},
+        {raw_action(), missing_file, "无法读取文件“/nonexistent/x.csv”。"},
     };
     for (const auto& c : cases) EXPECT_EQ(page_error(c.action, c.request), c.error);
 }

@@ -130,7 +130,9 @@ TEST(Jszjgl, PValuesFollowPDec) {
     EXPECT_TRUE(has(out.document, two_cells("P(双侧)", "0.06") + two_cells("P(单侧)", "0.04")));
 }
 
-TEST(Jszjgl, NonIntegerEntryLeavesAnEmptyReport) {
+// A typing slip empties the view and keeps the example note for the next
+// report: no half-written document with stray closing tags.
+TEST(Jszjgl, NonIntegerEntryEndsOnAMessageWithTheViewEmptied) {
     for (const char* bad : {"2.5", "", "x", "99999999999999999999"}) {
         auto texts = kExample;
         texts["fisherEdit4"] = bad;
@@ -138,15 +140,14 @@ TEST(Jszjgl, NonIntegerEntryLeavesAnEmptyReport) {
         input.example_note = "<i>例</i>";
         const Outcome out = jszjgl(input);
         EXPECT_EQ(out.messages, std::vector<std::string>{"请输入有效整数"});
-        EXPECT_TRUE(out.cleared_first);
-        EXPECT_EQ(out.view, Outcome::View::Show);
-        EXPECT_EQ(out.document, report::htmlhead(report::Style{}) +
-                                    "</tr></table><br><br><i>例</i></table></body></html>");
+        EXPECT_EQ(out.view, Outcome::View::Clear) << bad;
+        EXPECT_TRUE(out.document.empty()) << bad;
+        EXPECT_FALSE(out.example_note_used) << bad;
         EXPECT_TRUE(out.edits.empty());
     }
 }
 
-TEST(Jszjgl, NoCountsRefusedWithAnEmptyReport) {
+TEST(Jszjgl, NoCountsRefusedWithTheViewEmptied) {
     const struct {
         const char* a;
         const char* message;
@@ -161,7 +162,7 @@ TEST(Jszjgl, NoCountsRefusedWithAnEmptyReport) {
         texts["fisherEdit1"] = c.a;
         const Outcome out = jszjgl(input_with(texts));
         EXPECT_EQ(out.messages, std::vector<std::string>{c.message}) << c.a;
-        EXPECT_EQ(out.document, report::htmlhead(report::Style{}) + "</tr></table><br><br></table></body></html>");
+        EXPECT_EQ(out.view, Outcome::View::Clear) << c.a;
         EXPECT_TRUE(out.edits.empty());
     }
     auto texts = kExample;

@@ -1,0 +1,231 @@
+// "打开数据", "保存数据" and files dropped on the raw-data grid, in the window.
+#include <QAction>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QUrl>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "app/data_file_commands.h"
+#include "app/grids/grid_view.h"
+#include "data/chooser.h"
+#include "window_fixture.h"
+
+using namespace velmora;
+using velmora::test::child;
+
+namespace {
+
+// 身高,体重 / 170,60 / ,72 / 165,58 in GB18030, as Excel writes CSV on a
+// Chinese Windows; the gap in 身高 is above a value.
+const QByteArray kGbkFile = "\xC9\xED\xB8\xDF,\xCC\xE5\xD6\xD8\r\n170,60\r\n,72\r\n165,58\r\n";
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Runs `action` with files limited to `bytes`, so that a write fails midway
+// (the limit binds root too, where folder permissions would not).
+template <class Action>
+auto withFileSizeLimit(rlim_t bytes, Action action) {
+    rlimit old_limit{};
+    getrlimit(RLIMIT_FSIZE, &old_limit);
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old_limit;
+    small.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const auto result = action();
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    std::signal(SIGXFSZ, old_handler);
+    return result;
+}
+
+QStringList column(const GridView& grid, int col, int rows) {
+    QStringList texts;
+    for (int r = 1; r <= rows; ++r) texts << QString::fromStdString(std::string(grid.gridModel().cell(r, col)));
+    return texts;
+}
+
+}  // namespace
+
+class DataFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        window_ = test::openWindow(dir_);
+        child<QAction>(window_.get(), "dlybtjyyszl")->trigger();
+        grid_ = child<GridView>(window_.get(), "SGrid3");
+        files_ = window_->findChild<DataFileCommands*>();
+        QVERIFY(files_);
+    }
+    void cleanup() { window_.reset(); }
+
+    void commandsInTheEditMenuWithTheirKeys() {
+        QMenu* edit = window_->menuBar()->actions().first()->menu();
+        QCOMPARE(edit->title(), QString("编辑"));
+        QCOMPARE(edit->actions().at(0)->text(), QString("打开数据"));
+        QCOMPARE(edit->actions().at(1)->text(), QString("保存数据"));
+        QCOMPARE(files_->openAction()->shortcut(), QKeySequence(QKeySequence::Open));
+        QCOMPARE(files_->saveAction()->shortcut(), QKeySequence(QKeySequence::Save));
+    }
+
+    // The file replaces the grid; gaps are marked and the chooser ticks the
+    // filled columns, as after a paste; the status bar names the encoding.
+    void opensAGb18030File() {
+        grid_->gridModel().setCell(2, 5, "old");
+        grid_->reloadGrid();
+        const QString path = dir_.filePath("身高体重.csv");
+        writeFile(path, kGbkFile);
+        test::Messages messages;
+        QVERIFY(files_->openFile(path));
+        QVERIFY(messages.texts.isEmpty());
+        QCOMPARE(column(*grid_, 1, 5), (QStringList{"身高", "170", "*", "165", ""}));
+        QCOMPARE(column(*grid_, 2, 5), (QStringList{"体重", "60", "72", "58", ""}));
+        QCOMPARE(column(*grid_, 5, 2), (QStringList{"", ""}));
+        QCOMPARE(checkedColumns(grid_->chooser()), (std::vector<int>{1, 2}));
+        QCOMPARE(child<QLabel>(window_.get(), "StatusBar1Panel1")->text(),
+                 QString("已打开“身高体重.csv”（GB18030编码）：2个变量，3行数据"));
+    }
+
+    void gridGrowsToHoldTheFile() {
+        QByteArray text = "x\n";
+        for (int i = 1; i <= 400; ++i) text += QByteArray::number(i) + "\n";
+        writeFile(dir_.filePath("long.csv"), text);
+        QVERIFY(files_->openFile(dir_.filePath("long.csv")));
+        QCOMPARE(grid_->gridModel().rowCount(), 402);
+        QCOMPARE(grid_->model()->rowCount(), 401);
+        QCOMPARE(QString::fromStdString(std::string(grid_->gridModel().cell(401, 1))), QString("400"));
+    }
+
+    void refusedFileLeavesTheGridAsItWas_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unclosed quote") << "quote.csv" << QByteArray("a,b\n1,\"2\n3,4\n")
+                                        << "文件“quote.csv”第2行的引号没有闭合。";
+        QTest::newRow("binary") << "book.xls" << QByteArray("\xD0\xCF\x11\xE0\0\0\0\0", 8)
+                                << "文件“book.xls”第1行含有二进制字符，不是CSV或TSV文本文件。";
+        QTest::newRow("too wide") << "wide.csv" << "a\n" + QByteArray(100, ',') + "1\n"
+                                  << "文件“wide.csv”第2行有101列，超过了数据表格的100列。";
+        QTest::newRow("neither encoding") << "latin.csv" << QByteArray("x\n1\ncaf\xE9\n")
+                                          << "文件“latin.csv”第3行不是UTF-8或GB18030编码的文本。";
+        QTest::newRow("missing") << "" << QByteArray() << "无法读取文件“none.csv”。";
+    }
+    void refusedFileLeavesTheGridAsItWas() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        grid_->gridModel().setCell(1, 1, "组");
+        grid_->gridModel().setCell(2, 1, "1");
+        grid_->gridModel().setCell(3, 3, "2");
+        grid_->reloadGrid();
+        grid_->setColumnChecked(2, false);
+        const GridModel before = grid_->gridModel();
+        const ColumnChooser chooser = grid_->chooser();
+        if (!name.isEmpty()) writeFile(dir_.filePath(name), bytes);
+        test::Messages messages;
+        QVERIFY(!files_->openFile(dir_.filePath(name.isEmpty() ? "none.csv" : name)));
+        QCOMPARE(messages.texts, QStringList{message});
+        QVERIFY(grid_->gridModel() == before);
+        QVERIFY(grid_->chooser() == chooser);
+    }
+
+    // open -> save -> open gives the same grid, whichever form is saved.
+    void savedFileOpensToTheSameGrid_data() {
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("CSV") << "saved.csv";
+        QTest::newRow("TSV") << "saved.tsv";
+        QTest::newRow("TXT") << "saved.txt";
+    }
+    void savedFileOpensToTheSameGrid() {
+        QFETCH(QString, saved);
+        writeFile(dir_.filePath("in.csv"), kGbkFile + "\"a, \"\"b\"\"\",\"two\nlines\"\r\n");
+        QVERIFY(files_->openFile(dir_.filePath("in.csv")));
+        const GridModel opened = grid_->gridModel();
+        QVERIFY(files_->saveFile(dir_.filePath(saved)));
+        const QByteArray bytes = readAll(dir_.filePath(saved));
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(bytes.contains('\t'), !saved.endsWith(".csv"));
+        grid_->clearGrid();
+        QVERIFY(files_->openFile(dir_.filePath(saved)));
+        QVERIFY(grid_->gridModel() == opened);
+        QVERIFY(child<QLabel>(window_.get(), "StatusBar1Panel1")->text().contains("UTF-8（带BOM）编码"));
+    }
+
+    // A write that fails midway leaves the old file whole, no temporary file
+    // beside it, and says so.
+    void failedSaveKeepsTheOldFile() {
+        const QTemporaryDir dir;  // the class's folder holds the other tests' files
+        const QString path = dir.filePath("kept.csv");
+        writeFile(path, "old,file\r\n");
+        for (int r = 2; r < 100; ++r) grid_->gridModel().setCell(r, 1, "12345.678");
+        grid_->reloadGrid();
+        test::Messages messages;
+        QVERIFY(!withFileSizeLimit(100, [&] { return files_->saveFile(path); }));
+        QCOMPARE(messages.texts, QStringList{"无法写入文件“kept.csv”，文件没有改动。"});
+        QCOMPARE(readAll(path), QByteArray("old,file\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.csv"});
+    }
+
+    void emptyGridIsNotSaved() {
+        test::Messages messages;
+        QVERIFY(!files_->saveFile(dir_.filePath("empty.csv")));
+        QCOMPARE(messages.texts, QStringList{"数据表格中没有数据，没有保存。"});
+        QVERIFY(!QFile::exists(dir_.filePath("empty.csv")));
+    }
+
+    // Text still in a cell's editor is part of what the user saves.
+    void saveTakesTheCellBeingTyped() {
+        grid_->setCurrentCell(2, 1);
+        grid_->edit(grid_->currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(grid_->indexWidget(grid_->currentIndex()));
+        QVERIFY(editor);
+        editor->setText("42");
+        QVERIFY(files_->saveFile(dir_.filePath("typed.csv")));
+        QCOMPARE(readAll(dir_.filePath("typed.csv")), QByteArray("\xEF\xBB\xBF\r\n42\r\n"));
+    }
+
+    void droppedDataFileOpens() {
+        writeFile(dir_.filePath("drop.tsv"), "x\ty\n1\t2\n");
+        writeFile(dir_.filePath("book.xlsx"), "PK");
+        auto drop = [&](const QString& file) {
+            QMimeData mime;
+            mime.setUrls({QUrl::fromLocalFile(dir_.filePath(file))});
+            const QPoint at(20, 20);
+            QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(grid_->viewport(), &enter);
+            if (!enter.isAccepted()) return false;
+            QDropEvent event(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(grid_->viewport(), &event);
+            return event.isAccepted();
+        };
+        QVERIFY(!drop("book.xlsx"));
+        QCOMPARE(grid_->gridModel().lastFilledRow(1), 0);
+        QVERIFY(drop("drop.tsv"));
+        QCOMPARE(column(*grid_, 2, 2), (QStringList{"y", "2"}));
+    }
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<TForm1> window_;
+    GridView* grid_ = nullptr;
+    DataFileCommands* files_ = nullptr;
+};
+
+QTEST_MAIN(DataFilesTest)
+#include "data_files_test.moc"

@@ -1,0 +1,217 @@
+#include "data/data_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "temp_folder.h"
+
+namespace velmora {
+namespace {
+
+std::string error_of(std::string_view bytes, int max_columns = kGridColumns) {
+    try {
+        parse_data_file(bytes, "t.csv", max_columns);
+    } catch (const DataFileError& error) {
+        return error.what();
+    }
+    return "(no error)";
+}
+
+Table rows_of(std::string_view bytes) { return parse_data_file(bytes, "t.csv").rows; }
+
+std::vector<std::string> hundred_columns_ending_in(const std::string& last) {
+    std::vector<std::string> row(100);
+    row.back() = last;
+    return row;
+}
+
+TEST(DataFile, ReadsWhatSpreadsheetsWrite) {
+    const struct {
+        const char* name;
+        std::string text;
+        Table table;
+    } cases[] = {
+        {"comma-separated", "a,b\n1,2\n3,4\n", {{"a", "b"}, {"1", "2"}, {"3", "4"}}},
+        {"tab-separated", "a\tb\n1\t2\n", {{"a", "b"}, {"1", "2"}}},
+        {"tabs win over commas in values", "x\ty\n1,5\t2,5\n", {{"x", "y"}, {"1,5", "2,5"}}},
+        {"single column", "体重\n60\n", {{"体重"}, {"60"}}},
+        {"CR LF line ends", "a,b\r\n1,2\r\n", {{"a", "b"}, {"1", "2"}}},
+        {"lone CR line ends", "a,b\r1,2\r", {{"a", "b"}, {"1", "2"}}},
+        {"lone CR line ends, tab-separated", "a\tb\r1\t2\r", {{"a", "b"}, {"1", "2"}}},
+        {"no final line break", "a,b\n1,2", {{"a", "b"}, {"1", "2"}}},
+        {"trailing blank lines dropped", "a\n1\n\n\r\n", {{"a"}, {"1"}}},
+        {"blank line inside kept as an empty row", "a\n1\n\n2\n", {{"a"}, {"1"}, {""}, {"2"}}},
+        {"short rows padded", "a,b,c\n1\n2,3\n", {{"a", "b", "c"}, {"1", "", ""}, {"2", "3", ""}}},
+        {"long data row widens the names row", "a\n1,2\n", {{"a", ""}, {"1", "2"}}},
+        {"quoted field with comma", "\"Smith, J\",b\n1,2\n", {{"Smith, J", "b"}, {"1", "2"}}},
+        {"doubled quote inside quotes", "\"say \"\"hi\"\"\"\n1\n", {{"say \"hi\""}, {"1"}}},
+        {"line break inside quotes", "\"two\r\nlines\",b\n1,2\n", {{"two\nlines", "b"}, {"1", "2"}}},
+        {"empty quoted field", "\"\",b\n", {{"", "b"}}},
+        {"text after closing quote kept", "\"a\"b,c\n", {{"ab", "c"}}},
+        {"quote inside an unquoted field is text", "5\"\n", {{"5\""}}},
+        {"blanks kept for the engine to judge", " 1 ,2\n", {{" 1 ", "2"}}},
+        {"enormous numbers stay text", "x\n1e999\n", {{"x"}, {"1e999"}}},
+        {"missing marks stay", "x\n1\n*\n3\n", {{"x"}, {"1"}, {"*"}, {"3"}}},
+        {"100 columns fit", std::string(99, ',') + "z\n", {hundred_columns_ending_in("z")}},
+        {"trailing rows of empty fields dropped", "a,b\n1,2\n,\n,\n", {{"a", "b"}, {"1", "2"}}},
+        {"trailing separators dropped", "a,b,\n1,2,,\n", {{"a", "b"}, {"1", "2"}}},
+        {"empty fields beyond column 100 ignored", "a" + std::string(150, ',') + "\n1\n", {{"a"}, {"1"}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rows_of(c.text), c.table) << c.name;
+}
+
+TEST(DataFile, TakesUtf8WithOrWithoutMarkAndElseGb18030) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        Table table;
+        TextEncoding encoding;
+    } cases[] = {
+        {"ASCII", "a,b\n1,2\n", {{"a", "b"}, {"1", "2"}}, TextEncoding::Utf8},
+        {"UTF-8", "体重,身高\n60,170\n", {{"体重", "身高"}, {"60", "170"}}, TextEncoding::Utf8},
+        {"UTF-8 with a mark", "\xEF\xBB\xBF" "体重\n60\n", {{"体重"}, {"60"}}, TextEncoding::Utf8WithBom},
+        {"GBK as Excel writes it", "\xCC\xE5\xD6\xD8\r\n60\r\n", {{"体重"}, {"60"}}, TextEncoding::Gb18030},
+        {"GB18030 four-byte character", "\x95\x32\x82\x36\n1\n", {{"\xF0\xA0\x80\x80"}, {"1"}}, TextEncoding::Gb18030},
+        {"GB18030 with its own mark", "\x84\x31\x95\x33" "\xCC\xE5\xD6\xD8\n60\n", {{"体重"}, {"60"}}, TextEncoding::Gb18030},
+        {"GBK quoted field with a comma",
+         "\xC9\xED\xB8\xDF,\"\xD5\xC5\xC8\xFD, \xC0\xEE\xCB\xC4\"\n1,2\n",
+         {{"身高", "张三, 李四"}, {"1", "2"}}, TextEncoding::Gb18030},
+    };
+    for (const auto& c : cases) {
+        const DataFile file = parse_data_file(c.bytes, "t.csv");
+        EXPECT_EQ(file.rows, c.table) << c.name;
+        EXPECT_EQ(file.encoding, c.encoding) << c.name;
+    }
+    EXPECT_EQ(encoding_name(TextEncoding::Gb18030), "GB18030");
+}
+
+TEST(DataFile, RefusesWhatWouldChangeTheDataNamingFileAndLine) {
+    const struct {
+        const char* name;
+        std::string text;
+        const char* error;
+    } cases[] = {
+        {"empty", "", "文件“t.csv”中没有数据。"},
+        {"mark only", "\xEF\xBB\xBF", "文件“t.csv”中没有数据。"},
+        {"line breaks only", "\r\n\n", "文件“t.csv”中没有数据。"},
+        {"NUL byte", std::string("a\n1\n2\0\n", 7), "文件“t.csv”第3行含有二进制字符，不是CSV或TSV文本文件。"},
+        {"a PNG picture", "\x89PNG\r\n\x1A\n", "文件“t.csv”第2行含有二进制字符，不是CSV或TSV文本文件。"},
+        {"UTF-16 little-endian", std::string("\xFF\xFE" "a\0\n\0", 6), "文件“t.csv”是UTF-16编码的文本，请另存为UTF-8编码后再打开。"},
+        {"UTF-16 big-endian", std::string("\xFE\xFF\0a\0\n", 6), "文件“t.csv”是UTF-16编码的文本，请另存为UTF-8编码后再打开。"},
+        {"Latin-1 byte before a line end", "a\n1\ncaf\xE9\n", "文件“t.csv”第3行不是UTF-8或GB18030编码的文本。"},
+        {"UTF-8 running into a stray byte", "a\n体重\n\xFF\n", "文件“t.csv”第3行不是UTF-8或GB18030编码的文本。"},
+        {"GBK running into a stray byte", "\xCC\xE5\xD6\xD8\n1\n2\n\x80\n", "文件“t.csv”第4行不是UTF-8或GB18030编码的文本。"},
+        {"a UTF-8 mark over GBK", "\xEF\xBB\xBF" "a\n\xCC\xE5\n", "文件“t.csv”第2行不是UTF-8或GB18030编码的文本。"},
+        {"cut-off sequence at the end", "a\n\xE4", "文件“t.csv”第2行不是UTF-8或GB18030编码的文本。"},
+        {"lines counted at lone CRs", "a\r1\r\xFF\r", "文件“t.csv”第3行不是UTF-8或GB18030编码的文本。"},
+        {"quote never closed", "a\n\"1,2\n3\n", "文件“t.csv”第2行的引号没有闭合。"},
+        {"101 columns after a line break in quotes", "\"a\nb\"\n" + std::string(100, ',') + "1\n",
+         "文件“t.csv”第3行有101列，超过了数据表格的100列。"},
+        {"101 columns", "a\n" + std::string(100, ',') + "1\n", "文件“t.csv”第2行有101列，超过了数据表格的100列。"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(error_of(c.text), c.error) << c.name;
+}
+
+TEST(DataFile, ColumnLimitIsTheGridsOwn) {
+    const std::string line = std::string(101, ',') + "1\n";  // 102 columns
+    EXPECT_EQ(error_of(line, 101), "文件“t.csv”第1行有102列，超过了数据表格的101列。");
+    EXPECT_EQ(error_of(line, 102), "(no error)");
+}
+
+TEST(DataFile, RawGridPutsNamesInRowOneAndDataBelowFromColumnOne) {
+    const GridModel grid = raw_grid({{"身高", "体重"}, {"170", "60"}, {"*", "72"}});
+    EXPECT_EQ(grid.columnCount(), 101);
+    EXPECT_EQ(grid.rowCount(), 152);  // the program's 150 data rows
+    EXPECT_EQ(grid.cell(1, 1), "身高");
+    EXPECT_EQ(grid.cell(1, 2), "体重");
+    EXPECT_EQ(grid.cell(2, 1), "170");
+    EXPECT_EQ(grid.cell(3, 1), "*");
+    EXPECT_EQ(grid.cell(3, 2), "72");
+    EXPECT_EQ(grid.cell(0, 1), "");
+    EXPECT_EQ(grid.cell(2, 0), "");
+}
+
+TEST(DataFile, RawGridGrowsForLongFiles) {
+    Table table{{"x"}};
+    for (int i = 1; i <= 400; ++i) table.push_back({std::to_string(i)});
+    const GridModel grid = raw_grid(table);
+    EXPECT_EQ(grid.rowCount(), 402);
+    EXPECT_EQ(grid.cell(401, 1), "400");
+    EXPECT_EQ(raw_grid(table, 1000, 120).rowCount(), 1000);
+    EXPECT_EQ(raw_grid(table, 1000, 120).columnCount(), 121);
+}
+
+TEST(DataFileText, WritesNamesAndDataAsTheyAreWithAMarkAndCrLf) {
+    GridModel grid(12, 101);
+    grid.setCell(1, 1, "体重");
+    grid.setCell(1, 3, "组, 别");
+    grid.setCell(2, 1, "60");
+    grid.setCell(2, 3, "say \"a\"");
+    grid.setCell(3, 1, "*");
+    grid.setCell(4, 2, "two\nlines");
+    grid.setCell(4, 3, "a\tb");
+    EXPECT_EQ(data_file_text(grid, ','),
+              "\xEF\xBB\xBF"
+              "体重,,\"组, 别\"\r\n"
+              "60,,\"say \"\"a\"\"\"\r\n"
+              "*,,\r\n"
+              ",\"two\nlines\",a\tb\r\n");
+    EXPECT_EQ(data_file_text(grid, '\t'),
+              "\xEF\xBB\xBF"
+              "体重\t\t组, 别\r\n"
+              "60\t\t\"say \"\"a\"\"\"\r\n"
+              "*\t\t\r\n"
+              "\t\"two\nlines\"\t\"a\tb\"\r\n");
+    EXPECT_EQ(data_file_text(GridModel(12, 101), ','), "");
+}
+
+// What the window does: open a file into the grid, save it, open the saved file.
+GridModel reopened(const GridModel& grid, char separator) {
+    return raw_grid(parse_data_file(data_file_text(grid, separator), "t.csv").rows);
+}
+
+TEST(DataFileText, SavedGridReadsBackCellForCell) {
+    const std::string files[] = {
+        "x,y\n1,2\n*,3\n4,\n",
+        "a,\"b,c\",\"d\"\"e\"\n\"two\nlines\",,5\n",
+        ",\n1,2\n",                                  // no names, two columns
+        "\xCC\xE5\xD6\xD8,\xC9\xED\xB8\xDF\r\n60,170\r\n",  // GBK
+        "\tb\n\"x\ty\"\t2\n",                           // tab inside a quoted field
+    };
+    for (const std::string& file : files) {
+        const GridModel opened = raw_grid(parse_data_file(file, "t.csv").rows);
+        EXPECT_EQ(reopened(opened, ','), opened) << file;
+        EXPECT_EQ(reopened(opened, '\t'), opened) << file;
+    }
+}
+
+TEST(DataFileOnDisk, ReadsAFileByteForByte) {
+    const testing::TempFolder dir;
+    const auto path = dir.path() / "data.csv";
+    testing::write_file(path, "\xEF\xBB\xBFg,x\r\n1,\"2,5\"\r\n");
+    EXPECT_EQ(read_data_file(path, "data.csv").rows, (Table{{"g", "x"}, {"1", "2,5"}}));
+}
+
+std::string read_error(const std::filesystem::path& path) {
+    try {
+        read_data_file(path, path.filename().string());
+    } catch (const DataFileError& error) {
+        return error.what();
+    }
+    return "(no error)";
+}
+
+TEST(DataFileOnDisk, ErrorsNameTheFile) {
+    const testing::TempFolder dir;
+    EXPECT_EQ(read_error(dir.path() / "missing.csv"), "无法读取文件“missing.csv”。");
+    EXPECT_EQ(read_error(dir.path() / "folder.csv"), "无法读取文件“folder.csv”。");
+    std::filesystem::create_directory(dir.path() / "folder.csv");
+    EXPECT_EQ(read_error(dir.path() / "folder.csv"), "“folder.csv”是文件夹，不是数据文件。");
+    testing::write_file(dir.path() / "latin1.csv", "x\n\xB5\n");
+    EXPECT_EQ(read_error(dir.path() / "latin1.csv"), "文件“latin1.csv”第2行不是UTF-8或GB18030编码的文本。");
+}
+
+}  // namespace
+}  // namespace velmora
