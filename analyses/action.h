@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/grid_model.h"
+#include "report/chart.h"
 #include "report/html.h"
 #include "settings/decimals.h"
 
@@ -52,6 +53,10 @@ struct Outcome {
     // What becomes of the result view after the messages.
     View view = View::Keep;
     std::string document;  // the report, when view == Show
+    // The chart of the "统计图" tab. Applied whenever the view is cleared or
+    // shown: an outcome that ends on a message or without a report carries
+    // none and so clears the tab.
+    report::Figure figure;
     // The calculators' result value (also written back as an edit).
     std::string value;
     // The pending example note was appended and must be emptied.

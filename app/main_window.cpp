@@ -20,6 +20,7 @@
 #include "analyses/registry.h"
 #include "app/about_dialog.h"
 #include "app/batch_window.h"
+#include "app/chart_view.h"
 #include "app/data_file_commands.h"
 #include "app/flow_layout.h"
 #include "app/fonts.h"
@@ -381,7 +382,7 @@ QWidget* TForm1::buildRightPanel() {
     connect(reportFiles, &ReportFileCommands::status, this,
             [this](const QString& text) { status1_->setText(text); });
     resultTabs_->addTab(resultSheet, "计算结果");
-    resultTabs_->addTab(namedWidget(resultTabs_, "tjtTabSheet1"), "统计图");
+    resultTabs_->addTab(chartSheet(resultTabs_), "统计图");
     row->addWidget(resultTabs_, 1);
 
     auto* strip = new QToolBar(panel);
@@ -455,6 +456,9 @@ void TForm1::setjg(const QString& document) {
     resultView_->showReport(document);
 }
 
-void TForm1::clearjg() { resultView_->clearReport(); }
+void TForm1::clearjg() {
+    resultView_->clearReport();
+    chartViewOf(this)->clearFigure();
+}
 
 }  // namespace velmora

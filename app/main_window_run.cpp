@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "analyses/registry.h"
+#include "app/chart_view.h"
 #include "app/grids/grid_view.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
@@ -67,6 +68,8 @@ void TForm1::applyOutcome(Page* page, const Outcome& outcome) {
         setjg(QString::fromStdString(outcome.document));
         break;
     }
+    if (outcome.view != Outcome::View::Keep)
+        chartViewOf(this)->showFigure(outcome.figure, QString::fromStdString(settings_.report_style().font_name));
     if (outcome.example_note_used) example_note_.clear();
     if (!outcome.status.empty()) showNotice(QString::fromStdString(outcome.status));
     QWidget* focus = outcome.focus.empty() ? nullptr

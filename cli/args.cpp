@@ -1,6 +1,7 @@
 #include "cli/args.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <map>
 
@@ -77,6 +78,16 @@ private:
     std::size_t next_ = 0;
 };
 
+// The chart is written as PNG or SVG, told by the file's suffix.
+std::string parse_plot_file(const std::string& option, const std::string& file) {
+    const std::size_t dot = file.find_last_of('.');
+    std::string suffix = dot == std::string::npos ? "" : file.substr(dot + 1);
+    for (char& c : suffix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (suffix != "png" && suffix != "svg")
+        throw CliError(option + " writes a .png or .svg file, not \"" + file + "\"");
+    return file;
+}
+
 // The options that take a value, and where the value goes.
 using Setter = void (*)(Request&, const std::string& option, const std::string& value);
 const std::map<std::string, Setter>& valued_options() {
@@ -89,6 +100,7 @@ const std::map<std::string, Setter>& valued_options() {
         {"--p-dec", [](Request& r, const std::string& o, const std::string& v) { r.p_dec = parse_decimals(o, v); }},
         {"--proc-dec", [](Request& r, const std::string& o, const std::string& v) { r.proc_dec = parse_decimals(o, v); }},
         {"--seed", [](Request& r, const std::string& o, const std::string& v) { r.seed = parse_seed(o, v); }},
+        {"--plot", [](Request& r, const std::string& o, const std::string& v) { r.plot_file = parse_plot_file(o, v); }},
     };
     return options;
 }

@@ -2,6 +2,7 @@
 // The command line of one action run:
 //   ACTION [CONTROL=TEXT ...] [--grid FILE] [--select 1,2,...] [--sub N]
 //   [--test-dec N] [--p-dec N] [--proc-dec N] [--seed N] [--text] [--pdf FILE]
+//   [--plot FILE]
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -20,6 +21,8 @@ struct Request {
     std::optional<std::uint64_t> seed;  // repeats a run that draws random numbers
     bool text = false;  // the copy text instead of the report document
     std::optional<std::string> pdf_file;  // the report also written there as PDF
+    // Where to write the action's chart, a .png or .svg file.
+    std::optional<std::string> plot_file;
 };
 
 // Throws CliError for an unknown option, a missing or bad option value, or

@@ -6,6 +6,7 @@
 #include "cli/cli_error.h"
 #include "cli/dist.h"
 #include "cli/report_pdf.h"
+#include "cli/plot.h"
 #include "cli/run_action.h"
 #include "settings/settings.h"
 
@@ -18,7 +19,8 @@ constexpr int kShown = 2;
 
 const char kUsage[] =
     "usage: velmora-cli ACTION [CONTROL=TEXT ...] [--grid FILE] [--select 1,2,...] [--sub N]\n"
-    "                   [--test-dec N] [--p-dec N] [--proc-dec N] [--text] [--pdf FILE]\n"
+    "                   [--test-dec N] [--p-dec N] [--proc-dec N] [--seed N] [--text]\n"
+    "                   [--pdf FILE] [--plot FILE.png|FILE.svg]\n"
     "       velmora-cli list\n"
     "       velmora-cli help ACTION\n"
     "       velmora-cli dist NAME ARGS...\n";
@@ -67,6 +69,12 @@ int run_action(const std::vector<std::string>& args, std::ostream& out, std::ost
     for (const auto& message : shown.messages) err << message << "\n";
     out << shown.out;
     if (request.pdf_file) write_report_pdf(outcome, *request.pdf_file, action.name);
+    if (!request.plot_file) return shown.status;
+    if (outcome.figure.empty()) {
+        err << "velmora-cli: " << action.name << " drew no chart; " << *request.plot_file << " not written\n";
+        return kShown;
+    }
+    write_plot(outcome.figure, *request.plot_file, settings.report_style().font_name);
     return shown.status;
 }
 

@@ -61,6 +61,17 @@ long double median(std::span<const double> values) {
     return (static_cast<long double>(pair[0]) + pair[1]) / 2;
 }
 
+// The median of a half of h values sits at ranks (h−1)/2 and h/2 within it.
+Quartiles quartiles(const std::vector<double>& values) {
+    const std::size_t n = values.size();
+    const std::size_t h = n % 2 == 1 ? (n - 1) / 2 : n / 2;
+    const std::size_t a = (h - 1) / 2, b = h / 2;
+    const std::size_t ranks[] = {a, b, n - h + a, n - h + b};
+    const std::vector<double> found = order_statistics(values, ranks);
+    return {(static_cast<long double>(found[0]) + found[1]) / 2,
+            (static_cast<long double>(found[2]) + found[3]) / 2};
+}
+
 long double trimmed_mean(std::vector<double> values, std::size_t cut) {
     const auto low = values.begin() + static_cast<std::ptrdiff_t>(cut);
     const auto high = values.end() - static_cast<std::ptrdiff_t>(cut);

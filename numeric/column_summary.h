@@ -27,6 +27,14 @@ std::vector<double> order_statistics(std::vector<double> values, std::span<const
 // The middle value, or the mean of the two middle values; NaN for no values.
 long double median(std::span<const double> values);
 
+// The quartiles the descriptive report prints: each the median of one half of
+// the sorted values, the middle value of an odd count belonging to neither
+// half (at least two values).
+struct Quartiles {
+    long double lower = 0, upper = 0;
+};
+Quartiles quartiles(const std::vector<double>& values);
+
 // The mean of the values left when the `cut` smallest and the `cut` largest
 // are dropped (2·cut below values.size()).
 long double trimmed_mean(std::vector<double> values, std::size_t cut);

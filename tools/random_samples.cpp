@@ -10,6 +10,9 @@
 #include <optional>
 #include <variant>
 
+#include "analyses/charts/densities.h"
+#include "analyses/charts/figures.h"
+#include "analyses/charts/histogram.h"
 #include "analyses/common/inputs.h"
 #include "numeric/rounding.h"
 #include "tools/random_deviates.h"
@@ -37,6 +40,17 @@ struct Sampler {
         case Distribution::ChiSquare: return chi_square_deviate(source, int(first));
         case Distribution::StudentT: return t_deviate(source, int(first));
         case Distribution::F: return f_deviate(source, int(first), int(second));
+        }
+        return 0;
+    }
+
+    long double density(long double x) const {
+        switch (distribution) {
+        case Distribution::Uniform: return charts::uniform_density(x, first, second);
+        case Distribution::Normal: return charts::normal_density(x, first, second);
+        case Distribution::ChiSquare: return charts::chi_square_density(x, int(first));
+        case Distribution::StudentT: return charts::t_density(x, int(first));
+        case Distribution::F: return charts::f_density(x, int(first), int(second));
         }
         return 0;
     }
@@ -99,11 +113,44 @@ void grow(GridModel& grid, int n, int g) {
     grid.resize(std::max(grid.rowCount(), n + 2), std::max(grid.columnCount(), g + 1));
 }
 
-void fill(GridModel& grid, const Sampler& sampler, int n, int d, int g, std::uint64_t seed) {
+// Fills the grid and returns the first groups' values as written, for their
+// histograms.
+std::vector<std::vector<double>> fill(GridModel& grid, const Sampler& sampler, int n, int d, int g,
+                                      std::uint64_t seed) {
     RandomSource source(seed);
-    for (int j = 1; j <= g; ++j)
-        for (int i = 1; i <= n; ++i)
-            grid.setCell(i + 1, j, FloatToStr(round_to_even(sampler.draw(source), d)));
+    std::vector<std::vector<double>> drawn;
+    for (int j = 1; j <= g; ++j) {
+        if (drawn.size() < charts::kMaxPanels) drawn.emplace_back().reserve(static_cast<std::size_t>(n));
+        for (int i = 1; i <= n; ++i) {
+            const long double x = round_to_even(sampler.draw(source), d);
+            grid.setCell(i + 1, j, FloatToStr(x));
+            if (static_cast<std::size_t>(j) <= drawn.size()) drawn[j - 1].push_back(static_cast<double>(x));
+        }
+    }
+    return drawn;
+}
+
+// Each sample's histogram with the density it was drawn from, scaled to the
+// counts; a sample of equal values (a zero spread) gets its one class.
+report::Figure samples_figure(const Sampler& sampler, const std::vector<std::vector<double>>& samples, int g) {
+    report::Figure figure;
+    figure.title = "随机样本直方图" + charts::panels_shown(static_cast<std::size_t>(g));
+    for (std::size_t j = 0; j < samples.size(); ++j) {
+        report::Chart chart;
+        chart.kind = report::Chart::Kind::Histogram;
+        chart.title = chart.x_title = "C" + std::to_string(j + 1);
+        chart.y_title = "频数";
+        chart.bins = charts::histogram(samples[j]);
+        if (!chart.bins.empty()) {
+            const double width = chart.bins.front().high - chart.bins.front().low;
+            chart.curves.push_back(charts::density_curve(
+                "总体密度", [&](long double x) { return sampler.density(x); }, chart.bins.front().low,
+                chart.bins.back().high, static_cast<long double>(samples[j].size()) * width));
+        }
+        figure.charts.push_back(std::move(chart));
+    }
+    figure.columns = figure.charts.size() <= 1 ? 1 : figure.charts.size() <= 4 ? 2 : 3;
+    return figure;
 }
 
 }  // namespace
@@ -134,7 +181,8 @@ Outcome jssjyb(const ActionInput& input) {
         grow(grid, n, g);
         const Parameters checked = in.ok() ? parameters(in, input.sub) : Parameters(in.message());
         if (const auto* message = std::get_if<std::string>(&checked)) problem = *message;
-        if (const auto* sampler = std::get_if<Sampler>(&checked)) fill(grid, *sampler, n, d, g, seed);
+        if (const auto* sampler = std::get_if<Sampler>(&checked))
+            out.figure = samples_figure(*sampler, fill(grid, *sampler, n, d, g, seed), g);
     }
     if (problem) out.messages.push_back(*problem);
     out.grids.emplace(kGrid, std::move(grid));

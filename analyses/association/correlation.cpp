@@ -1,3 +1,4 @@
+#include "analyses/charts/figures.h"
 #include "analyses/association/correlation.h"
 
 #include <algorithm>
@@ -116,11 +117,26 @@ std::variant<TwoVariables, Outcome> two_variables(const ActionInput& input) {
     data.summary = calcarr1(*grid, pairs);
     if (constant(data.summary.columns[0]) || constant(data.summary.columns[1]))
         return stop(kZeroDeviationMessage);
+    data.x_name = data.summary.columns[0].name;
+    data.y_name = data.summary.columns[1].name;
     data.summary.columns[0].name = axis_name("X", *grid, x);
     data.summary.columns[1].name = axis_name("Y", *grid, y);
     data.x = std::move(pairs.columns[0].values);
     data.y = std::move(pairs.columns[1].values);
     return data;
+}
+
+report::Figure correlation_figure(const ActionInput& input, const TwoVariables& data) {
+    const auto raw = raw_columns(input, ReadMode::PerColumn);
+    if (!raw || raw->table.columns.size() <= 2)
+        return charts::figure_of(charts::scatter_with_line(data.x, data.y, data.x_name, data.y_name, false));
+    std::vector<int> ticked;
+    std::vector<std::string> names;
+    for (const ColumnSummary& column : raw->summary.columns) {
+        ticked.push_back(column.column);
+        names.push_back(column.name);
+    }
+    return charts::scatter_matrix(names, complete_rows(*input.grid("SGrid3"), ticked));
 }
 
 long double correlation(std::span<const double> x, std::span<const double> y) {

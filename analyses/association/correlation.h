@@ -34,8 +34,14 @@ NumericColumns complete_rows(const GridModel& grid, const std::vector<int>& colu
 struct TwoVariables {
     std::vector<double> x, y;
     Tcalcarr summary;  // of the paired values, named "X:…" and "Y:…"
+    std::string x_name, y_name;  // the columns' own names, for the chart's axes
 };
 std::variant<TwoVariables, Outcome> two_variables(const ActionInput& input);
+
+// The chart beside a two-variable correlation: the scatter of Y on X with
+// the least-squares line, or, when more than two columns are ticked, the
+// scatter matrix of the ticked columns.
+report::Figure correlation_figure(const ActionInput& input, const TwoVariables& data);
 
 // Σ(x − x̄)(y − ȳ) / √(Σ(x − x̄)² Σ(y − ȳ)²); NaN when either sum of
 // squares is 0.

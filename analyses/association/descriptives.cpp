@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "analyses/charts/figures.h"
 #include "analyses/association/association.h"
 #include "analyses/association/common.h"
 #include "analyses/common/inputs.h"
@@ -21,10 +22,6 @@ namespace velmora {
 
 namespace {
 
-struct Quartiles {
-    long double lower = 0, upper = 0;
-};
-
 // One data column with what several rows share.
 struct Column {
     const ColumnSummary& summary;
@@ -32,18 +29,6 @@ struct Column {
     long double sd;       // exactly 0 for a constant column
     Quartiles quartiles;  // when their rows are asked for
 };
-
-// Each half without the middle value of an odd count; the median of a half
-// of h values sits at ranks (h−1)/2 and h/2 within it.
-Quartiles quartiles(const std::vector<double>& values) {
-    const std::size_t n = values.size();
-    const std::size_t h = n % 2 == 1 ? (n - 1) / 2 : n / 2;
-    const std::size_t a = (h - 1) / 2, b = h / 2;
-    const std::size_t ranks[] = {a, b, n - h + a, n - h + b};
-    const std::vector<double> found = order_statistics(values, ranks);
-    return {(static_cast<long double>(found[0]) + found[1]) / 2,
-            (static_cast<long double>(found[2]) + found[3]) / 2};
-}
 
 std::string trimmed_text(const Column& c, const Decimals& dec) {
     const std::size_t n = c.values.size();
@@ -114,6 +99,20 @@ void totals_rows(report::Table& table, const Tcalcarr& summary, const Decimals& 
         .row("总平均数", RoundFloatStr(dec.proc_dec, mean));
 }
 
+// Each column's histogram with its normal curve, then the box plots of all
+// the columns side by side.
+report::Figure descriptive_figure(const RawData& raw) {
+    report::Figure figure;
+    const auto& columns = raw.summary.columns;
+    figure.title = "直方图与箱式图" + charts::panels_shown(columns.size() + 1);
+    for (std::size_t k = 0; k < columns.size() && figure.charts.size() + 1 < charts::kMaxPanels; ++k)
+        figure.charts.push_back(
+            charts::histogram_with_normal(columns[k].name, raw.table.columns[k].values, columns[k].mean, sd_of(columns[k])));
+    figure.charts.push_back(charts::columns_box_plot(raw));
+    figure.columns = figure.charts.size() <= 4 ? 2 : 3;
+    return figure;
+}
+
 }  // namespace
 
 Outcome jsjbtjl(const ActionInput& input) {
@@ -142,7 +141,7 @@ Outcome jsjbtjl(const ActionInput& input) {
     if (in.checked("mszybCheckBox1")) totals_rows(table, summary, dec);
     report::Document doc(input.style);
     doc << table;
-    return association::finish_without_note(doc);
+    return charts::with_figure(association::finish_without_note(doc), descriptive_figure(*raw));
 }
 
 }  // namespace velmora

@@ -13,6 +13,7 @@
 
 #include "analyses/association/association.h"
 #include "analyses/association/correlation.h"
+#include "analyses/charts/figures.h"
 #include "analyses/common/report_blocks.h"
 #include "numeric/distributions.h"
 #include "numeric/rounding.h"
@@ -123,7 +124,7 @@ Outcome kendall(const ActionInput& input) {
         .rows(report::significance_rows(p, table.columns(), kCorrelationVerdicts));
     report::Document doc(input.style);
     doc << table;
-    return finish(doc, 1, input);
+    return charts::with_figure(finish(doc, 1, input), correlation_figure(input, data));
 }
 
 }  // namespace velmora::association

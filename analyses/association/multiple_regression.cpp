@@ -4,10 +4,12 @@
 // equations, which square the condition of ill-conditioned data (NIST
 // Longley, Wampler) and lose half the digits; the residual sum of squares
 // is summed from the residuals, so an exact fit is recognised as one.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 
+#include "analyses/charts/figures.h"
 #include "analyses/association/association.h"
 #include "analyses/association/common.h"
 #include "analyses/common/report_blocks.h"
@@ -108,6 +110,24 @@ Tcalcarr named_variables(Tcalcarr summary) {
     return summary;
 }
 
+// Residuals against fitted values, with the line of zero residual: the
+// picture that shows a curve or a funnel the equation misses.
+report::Figure residual_figure(const NumericColumns& table, const Fit& fit, const std::string& y_name) {
+    const std::size_t k = table.columns.size() - 1;
+    std::vector<double> fitted, residuals;
+    for (int i = 0; i < table.n; ++i) {
+        long double y_hat = fit.b0;
+        for (std::size_t j = 0; j < k; ++j) y_hat += fit.b[j] * table.columns[j].values[i];
+        fitted.push_back(static_cast<double>(y_hat));
+        residuals.push_back(static_cast<double>(table.columns[k].values[i] - y_hat));
+    }
+    report::Chart chart = charts::scatter(fitted, residuals, y_name + "预测值", "残差");
+    chart.title = "残差图";
+    const auto [low, high] = std::minmax_element(fitted.begin(), fitted.end());
+    chart.curves.push_back({"残差=0", {{*low, 0}, {*high, 0}}});
+    return charts::figure_of(std::move(chart));
+}
+
 }  // namespace
 
 Outcome multiple_regression(const ActionInput& input) {
@@ -147,7 +167,7 @@ Outcome multiple_regression(const ActionInput& input) {
         .row("R<sup>2</sup>", report::fixed(dec.test_dec, r2, reason));
     report::Document doc(input.style);
     doc << report_table;
-    return finish(doc, 1, input);
+    return charts::with_figure(finish(doc, 1, input), residual_figure(table, *fit, summary.columns.back().name));
 }
 
 }  // namespace velmora::association

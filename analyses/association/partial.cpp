@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analyses/charts/figures.h"
 #include "analyses/association/association.h"
 #include "analyses/association/correlation.h"
 #include "analyses/common/report_blocks.h"
@@ -155,7 +156,9 @@ Outcome partial_correlation(const ActionInput& input) {
     report::Document doc(input.style);
     doc << descriptives.closed(1) << zero_order_table(r, names, pairs.n, input.dec)
         << partial_table(partial_coefficient(r), names, pairs.n, input.dec);
-    return finish(doc, 2, input);
+    std::vector<std::string> plain;
+    for (const ColumnSummary& column : summary.columns) plain.push_back(column.name);
+    return charts::with_figure(finish(doc, 2, input), charts::scatter_matrix(plain, pairs));
 }
 
 }  // namespace velmora::association

@@ -2,6 +2,7 @@
 // name, with the t test of ρ = 0 and Fisher's z interval.
 #include "analyses/association/association.h"
 #include "analyses/association/correlation.h"
+#include "analyses/charts/figures.h"
 #include "analyses/common/report_blocks.h"
 
 namespace velmora::association {
@@ -17,7 +18,7 @@ Outcome pearson(const ActionInput& input) {
     correlation_rows(table, "Pearson相关分析", r, static_cast<int>(data.x.size()), input.dec, "");
     report::Document doc(input.style);
     doc << table;
-    return finish(doc, 1, input);
+    return charts::with_figure(finish(doc, 1, input), correlation_figure(input, data));
 }
 
 }  // namespace velmora::association

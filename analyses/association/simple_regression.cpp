@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "analyses/charts/figures.h"
 #include "analyses/association/association.h"
 #include "analyses/association/common.h"
 #include "analyses/common/inputs.h"
@@ -142,7 +143,11 @@ Outcome simple_regression(const ActionInput& input) {
     test_rows(table, tests, sx.n, dec);
     report::Document doc(input.style);
     doc << table;
-    return finish(doc, 1, input);
+    return charts::with_figure(
+        finish(doc, 1, input),
+        charts::figure_of(charts::scatter_with_line(raw->table.columns[ix].values, raw->table.columns[iy].values,
+                                                    raw->summary.columns[ix].name, raw->summary.columns[iy].name,
+                                                    true)));
 }
 
 }  // namespace velmora::association

@@ -3,6 +3,7 @@
 // test and interval are Pearson's.
 #include "analyses/association/association.h"
 #include "analyses/association/correlation.h"
+#include "analyses/charts/figures.h"
 #include "analyses/common/report_blocks.h"
 
 namespace velmora::association {
@@ -37,7 +38,7 @@ Outcome spearman(const ActionInput& input) {
     correlation_rows(table, "Spearman相关分析", r, static_cast<int>(data.x.size()), input.dec, "秩次全部相同");
     report::Document doc(input.style);
     doc << table;
-    return finish(doc, 1, input);
+    return charts::with_figure(finish(doc, 1, input), correlation_figure(input, data));
 }
 
 }  // namespace velmora::association

@@ -10,6 +10,7 @@
 // it; where that would take too many steps (very wide distributions), by
 // the Euler–Maclaurin formula over a Simpson integral of the smooth
 // log-gamma form. Either way the work does not grow with n.
+#include "analyses/charts/figures.h"
 #include "analyses/categorical/fisher.h"
 
 #include <algorithm>
@@ -241,7 +242,9 @@ Outcome jszjgl(const ActionInput& input) {
         .row("P(双侧)", report::p_text(input.dec.p_dec, p.two_sided))
         .row("P(单侧)", report::p_text(input.dec.p_dec, p.one_sided));
     doc << table;
-    Outcome out = show(doc, 2, input);
+    const auto cell = [](long long count) { return static_cast<long double>(count); };
+    Outcome out = charts::with_figure(
+        show(doc, 2, input), charts::figure_of(charts::table_percentages({{cell(a), cell(b)}, {cell(c), cell(d)}})));
     out.edits = {{"fisherEdit3", std::to_string(a + b)}, {"fisherEdit6", std::to_string(c + d)},
                  {"fisherEdit7", std::to_string(a + c)}, {"fisherEdit8", std::to_string(b + d)},
                  {"fisherEdit9", std::to_string(a + b + c + d)}};

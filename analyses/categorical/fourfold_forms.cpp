@@ -3,6 +3,7 @@
 // cells, writes the derived edits back and shows sgbkf's report.
 #include <array>
 
+#include "analyses/charts/figures.h"
 #include "analyses/common/action_kit.h"
 #include "analyses/common/inputs.h"
 #include "analyses/categorical/fourfold.h"
@@ -15,7 +16,8 @@ namespace {
 Outcome report_table(const ActionInput& input, const FourfoldTable& table,
                      std::map<std::string, std::string> edits, std::string first_input) {
     std::string note = input.example_note;
-    Outcome out = show(sgbkf(table, input.dec, input.style, note), input);
+    Outcome out = charts::with_figure(show(sgbkf(table, input.dec, input.style, note), input),
+                                      charts::figure_of(charts::table_percentages({{table.a, table.b}, {table.c, table.d}})));
     out.edits = std::move(edits);
     out.focus = std::move(first_input);
     return out;

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <variant>
 
+#include "analyses/charts/figures.h"
 #include "analyses/categorical/contingency.h"
 #include "analyses/categorical/rxc.h"
 #include "analyses/categorical/texts.h"
@@ -145,6 +146,14 @@ RxcLayout layout_of(const Inputs& in) {
     return RxcLayout::Table;
 }
 
+// The table's counts by rows, for its chart of row percentages.
+report::Chart percentages(const CountTable& table) {
+    std::vector<std::vector<long double>> counts(static_cast<std::size_t>(table.rows()));
+    for (int i = 1; i <= table.rows(); ++i)
+        for (int j = 1; j <= table.cols(); ++j) counts[i - 1].push_back(table.at(i, j));
+    return charts::table_percentages(counts);
+}
+
 }  // namespace
 
 Outcome jshcl(const ActionInput& input) {
@@ -183,7 +192,7 @@ Outcome jshcl(const ActionInput& input) {
     } else {
         doc << overall;
     }
-    Outcome out = show(doc, 2, input);
+    Outcome out = charts::with_figure(show(doc, 2, input), charts::figure_of(percentages(counts)));
     out.grids[kRxcGrid] = grid;
     out.focus = kRxcGrid;
     return out;

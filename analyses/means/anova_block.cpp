@@ -2,6 +2,7 @@
 // replication, the selected columns the treatment levels and the complete
 // rows the blocks. Every sum of squares is a sum of squared deviations of
 // the centred data, the error the residuals of the additive model.
+#include "analyses/charts/figures.h"
 #include "analyses/common/action_kit.h"
 #include "analyses/means/anova.h"
 #include "analyses/means/anova_common.h"
@@ -84,7 +85,8 @@ Outcome block_anova(const ActionInput& input, const Inputs& options) {
                                  table.closed(1) + input.example_note + "<br>";
     const auto comparisons = ticked_comparisons(options, group_means(raw->summary, data), {b.mse(), b.dfe()}, dec);
     if (!comparisons) return stop(kNoControlGroup);
-    return show(document + *comparisons + kReportEnd, input);
+    return charts::with_figure(show(document + *comparisons + kReportEnd, input),
+                               anova_figure(*raw, !comparisons->empty()));
 }
 
 }  // namespace velmora::means

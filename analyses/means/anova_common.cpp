@@ -1,3 +1,4 @@
+#include "analyses/charts/figures.h"
 #include "analyses/means/anova_common.h"
 
 #include <cmath>
@@ -107,6 +108,15 @@ std::optional<std::string> ticked_comparisons(const Inputs& options, const std::
     if (options.checked("snkCheckBox1")) tables += snk_table(groups, error, dec);
     if (options.checked("bonCheckBox1")) tables += bonferroni_table(groups, error, dec);
     return tables;
+}
+
+report::Figure anova_figure(const RawData& raw, bool with_means) {
+    report::Figure figure = charts::figure_of(charts::columns_box_plot(raw));
+    if (with_means) {
+        figure.charts.push_back(charts::mean_bars(raw.summary.columns));
+        figure.columns = 2;
+    }
+    return figure;
 }
 
 }  // namespace velmora::means

@@ -8,6 +8,7 @@
 
 #include "analyses/action.h"
 #include "analyses/common/inputs.h"
+#include "analyses/common/raw_data.h"
 #include "analyses/means/comparisons.h"
 #include "data/columns.h"
 #include "report/html.h"
@@ -52,6 +53,10 @@ std::string f_label(int df1, int df2);
 // the groups.
 std::optional<std::string> ticked_comparisons(const Inputs& options, const std::vector<GroupMean>& groups,
                                               ErrorTerm error, const Decimals& dec);
+
+// The chart beside a design's report: box plots of the groups, and with
+// comparisons ticked the groups' means with their 95 % confidence bars.
+report::Figure anova_figure(const RawData& raw, bool with_means);
 
 // The message that ends the calculation when Dunnett's control is no group.
 inline constexpr const char* kNoControlGroup = "请选择有效对照组";

@@ -1,6 +1,7 @@
 // Completely randomised design: one-way analysis of variance of the
 // selected columns, each column a group, with the sums of squares taken
 // about the group and grand means of the centred data.
+#include "analyses/charts/figures.h"
 #include "analyses/common/action_kit.h"
 #include "analyses/means/anova.h"
 #include "analyses/means/anova_common.h"
@@ -65,7 +66,8 @@ Outcome one_way_anova(const ActionInput& input, const Inputs& options) {
                                  table.closed(1) + input.example_note + "<br>";
     const auto comparisons = ticked_comparisons(options, group_means(raw->summary, data), {a.mse(), a.N - a.g}, dec);
     if (!comparisons) return stop(kNoControlGroup);
-    return show(document + *comparisons + kReportEnd, input);
+    return charts::with_figure(show(document + *comparisons + kReportEnd, input),
+                               anova_figure(*raw, !comparisons->empty()));
 }
 
 }  // namespace velmora::means

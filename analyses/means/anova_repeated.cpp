@@ -8,8 +8,10 @@
 #include <cmath>
 #include <limits>
 
+#include "analyses/charts/figures.h"
 #include "analyses/common/action_kit.h"
 #include "analyses/means/anova.h"
+#include "analyses/means/anova_common.h"
 #include "analyses/means/anova_repeated.h"
 #include "analyses/common/raw_data.h"
 #include "analyses/common/report_blocks.h"
@@ -234,12 +236,13 @@ Outcome repeated_measures_anova(const ActionInput& input, const Inputs& options)
     if (!sphericity.converged) messages.push_back(kJacobiNoConvergenceMessage);
     if (sphericity.negative_w) return cannot_compute(std::move(messages));
 
-    std::string document = report::htmlhead(input.style) +
-                           anova_descriptive_table(calcarr1(*input.grid("SGrid3"), table), dec) + "<br>" +
+    const RawData raw{table, calcarr1(*input.grid("SGrid3"), table)};
+    std::string document = report::htmlhead(input.style) + anova_descriptive_table(raw.summary, dec) + "<br>" +
                            sphericity_table(w, sphericity, dec) + within_table(w, group_name, sums, sphericity, dec) +
                            between_table(group_name, sums, dec);
     if (sums.G > 1) document += group_comparisons(options, labels, sums, dec);
-    Outcome out = show(document + input.example_note + "<br>" + kReportEnd, input);
+    Outcome out = charts::with_figure(show(document + input.example_note + "<br>" + kReportEnd, input),
+                                      anova_figure(raw, false));
     out.messages = std::move(messages);
     return out;
 }

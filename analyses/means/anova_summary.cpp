@@ -3,6 +3,7 @@
 // LSD and Bonferroni comparisons on request.
 #include <cmath>
 
+#include "analyses/charts/figures.h"
 #include "analyses/common/action_kit.h"
 #include "analyses/means/anova.h"
 #include "analyses/means/anova_common.h"
@@ -32,6 +33,17 @@ bool valid(const Summary& s) {
 Summary summary_of(const NumericColumn& column, const ColumnSummary& names) {
     const auto& v = column.values;
     return {{column.column, report::escape(names.name), v[0], v[1]}, v.size() > 2 ? v[2] : 0.0};
+}
+
+// The groups' means with their 95 % confidence bars: the only picture
+// summaries allow.
+report::Chart summary_means(const std::vector<Summary>& summaries, const Tcalcarr& names) {
+    report::Chart chart = charts::mean_bars({});
+    for (std::size_t k = 0; k < summaries.size(); ++k) {
+        const GroupMean& g = summaries[k].group;
+        chart.means.push_back(charts::mean_bar(names.columns[k].name, g.mean, summaries[k].sd, g.n));
+    }
+    return chart;
 }
 
 }  // namespace
@@ -77,7 +89,8 @@ Outcome summary_anova(const ActionInput& input, const Inputs& options) {
     std::string document = report::htmlhead(input.style) + "<br>" + table.closed(1);
     if (options.checked("jyjslsdCheckBox1")) document += lsd_table(groups, {mse, df_e}, dec);
     if (options.checked("jyjsbonCheckBox1")) document += bonferroni_table(groups, {mse, df_e}, dec);
-    return show(document + input.example_note + "<br>" + kReportEnd, input);
+    return charts::with_figure(show(document + input.example_note + "<br>" + kReportEnd, input),
+                               charts::figure_of(summary_means(summaries, raw->summary)));
 }
 
 }  // namespace velmora::means

@@ -1,6 +1,7 @@
 // Two independent samples from two selected columns: Student's t with the
 // pooled variance, and always beside it the separate-variance t' with
 // Satterthwaite's degrees of freedom; the reader chooses between them.
+#include "analyses/charts/figures.h"
 #include "analyses/common/action_kit.h"
 #include "analyses/common/raw_data.h"
 #include "analyses/common/report_blocks.h"
@@ -49,7 +50,7 @@ Outcome independent_t_raw(const ActionInput& input) {
         .significance(p2);
     report::Document doc(input.style);
     doc << table;
-    return show(doc, 2, input);
+    return charts::with_figure(show(doc, 2, input), charts::figure_of(charts::columns_box_plot(*data)));
 }
 
 }  // namespace velmora::means

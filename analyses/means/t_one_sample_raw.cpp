@@ -3,6 +3,7 @@
 // with the t the report prints.
 #include <limits>
 
+#include "analyses/charts/figures.h"
 #include "analyses/common/action_kit.h"
 #include "analyses/common/raw_data.h"
 #include "analyses/common/report_blocks.h"
@@ -63,7 +64,7 @@ Outcome one_sample_t_raw(const ActionInput& input) {
         .rows(report::significance_per_column(rounded));
     report::Document doc(input.style);
     doc << table;
-    return show(doc, 2, input);
+    return charts::with_figure(show(doc, 2, input), charts::figure_of(charts::columns_box_plot(*data)));
 }
 
 }  // namespace velmora::means

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analyses/charts/figures.h"
 #include "analyses/common/action_kit.h"
 #include "analyses/common/raw_data.h"
 #include "analyses/common/report_blocks.h"
@@ -64,7 +65,7 @@ Outcome paired_t_raw(const ActionInput& input) {
         .significance(p);
     report::Document doc(input.style);
     doc << table;
-    return show(doc, 2, input);
+    return charts::with_figure(show(doc, 2, input), charts::figure_of(charts::columns_box_plot(*data, true)));
 }
 
 }  // namespace velmora::means

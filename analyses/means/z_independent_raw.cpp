@@ -1,6 +1,7 @@
 // Large-sample z test of two independent samples from two selected columns,
 // each with its own sample variance. Below 30 observations in all the report
 // points the reader to the t test.
+#include "analyses/charts/figures.h"
 #include "analyses/common/action_kit.h"
 #include "analyses/common/raw_data.h"
 #include "analyses/common/report_blocks.h"
@@ -41,7 +42,7 @@ Outcome independent_z_raw(const ActionInput& input) {
         .significance(p);
     report::Document doc(input.style);
     doc << table;
-    return show(doc, 2, input);
+    return charts::with_figure(show(doc, 2, input), charts::figure_of(charts::columns_box_plot(*data)));
 }
 
 }  // namespace velmora::means

@@ -2,6 +2,7 @@
 // With the population standard deviation known every column gets z and P;
 // with it unknown (left empty or 0) the report gives no P and sends the reader
 // to the t test, printing the t each column would have.
+#include "analyses/charts/figures.h"
 #include "analyses/common/action_kit.h"
 #include "analyses/common/inputs.h"
 #include "analyses/common/raw_data.h"
@@ -73,7 +74,7 @@ Outcome one_sample_z_raw(const ActionInput& input) {
         known_sigma_rows(table, summary, mu0, sigma, dec);
     report::Document doc(input.style);
     doc << table;
-    return show(doc, 2, input);
+    return charts::with_figure(show(doc, 2, input), charts::figure_of(charts::columns_box_plot(*data)));
 }
 
 }  // namespace velmora::means

@@ -3,6 +3,7 @@
 // and referred to chi-square with k − 1 degrees of freedom.
 #include <cmath>
 
+#include "analyses/charts/figures.h"
 #include "analyses/rank/actions.h"
 #include "analyses/rank/common.h"
 #include "numeric/distributions.h"
@@ -46,7 +47,8 @@ Outcome bartlett(const ActionInput& input) {
         .rows(report::significance_rows_10(p, k + 1));
     report::Document doc(input.style);
     doc << table;
-    return after_notices(notices, finish(doc, 1, 1, input));
+    return after_notices(notices, charts::with_figure(finish(doc, 1, 1, input),
+                                                      charts::figure_of(charts::columns_box_plot(*data))));
 }
 
 }  // namespace velmora::rank

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "analyses/charts/figures.h"
 #include "analyses/rank/actions.h"
 #include "analyses/rank/common.h"
 #include "analyses/rank/grades.h"
@@ -61,7 +62,8 @@ Outcome kruskal_wallis(const ActionInput& input) {
         .significance(p);
     report::Document doc(input.style);
     doc << table;
-    return after_notices(notices, finish(doc, 2, 0, input));
+    return after_notices(notices, charts::with_figure(finish(doc, 2, 0, input),
+                                                      charts::figure_of(charts::grade_percentages(*data))));
 }
 
 }  // namespace velmora::rank

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "analyses/charts/figures.h"
 #include "analyses/rank/actions.h"
 #include "analyses/rank/common.h"
 #include "analyses/rank/ranks.h"
@@ -41,6 +42,7 @@ Outcome rank_sum_two_samples(const ActionInput& input) {
     if (!data) return too_few_values(ReadMode::PerColumn);
     if (data->table.columns.size() != 2) return stop("请选择两个计算列");
 
+    const report::Figure figure = charts::figure_of(charts::columns_box_plot(*data));
     const Decimals& dec = input.dec;
     const std::vector<double> first = sorted(std::move(data->table.columns[0].values));
     const std::vector<double> second = sorted(std::move(data->table.columns[1].values));
@@ -59,7 +61,7 @@ Outcome rank_sum_two_samples(const ActionInput& input) {
     z_block(table, z, dec, "全部数值相同");
     report::Document doc(input.style);
     doc << table;
-    return finish(doc, 2, 1, input);
+    return charts::with_figure(finish(doc, 2, 1, input), figure);
 }
 
 }  // namespace velmora::rank

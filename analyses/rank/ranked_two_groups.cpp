@@ -1,6 +1,7 @@
 // Wilcoxon rank-sum test of two groups of ranked data: T the rank sum of the
 // smaller group (of the first when the sizes are equal), tested with the
 // tie-corrected normal approximation of the raw-data test.
+#include "analyses/charts/figures.h"
 #include "analyses/rank/actions.h"
 #include "analyses/rank/common.h"
 #include "analyses/rank/grades.h"
@@ -32,7 +33,7 @@ Outcome ranked_two_groups(const ActionInput& input) {
     z_block(table, z, dec, undefined_reason(ranks));
     report::Document doc(input.style);
     doc << table;
-    return finish(doc, 2, 1, input);
+    return charts::with_figure(finish(doc, 2, 1, input), charts::figure_of(charts::grade_percentages(*data)));
 }
 
 }  // namespace velmora::rank

@@ -4,6 +4,7 @@
 // given a P beyond 1.
 #include <algorithm>
 
+#include "analyses/charts/figures.h"
 #include "analyses/rank/actions.h"
 #include "analyses/rank/common.h"
 #include "numeric/distributions.h"
@@ -45,7 +46,7 @@ Outcome variance_ratio(const ActionInput& input) {
         .rows(report::significance_rows_10(p, 3));
     report::Document doc(input.style);
     doc << table;
-    return finish(doc, 1, 1, input);
+    return charts::with_figure(finish(doc, 1, 1, input), charts::figure_of(charts::columns_box_plot(*data)));
 }
 
 }  // namespace velmora::rank

@@ -2,6 +2,7 @@
 // differences value minus test value.
 #include <utility>
 
+#include "analyses/charts/figures.h"
 #include "analyses/common/inputs.h"
 #include "analyses/rank/actions.h"
 #include "analyses/rank/ranks.h"
@@ -16,6 +17,7 @@ Outcome wilcoxon_one_sample(const ActionInput& input) {
     const Inputs in(input, "jszhjy");
     if (!in.ok()) return stop(in.message());
 
+    const report::Figure figure = charts::figure_of(charts::columns_box_plot(*data));
     std::vector<double>& x = data->table.columns[0].values;
     const double test_value = static_cast<double>(in.real("zhjyEdit1"));
     std::vector<double> differences;
@@ -30,7 +32,7 @@ Outcome wilcoxon_one_sample(const ActionInput& input) {
     z_block(table, test.z, dec, kAllDifferencesZero);
     report::Document doc(input.style);
     doc << table;
-    return finish(doc, 2, 1, input);
+    return charts::with_figure(finish(doc, 2, 1, input), figure);
 }
 
 }  // namespace velmora::rank

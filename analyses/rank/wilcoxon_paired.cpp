@@ -2,6 +2,7 @@
 // the differences first column minus second.
 #include <utility>
 
+#include "analyses/charts/figures.h"
 #include "analyses/rank/actions.h"
 #include "analyses/rank/ranks.h"
 #include "analyses/rank/signed_rank.h"
@@ -13,6 +14,7 @@ Outcome wilcoxon_paired(const ActionInput& input) {
     if (!data) return too_few_values(ReadMode::CompleteRows);
     auto& columns = data->table.columns;
     if (columns.size() != 2) return stop("请选择两个计算列");
+    const report::Figure figure = charts::figure_of(charts::columns_box_plot(*data, true));
     // Complete rows: both columns hold the same rows, in grid order.
     std::vector<double>& x = columns[0].values;
     std::vector<double>& y = columns[1].values;
@@ -32,7 +34,7 @@ Outcome wilcoxon_paired(const ActionInput& input) {
     z_block(table, test.z, dec, kAllDifferencesZero);
     report::Document doc(input.style);
     doc << table;
-    return finish(doc, 3, 1, input);
+    return charts::with_figure(finish(doc, 3, 1, input), figure);
 }
 
 }  // namespace velmora::rank
