@@ -5,6 +5,7 @@
 
 #include "analyses/registry.h"
 #include "app/chart_view.h"
+#include "app/fonts.h"
 #include "app/grids/grid_view.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
@@ -68,8 +69,11 @@ void TForm1::applyOutcome(Page* page, const Outcome& outcome) {
         setjg(QString::fromStdString(outcome.document));
         break;
     }
+    // The report's family where it is installed, else one that is: a missing
+    // family sends Qt looking through every installed font.
     if (outcome.view != Outcome::View::Keep)
-        chartViewOf(this)->showFigure(outcome.figure, QString::fromStdString(settings_.report_style().font_name));
+        chartViewOf(this)->showFigure(outcome.figure,
+                                      installedFamily(QString::fromStdString(settings_.report_style().font_name)));
     if (outcome.example_note_used) example_note_.clear();
     if (!outcome.status.empty()) showNotice(QString::fromStdString(outcome.status));
     QWidget* focus = outcome.focus.empty() ? nullptr

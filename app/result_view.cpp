@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/fonts.h"
+#include "app/grids/grid_view.h"
 #include "qtreport/report_html.h"
 #include "report/html.h"
 
@@ -61,8 +62,9 @@ ResultView::ResultView(QWidget* parent) : QTextBrowser(parent), popup_(new QMenu
     setObjectName("jg1");
     setOpenLinks(false);
     popup_->setObjectName("jg1PopupMenu1");
-    addPopupAction("jg1_selectall", "全选", &ResultView::selectAllReport);
-    addPopupAction("jg1_copy", "复制", &ResultView::copySelection);
+    // The view answers these keys itself; the menu shows them.
+    showShortcut(addPopupAction("jg1_selectall", "全选", &ResultView::selectAllReport), QKeySequence::SelectAll);
+    showShortcut(addPopupAction("jg1_copy", "复制", &ResultView::copySelection), QKeySequence::Copy);
     addPopupAction("jg1_copygrid", "复制表格", &ResultView::copyGrid);
     addPopupAction("jg1_copytext", "复制全部文本", &ResultView::copyAllText);
     addPopupAction("jg1_clear", "清除", &ResultView::clearReport);

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "app/batch_grid.h"
+#include "app/batch_window.h"
 #include "app/grids/grid_view.h"
 #include "app/navigator.h"
 #include "app/pages/page.h"
@@ -129,6 +131,31 @@ private slots:
                 QCOMPARE(std::string(grid->gridModel().cell(2, 1)), std::string("q"));
             }
         }
+    }
+
+    // The batch window's input grid, opened by its menu item: a letter and
+    // Enter in each typed column stay in the cell.
+    void lettersStayInTheBatchGrid() {
+        BoxAnswerer boxes;
+        child<QAction>(window_.get(), "pljs")->trigger();
+        auto* batch = window_->findChild<TForm6*>();
+        QVERIFY(batch);
+        QVERIFY(QTest::qWaitForWindowExposed(batch));
+        BatchGridView* grid = batch->inputGrid();
+        for (int col : {2, 3}) {
+            batch->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(batch));
+            grid->setFocus();
+            grid->setCurrentCell(1, col);
+            QTest::keyClick(grid, Qt::Key_X);
+            QWidget* editor = QApplication::focusWidget();
+            QVERIFY(editor && editor != grid);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTest::qWait(30);
+            QCOMPARE(std::string(grid->gridModel().cell(1, col)), std::string("x"));
+        }
+        QCOMPARE(boxes.texts, QStringList());
+        batch->close();
     }
 
     // The box of the letter check runs an event loop of its own; an edit

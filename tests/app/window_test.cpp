@@ -1,14 +1,15 @@
-// The window frame: left panel width, collapse, grid commands by page,
-// calculate buttons the engine cannot serve, window-level keys and the
-// commands that end in a message.
+// The window frame: left panel width, collapse, a narrow window, Tab and
+// menu keys, grid commands by page, window-level keys and the commands that
+// end in a message.
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -20,6 +21,7 @@
 
 #include "analyses/registry.h"
 #include "app/about_dialog.h"
+#include "app/chart_view.h"
 #include "app/navigator.h"
 #include "app/pages/page.h"
 #include "app/result_view.h"
@@ -105,6 +107,13 @@ private slots:
                 QVERIFY2(chinese(family), qPrintable(family));
             }
         QVERIFY(report->report().contains("微软雅黑"));
+
+        // The chart of a calculation, in the report's family or its stand-in.
+        child<QAction>(window_.get(), "sgb")->trigger();
+        window_->runExample();
+        window_->runAction(window_->currentPage(), "jssgbgs");
+        QVERIFY(!chartViewOf(window_.get())->figure().empty());
+        QVERIFY2(chinese(chartViewOf(window_.get())->fontFamily()), qPrintable(chartViewOf(window_.get())->fontFamily()));
     }
 
     void resizeGivesLeftThreeFifths_data() {
@@ -164,20 +173,46 @@ private slots:
         }
     }
 
-    // Read-only totals are for reading: Tab passes them by.
+    // Read-only totals are for reading: Tab passes them by, on every page.
     void tabPassesTheTotalsBy() {
-        for (auto* edit : window_->findChildren<QLineEdit*>())
-            if (edit->isReadOnly())
-                QVERIFY2(!(edit->focusPolicy() & Qt::TabFocus), qPrintable(edit->objectName()));
         TForm1& w = *window_;
+        for (const nav::Item& item : nav::items())
+            if (item.main_page != nav::kNone) w.navigate(item);
+        int totals = 0;
+        for (auto* edit : child<QWidget>(&w, "mainNotebook1")->findChildren<QLineEdit*>()) {
+            // A spinner's own edit is read-only, yet the spinner takes Tab.
+            if (!edit->isReadOnly() || qobject_cast<QAbstractSpinBox*>(edit->parentWidget())) continue;
+            ++totals;
+            QVERIFY2(!(edit->focusPolicy() & Qt::TabFocus), qPrintable(edit->objectName()));
+        }
+        QVERIFY(totals > 0);
         child<QAction>(&w, "sgb")->trigger();
         QApplication::setActiveWindow(&w);
         if (!QTest::qWaitForWindowActive(&w)) QSKIP("no active window offscreen");
         child<QLineEdit>(&w, "sgbgsEdit1")->setFocus();
+        QStringList reached;
         for (int i = 0; i < 6; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            const auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-            if (edit) QVERIFY2(!edit->isReadOnly(), qPrintable(edit->objectName()));
+            reached << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(reached.mid(0, 3), (QStringList{"sgbgsEdit2", "sgbgsEdit4", "sgbgsEdit5"}));
+    }
+
+    // The keys the window answers stand beside their menu items.
+    void menusShowTheirKeys() {
+        TForm1& w = *window_;
+        const std::pair<const char*, QKeySequence> shown[] = {
+            {"aopen_grid3", QKeySequence::Open},      {"asave_grid3", QKeySequence::Save},
+            {"aundo_grid3", QKeySequence::Undo},      {"aredo_grid3", QKeySequence(Qt::CTRL | Qt::Key_Y)},
+            {"aselall_grid3", QKeySequence::SelectAll}, {"acut_grid3", QKeySequence::Cut},
+            {"acopy_grid3", QKeySequence::Copy},      {"apaste_grid3", QKeySequence::Paste},
+            {"aclean_grid3", QKeySequence(Qt::Key_Delete)}, {"jg1_selectall", QKeySequence::SelectAll},
+            {"jg1_copy", QKeySequence::Copy},
+        };
+        for (const auto& [name, keys] : shown) {
+            auto* action = child<QAction>(&w, name);
+            QCOMPARE(action->shortcut(), QKeySequence(keys));
+            QVERIFY2(!action->associatedObjects().isEmpty(), name);
         }
     }
 
