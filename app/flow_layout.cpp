@@ -25,7 +25,12 @@ Qt::Orientations FlowLayout::expandingDirections() const { return {}; }
 
 bool FlowLayout::hasHeightForWidth() const { return true; }
 
-int FlowLayout::heightForWidth(int width) const { return arrange(QRect(0, 0, width, 0), false); }
+// A notebook asks every page for its height, shown or not; a hidden strip
+// takes no room.
+int FlowLayout::heightForWidth(int width) const {
+    if (parentWidget() && parentWidget()->isHidden()) return 0;
+    return arrange(QRect(0, 0, width, 0), false);
+}
 
 // As narrow as the widest item: everything else wraps.
 QSize FlowLayout::minimumSize() const {

@@ -12,10 +12,4 @@ QSize PageStack::minimumSizeHint() const {
     return currentWidget() ? currentWidget()->minimumSizeHint() : QSize();
 }
 
-bool PageStack::hasHeightForWidth() const { return currentWidget() && currentWidget()->hasHeightForWidth(); }
-
-int PageStack::heightForWidth(int width) const {
-    return currentWidget() ? currentWidget()->heightForWidth(width) : -1;
-}
-
 }  // namespace velmora

@@ -150,7 +150,8 @@ private slots:
     }
 
     // At 800 pixels every group button, 退出, every analysis and example
-    // button of the group and both result tabs show whole.
+    // button of the group and both result tabs show whole, and the group's
+    // strip leaves no gap where another group's needed a second row.
     void narrowWindowShowsEveryCommand() {
         TForm1& w = *window_;
         w.resize(800, 600);
@@ -162,6 +163,8 @@ private slots:
             w.layout()->activate();
             QCoreApplication::processEvents();
             QCOMPARE(w.width(), 800);
+            // As high as the group's own buttons need, no higher.
+            QCOMPARE(toolPages->height(), toolPages->currentWidget()->heightForWidth(toolPages->width()));
             for (QWidget* strip : {child<QWidget>(&w, "toptoolbarPanel1"), toolPages->currentWidget()})
                 for (auto* button : strip->findChildren<QToolButton*>())
                     if (button->isVisibleTo(&w))
