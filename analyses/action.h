@@ -63,6 +63,9 @@ struct Outcome {
     bool example_note_used = false;
     // Control to receive the focus afterwards; empty leaves it.
     std::string focus;
+    // Why the action ended with neither report nor message, in plain words
+    // for the status bar, so that a click is never left unanswered.
+    std::string status;
 };
 
 }  // namespace velmora

@@ -1,5 +1,8 @@
 #include "app/fonts.h"
 
+#include <QApplication>
+#include <QFontDatabase>
+
 namespace velmora {
 
 QString interfaceFontFamily(const QString& configured, const QStringList& installed) {
@@ -8,6 +11,18 @@ QString interfaceFontFamily(const QString& configured, const QStringList& instal
     for (const QString& family : choices)
         if (installed.contains(family, Qt::CaseInsensitive)) return family;
     return configured;
+}
+
+QString installedFamily(const QString& configured) {
+    return interfaceFontFamily(configured, QFontDatabase::families());
+}
+
+void useChineseApplicationFont() {
+    const QString family = installedFamily({});
+    if (family.isEmpty()) return;
+    QFont font = QApplication::font();
+    font.setFamily(family);
+    QApplication::setFont(font);
 }
 
 }  // namespace velmora

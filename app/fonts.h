@@ -8,4 +8,13 @@ namespace velmora {
 
 QString interfaceFontFamily(const QString& configured, const QStringList& installed);
 
+// The same among the families installed here.
+QString installedFamily(const QString& configured);
+
+// Makes the application font a family that is installed and has the Chinese
+// glyphs, before any widget is built: a label laid out in a missing family
+// sends Qt through every installed font, with a warning for each that lacks
+// the script.
+void useChineseApplicationFont();
+
 }  // namespace velmora

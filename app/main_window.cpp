@@ -22,9 +22,12 @@
 #include "app/batch_window.h"
 #include "app/chart_view.h"
 #include "app/data_file_commands.h"
+#include "app/flow_layout.h"
+#include "app/fonts.h"
 #include "app/grids/chooser_strip.h"
 #include "app/grids/grid_view.h"
 #include "app/message_box.h"
+#include "app/page_stack.h"
 #include "app/pages/page.h"
 #include "app/report_file_commands.h"
 #include "app/result_view.h"
@@ -61,6 +64,7 @@ TForm1::TForm1(const QString& settingsDir, QWidget* parent)
     : QMainWindow(parent),
       settings_dir_((settingsDir.isEmpty() ? QApplication::applicationDirPath() : settingsDir)
                         .toStdString()) {
+    useChineseApplicationFont();
     setObjectName("TForm1");
     setWindowTitle("VelmoraV5.1");
     QPalette white = palette();
@@ -79,6 +83,7 @@ TForm1::TForm1(const QString& settingsDir, QWidget* parent)
     splitter_->addWidget(buildLeftPanel());
     splitter_->addWidget(buildRightPanel());
     splitter_->setStretchFactor(1, 1);
+    connect(splitter_, &QSplitter::splitterMoved, this, &TForm1::updateCollapseArrow);
     layout->addWidget(splitter_, 1);
     setCentralWidget(central);
     buildMenus();
@@ -144,6 +149,9 @@ void TForm1::buildMenus() {
     QMenu* edit = menuBar()->addMenu("编辑");
     for (const char* name : {"aopen_grid3", "asave_grid3"}) edit->addAction(findChild<QAction*>(name));
     edit->addSeparator();
+    edit->addAction(findChild<QAction*>("aundo_grid3"));
+    edit->addAction(findChild<QAction*>("aredo_grid3"));
+    edit->addSeparator();
     for (const char* name : {"aselall_grid3", "acut_grid3", "acopy_grid3", "apaste_grid3",
                              "aclean_grid3", "aclear_grid3"})
         edit->addAction(findChild<QAction*>(name));
@@ -178,9 +186,8 @@ QWidget* TForm1::buildTopPanel() {
     tools->addAction(findChild<QAction*>("tch"));
     row->addWidget(tools);
     QWidget* buttons = namedWidget(topPanel_, "toptoolbarPanel1");
-    auto* buttonRow = new QHBoxLayout(buttons);
+    auto* buttonRow = new FlowLayout(buttons);
     buttonRow->setContentsMargins(0, 0, 0, 0);
-    buttonRow->setSpacing(2);
     for (std::string_view action : kTopButtons) {
         const nav::Group* group = nav::groupByAction(action);
         auto* button = new QToolButton(buttons);
@@ -189,17 +196,15 @@ QWidget* TForm1::buildTopPanel() {
         button->setAutoRaise(true);
         buttonRow->addWidget(button);
     }
-    row->addWidget(buttons);
-    row->addStretch();
+    row->addWidget(buttons, 1);
     return topPanel_;
 }
 
 QWidget* TForm1::buildToolPage(const nav::Group& group) {
     auto* page = new QWidget(toolbarNotebook_);
     page->setObjectName(QString("%1ToolPage").arg(qs(group.key)));
-    auto* row = new QHBoxLayout(page);
+    auto* row = new FlowLayout(page);
     row->setContentsMargins(2, 2, 2, 2);
-    row->setSpacing(2);
     for (const nav::Item& item : nav::items()) {
         if (item.group != group.key) continue;
         auto* button = new QToolButton(page);
@@ -208,7 +213,10 @@ QWidget* TForm1::buildToolPage(const nav::Group& group) {
         button->setAutoRaise(true);
         row->addWidget(button);
     }
-    row->addSpacing(10);
+    // The examples stand a little apart from the analyses.
+    auto* gap = new QWidget(page);
+    gap->setFixedSize(8, 1);
+    row->addWidget(gap);
     auto addExample = [&](std::string_view name, std::string_view caption, bool second) {
         auto* button = new QToolButton(page);
         button->setObjectName(qs(name));
@@ -220,7 +228,6 @@ QWidget* TForm1::buildToolPage(const nav::Group& group) {
     const bool two = !group.example2_button.empty();
     addExample(group.example_button, two ? nav::kExample1Caption : nav::kExampleCaption, false);
     if (two) addExample(group.example2_button, nav::kExample2Caption, true);
-    row->addStretch();
     return page;
 }
 
@@ -228,7 +235,7 @@ QWidget* TForm1::buildLeftPanel() {
     leftPanel_ = namedWidget(this, "leftPanel1");
     auto* outer = new QVBoxLayout(leftPanel_);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* leftNotebook = new QStackedWidget(leftPanel_);
+    auto* leftNotebook = new PageStack(leftPanel_);
     leftNotebook->setObjectName("leftNotebook1");
     outer->addWidget(leftNotebook);
     QWidget* leftPage = namedWidget(leftNotebook, "leftPage0");
@@ -237,16 +244,17 @@ QWidget* TForm1::buildLeftPanel() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    toolbarNotebook_ = new QStackedWidget(leftPage);
+    toolbarNotebook_ = new PageStack(leftPage);
     toolbarNotebook_->setObjectName("toolbarNotebook1");
     for (int index = 0; index < kGroupPages; ++index) {
         const nav::Group* group = nav::groupByNumber(index);
         toolbarNotebook_->addWidget(group ? buildToolPage(*group) : new QWidget(toolbarNotebook_));
     }
-    toolbarNotebook_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // As high as its buttons need once they wrap.
+    toolbarNotebook_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     column->addWidget(toolbarNotebook_);
 
-    mainNotebook_ = new QStackedWidget(leftPage);
+    mainNotebook_ = new PageStack(leftPage);
     mainNotebook_->setObjectName("mainNotebook1");
     mainNotebook_->addWidget(buildRawDataPage());
     mainNotebook_->addWidget(buildFormsPage());
@@ -260,7 +268,7 @@ QWidget* TForm1::buildRawDataPage() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    gridTitleNotebook_ = new QStackedWidget(page);
+    gridTitleNotebook_ = new PageStack(page);
     gridTitleNotebook_->setObjectName("gridtitleNotebook1");
     for (int index = 0; index < kGroupPages; ++index) {
         const PagePlace place{nav::kRawDataPage, index, nav::kNone};
@@ -274,28 +282,33 @@ QWidget* TForm1::buildRawDataPage() {
 
     rawGrid_ = new GridView(GridKind::RawData, page);
     rawGrid_->setObjectName("SGrid3");
+    connect(rawGrid_, &GridView::notice, this, &TForm1::showNotice);
     chooserStrip_ = new ChooserStrip(rawGrid_, page);
     chooserStrip_->setObjectName("xzjslCheck1");
     column->addWidget(chooserStrip_);
     column->addWidget(rawGrid_, 1);
 
-    static constexpr struct {
+    const struct {
         const char* name;
         const char* caption;
         void (GridView::*slot)();
-    } kCommands[] = {
-        {"aselall_grid3", "全选", &GridView::selectAllCells},
-        {"acut_grid3", "剪切", &GridView::cutSelection},
-        {"acopy_grid3", "复制", &GridView::copySelection},
-        {"apaste_grid3", "粘贴", &GridView::pasteClipboard},
-        {"aclean_grid3", "删除", &GridView::deleteSelection},
-        {"aclear_grid3", "清空", &GridView::clearGrid},
-        {"afont_grid3", "表格字体", &GridView::chooseFont},
-        {"aincfont_grid3", "增大字号", &GridView::increaseFont},
-        {"adecfont_grid3", "减小字号", &GridView::decreaseFont},
+        QKeySequence keys;  // what the grid answers to, shown in the menus
+    } commands[] = {
+        {"aundo_grid3", "撤销", &GridView::undo, QKeySequence::Undo},
+        {"aredo_grid3", "重做", &GridView::redo, QKeySequence(Qt::CTRL | Qt::Key_Y)},
+        {"aselall_grid3", "全选", &GridView::selectAllCells, QKeySequence::SelectAll},
+        {"acut_grid3", "剪切", &GridView::cutSelection, QKeySequence::Cut},
+        {"acopy_grid3", "复制", &GridView::copySelection, QKeySequence::Copy},
+        {"apaste_grid3", "粘贴", &GridView::pasteClipboard, QKeySequence::Paste},
+        {"aclean_grid3", "删除", &GridView::deleteSelection, QKeySequence(Qt::Key_Delete)},
+        {"aclear_grid3", "清空", &GridView::clearGrid, {}},
+        {"afont_grid3", "表格字体", &GridView::chooseFont, {}},
+        {"aincfont_grid3", "增大字号", &GridView::increaseFont, {}},
+        {"adecfont_grid3", "减小字号", &GridView::decreaseFont, {}},
     };
-    for (const auto& command : kCommands) {
+    for (const auto& command : commands) {
         QAction* action = newAction(command.name, command.caption);
+        showShortcut(action, command.keys);
         connect(action, &QAction::triggered, rawGrid_, command.slot);
         gridActions_.push_back(action);
     }
@@ -314,7 +327,7 @@ QWidget* TForm1::buildFormsPage() {
     QWidget* page = namedWidget(this, "jsPage1");
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
-    jsNotebook_ = new QStackedWidget(page);
+    jsNotebook_ = new PageStack(page);
     jsNotebook_->setObjectName("jsNotebook1");
     column->addWidget(jsNotebook_);
 
@@ -336,7 +349,7 @@ QWidget* TForm1::buildFormsPage() {
         QWidget* holder = namedWidget(jsNotebook_, QString("%1Page%2").arg(qs(group.key)).arg(index).toUtf8().constData());
         auto* layout = new QVBoxLayout(holder);
         layout->setContentsMargins(0, 0, 0, 0);
-        auto* notebook = new QStackedWidget(holder);
+        auto* notebook = new PageStack(holder);
         notebook->setObjectName(qs(group.notebook));
         layout->addWidget(notebook);
         int inner = 0;
@@ -375,12 +388,12 @@ QWidget* TForm1::buildRightPanel() {
     auto* strip = new QToolBar(panel);
     strip->setObjectName("rightToolBar1");
     strip->setOrientation(Qt::Vertical);
-    auto* collapse = new QToolButton(strip);
-    collapse->setObjectName("qhToolButton1");
-    collapse->setArrowType(Qt::LeftArrow);
-    collapse->setToolTip("收起/展开左侧");
-    connect(collapse, &QToolButton::clicked, this, &TForm1::qhToolButton1Click);
-    strip->addWidget(collapse);
+    collapseButton_ = new QToolButton(strip);
+    collapseButton_->setObjectName("qhToolButton1");
+    collapseButton_->setArrowType(Qt::LeftArrow);
+    collapseButton_->setToolTip("收起/展开左侧");
+    connect(collapseButton_, &QToolButton::clicked, this, &TForm1::qhToolButton1Click);
+    strip->addWidget(collapseButton_);
     for (const char* name : {"kfzb", "tzb", "fzb", "zhzb"}) strip->addAction(findChild<QAction*>(name));
     row->addWidget(strip);
     return panel;
@@ -398,6 +411,8 @@ void TForm1::buildStatusBar() {
     bar->addWidget(status0_);
     bar->addWidget(status1_, 1);
 }
+
+void TForm1::showNotice(const QString& text) { statusBar()->showMessage(text); }
 
 QWidget* TForm1::pageHolder(QWidget* parent, const PagePlace& place, const QString& name) {
     auto* holder = new QWidget(parent);

@@ -20,6 +20,7 @@ class QLabel;
 class QSplitter;
 class QStackedWidget;
 class QTabWidget;
+class QToolButton;
 
 namespace velmora {
 
@@ -70,8 +71,13 @@ public:
 public slots:
     void formResize();           // FormResize
     void qhToolButton1Click();   // collapse or restore the left side
+    // The collapse button points the way its click will move the divider.
+    void updateCollapseArrow();
     void mainNotebook1Enter();   // grid commands only on the raw-data page
     void runExample(bool second = false);
+    // A passing notice over the status bar's panels (why a calculation gave
+    // nothing, what a paste dropped); the next action or choice removes it.
+    void showNotice(const QString& text);
     void shzExecute();  // the settings dialog
     // kfzbExecute, tzbExecute, fzbExecute, zhzbExecute: the tables window on
     // that page, as wide as its table.
@@ -148,6 +154,7 @@ private:
     ResultView* resultView_ = nullptr;
     GridView* rawGrid_ = nullptr;
     ChooserStrip* chooserStrip_ = nullptr;
+    QToolButton* collapseButton_ = nullptr;
     QLabel* status0_ = nullptr;
     QLabel* status1_ = nullptr;
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -104,6 +105,7 @@ void TForm1::navigate(const nav::Item& item) {
         if (auto* tabs = findChild<QTabWidget*>(qs(group.tab_control))) tabs->setCurrentIndex(item.tab);
 
     findChild<QAction*>(qs(item.action))->setChecked(true);
+    statusBar()->clearMessage();
     if (!item.status0.empty()) setStatus(item.status0, item.status1);
     page->applySub(item.sub);
     if (!item.button_caption.empty()) setButtonCaption(page, item.calculate, item.button_caption);
@@ -202,6 +204,8 @@ void TForm1::runExample(bool second) {
     const Example* example = exampleFor(current_->group, sub(current_->group), second, page);
     if (!example) return;
     if (GridView* view = grid(QString::fromStdString(example->grid_name))) {
+        // The example replaces what the user typed; one Ctrl+Z brings it back.
+        GridView::Step step(*view);
         if (view->kind() == GridKind::RawData) {
             view->clearGrid();
             view->setDataRowCount(std::max(settings_.row_num, int(example->grid.size())));

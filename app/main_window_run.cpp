@@ -1,9 +1,11 @@
 // The frame of every calculate action: gather the page's inputs, run the
 // engine action, apply its outcome in order.
+#include <QStatusBar>
 #include <exception>
 
 #include "analyses/registry.h"
 #include "app/chart_view.h"
+#include "app/fonts.h"
 #include "app/grids/grid_view.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
@@ -16,6 +18,7 @@ GridView* TForm1::grid(const QString& name) const {
 }
 
 void TForm1::runAction(Page* page, const QString& action) {
+    statusBar()->clearMessage();
     const ActionInfo* info = find_action(action.toStdString());
     if (!info) return;
     ActionInput input;
@@ -66,9 +69,13 @@ void TForm1::applyOutcome(Page* page, const Outcome& outcome) {
         setjg(QString::fromStdString(outcome.document));
         break;
     }
+    // The report's family where it is installed, else one that is: a missing
+    // family sends Qt looking through every installed font.
     if (outcome.view != Outcome::View::Keep)
-        chartViewOf(this)->showFigure(outcome.figure, QString::fromStdString(settings_.report_style().font_name));
+        chartViewOf(this)->showFigure(outcome.figure,
+                                      installedFamily(QString::fromStdString(settings_.report_style().font_name)));
     if (outcome.example_note_used) example_note_.clear();
+    if (!outcome.status.empty()) showNotice(QString::fromStdString(outcome.status));
     QWidget* focus = outcome.focus.empty() ? nullptr
                                            : findChild<QWidget*>(QString::fromStdString(outcome.focus));
     if (focus)

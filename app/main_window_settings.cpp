@@ -1,12 +1,14 @@
 // Start-up and exit: kf.ini through the settings engine, window placement,
 // fonts, and the window-level handlers that belong to the frame.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QSplitter>
+#include <QToolButton>
 
 #include "app/fonts.h"
 #include "app/grids/grid_view.h"
@@ -16,6 +18,16 @@
 #include "settings/placement.h"
 
 namespace velmora {
+
+namespace {
+
+// Item views keep their editors on the viewport.
+bool isCellEditor(const QWidget* widget) {
+    const QWidget* viewport = widget->parentWidget();
+    return viewport && qobject_cast<const QAbstractItemView*>(viewport->parentWidget());
+}
+
+}  // namespace
 
 void TForm1::qdmrpz() {
     LoadedSettings loaded = load_settings(settings_dir_);
@@ -49,8 +61,7 @@ void TForm1::applyPlacement() {
 }
 
 void TForm1::applyFont() {
-    QFont font(interfaceFontFamily(QString::fromStdString(settings_.font_name),
-                                   QFontDatabase::families()));
+    QFont font(installedFamily(QString::fromStdString(settings_.font_name)));
     font.setPixelSize(13);
     if (settings_.font_size && *settings_.font_size > 0) font.setPointSize(*settings_.font_size);
     font.setBold(settings_.font_style.bold);
@@ -126,6 +137,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::formResize() {
     left_width_ = 3 * width() / 5;
     splitter_->setSizes({left_width_, std::max(0, splitter_->width() - left_width_)});
+    updateCollapseArrow();
 }
 
 void TForm1::qhToolButton1Click() {
@@ -137,13 +149,21 @@ void TForm1::qhToolButton1Click() {
         left_width_ = sizes.value(0);
         splitter_->setSizes({0, total});
     }
+    updateCollapseArrow();
+}
+
+void TForm1::updateCollapseArrow() {
+    collapseButton_->setArrowType(splitter_->sizes().value(0) == 0 ? Qt::RightArrow : Qt::LeftArrow);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
-    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (edit && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
+    // A grid cell's editor is a line edit too, but its cells hold names and
+    // "*": its keys are never the window's.
+    QPointer<QLineEdit> edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (edit && !isCellEditor(edit) && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
         showMessage(this, "请输入数字。");
-        edit->clear();
+        // The box's own event loop may have destroyed the edit.
+        if (edit) edit->clear();
         return;
     }
     QMainWindow::keyPressEvent(event);

@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/fonts.h"
+#include "app/grids/grid_view.h"
 #include "qtreport/report_html.h"
 #include "report/html.h"
 
@@ -60,8 +62,9 @@ ResultView::ResultView(QWidget* parent) : QTextBrowser(parent), popup_(new QMenu
     setObjectName("jg1");
     setOpenLinks(false);
     popup_->setObjectName("jg1PopupMenu1");
-    addPopupAction("jg1_selectall", "全选", &ResultView::selectAllReport);
-    addPopupAction("jg1_copy", "复制", &ResultView::copySelection);
+    // The view answers these keys itself; the menu shows them.
+    showShortcut(addPopupAction("jg1_selectall", "全选", &ResultView::selectAllReport), QKeySequence::SelectAll);
+    showShortcut(addPopupAction("jg1_copy", "复制", &ResultView::copySelection), QKeySequence::Copy);
     addPopupAction("jg1_copygrid", "复制表格", &ResultView::copyGrid);
     addPopupAction("jg1_copytext", "复制全部文本", &ResultView::copyAllText);
     addPopupAction("jg1_clear", "清除", &ResultView::clearReport);
@@ -77,7 +80,14 @@ QAction* ResultView::addPopupAction(const char* name, const QString& caption,
 
 void ResultView::showReport(const QString& document) {
     report_ = document;
-    setHtml(qtreport::viewHtml(document, true));
+    // The report names the font of the settings, which a copy keeps; shown
+    // here, a family that is not installed gives way to one that is.
+    static const QRegularExpression family(R"re(font-family:([^;"]*))re");
+    QString html = qtreport::viewHtml(document, true);
+    const auto match = family.match(html);
+    if (match.hasMatch())
+        html.replace(match.capturedStart(1), match.capturedLength(1), installedFamily(match.captured(1)));
+    setHtml(html);
 }
 
 void ResultView::clearReport() {

@@ -8,6 +8,7 @@
 
 #include "data/chooser.h"
 #include "data/columns.h"
+#include "data/grid_history.h"
 #include "data/grid_text.h"
 
 namespace velmora {
@@ -61,6 +62,28 @@ void BM_PasteRawGrid(benchmark::State& state) {
     state.counters["model_bytes_per_cell"] = double(model_bytes) / kCells;
 }
 BENCHMARK(BM_PasteRawGrid)->Unit(benchmark::kMillisecond);
+
+// The same paste as the window makes it: one undoable step, every cell
+// written down with its text before and after.
+void BM_PasteRawGridUndoable(benchmark::State& state) {
+    std::size_t step_bytes = 0;
+    clipboardBlock();
+    for (auto _ : state) {
+        GridModel grid(152, 101);
+        ColumnChooser chooser;
+        GridHistory history;
+        GridHistory::Step step;
+        grid.record(&step.changes);
+        pasteIntoRawGrid(grid, chooser);
+        grid.record(nullptr);
+        step.changes.compact();
+        step_bytes = step.changes.bytes();
+        history.push(std::move(step));
+        benchmark::DoNotOptimize(grid);
+    }
+    state.counters["step_bytes_per_cell"] = double(step_bytes) / kCells;
+}
+BENCHMARK(BM_PasteRawGridUndoable)->Unit(benchmark::kMillisecond);
 
 void BM_Grid3toarrCalcarr1(benchmark::State& state) {
     GridModel grid(152, 101);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/grid_changes.h"
+
 namespace velmora {
 
 GridModel::GridModel(int rows, int cols) { resize(rows, cols); }
@@ -12,8 +14,16 @@ int GridModel::rowCount() const { return rows_; }
 int GridModel::columnCount() const { return static_cast<int>(columns_.size()); }
 
 void GridModel::resize(int rows, int cols) {
-    rows_ = std::max(rows, 0);
-    columns_.resize(static_cast<std::size_t>(std::max(cols, 0)));
+    rows = std::max(rows, 0);
+    cols = std::max(cols, 0);
+    if (GridChanges* changes = recorder_.changes) {
+        if (rows == rows_ && cols == columnCount()) return;
+        // Cells cut off are written down as emptied, before the new size.
+        for (int c = 0; c < columnCount(); ++c) clearColumn(c, c < cols ? rows : 0, rows_ - 1);
+        changes->resized(rows_, columnCount(), rows, cols);
+    }
+    rows_ = rows;
+    columns_.resize(static_cast<std::size_t>(cols));
     for (Column& column : columns_) {
         if (static_cast<int>(column.cells.size()) <= rows_) continue;
         for (std::size_t r = rows_; r < column.cells.size(); ++r) release(column, column.cells[r]);
@@ -50,6 +60,11 @@ std::string_view GridModel::cell(int row, int col) const {
 
 void GridModel::setCell(int row, int col, std::string_view value) {
     if (row < 0 || row >= rows_ || col < 0 || col >= columnCount()) return;
+    if (GridChanges* changes = recorder_.changes) {
+        const std::string_view before = cell(row, col);
+        if (before == value) return;
+        changes->cellWritten(row, col, before, value);
+    }
     Column& column = columns_[static_cast<std::size_t>(col)];
     if (row >= static_cast<int>(column.cells.size())) {
         if (value.empty()) return;
@@ -87,6 +102,10 @@ void GridModel::clearColumn(int col, int first, int last) {
     const int stored = static_cast<int>(column.cells.size());
     first = std::max(first, 0);
     last = std::min(last, stored - 1);
+    if (GridChanges* changes = recorder_.changes)
+        for (int r = first; r <= last; ++r)
+            if (const std::string_view before = cell(r, col); !before.empty())
+                changes->cellWritten(r, col, before, {});
     for (int r = first; r <= last; ++r) release(column, column.cells[static_cast<std::size_t>(r)]);
     if (last == stored - 1 && first <= last) {
         column.cells.resize(static_cast<std::size_t>(first));

@@ -10,6 +10,8 @@
 
 namespace velmora {
 
+class GridChanges;
+
 class GridModel {
 public:
     GridModel() = default;
@@ -32,6 +34,10 @@ public:
     // Bytes held by the cells, for the memory budget of large pastes.
     std::size_t storageBytes() const;
 
+    // From now on every write and resize is also written down in `changes`
+    // (null: no longer). A copy of the grid records nothing.
+    void record(GridChanges* changes) { recorder_.changes = changes; }
+
     bool operator==(const GridModel&) const;
 
 private:
@@ -50,8 +56,16 @@ private:
     static void release(Column& column, Slot& slot);
     static std::string_view text(const Column& column, const Slot& slot);
 
+    struct Recorder {
+        GridChanges* changes = nullptr;
+        Recorder() = default;
+        Recorder(const Recorder&) {}
+        Recorder& operator=(const Recorder&) { return *this; }
+    };
+
     int rows_ = 0;
     std::vector<Column> columns_;
+    Recorder recorder_;
 };
 
 // The column chooser beside the raw-data grid: entries "C<column>", kept

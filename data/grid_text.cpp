@@ -96,24 +96,33 @@ std::vector<std::vector<std::string>> parseClipboardText(std::string_view text) 
     return lines;
 }
 
-GridRect pasteBlock(GridModel& grid, int row, int col, std::string_view text) {
+GridRect pasteBlock(GridModel& grid, int row, int col, std::string_view text, PasteOverflow* dropped) {
     GridRect written{row, col, row - 1, col - 1};
+    PasteOverflow beyond;
     forEachLine(text, [&](int i, std::string_view line) {
         const int r = row + i;
-        if (r >= grid.rowCount()) return;
+        if (r >= grid.rowCount()) {
+            beyond.rows = r - grid.rowCount() + 1;
+            return;
+        }
         written.bottom = r;
         forEachField(line, [&](int j, std::string_view field) {
             const int c = col + j;
-            if (c >= grid.columnCount()) return;
+            if (c >= grid.columnCount()) {
+                beyond.columns = std::max(beyond.columns, c - grid.columnCount() + 1);
+                return;
+            }
             grid.setCell(r, c, field);
             written.right = std::max(written.right, c);
         });
     });
+    if (dropped) *dropped = beyond;
     return written;
 }
 
 GridRect pasteKeyForm(GridModel& grid, const GridRect& selection, int current_row,
-                      std::string_view text) {
+                      std::string_view text, PasteOverflow* dropped) {
+    if (dropped) *dropped = {};
     const int lines = countLines(text);
     if (lines == 0) return {selection.top, selection.left, selection.top - 1, selection.left - 1};
     if (grid.rowCount() - current_row < lines) grid.resize(current_row + lines, grid.columnCount());
@@ -128,7 +137,7 @@ GridRect pasteKeyForm(GridModel& grid, const GridRect& selection, int current_ro
         fill(grid, target, value);
         return target;
     }
-    return pasteBlock(grid, target.top, target.left, text);
+    return pasteBlock(grid, target.top, target.left, text, dropped);
 }
 
 void pasteWholeTable(GridModel& grid, std::string_view text, bool square) {

@@ -25,9 +25,18 @@ std::string StringGridSelectText(const GridModel& grid, const GridRect& selectio
 // split at tabs. Empty text gives no lines.
 std::vector<std::vector<std::string>> parseClipboardText(std::string_view text);
 
+// How much of a pasted block fell beyond the grid's last row and column.
+struct PasteOverflow {
+    int rows = 0;
+    int columns = 0;
+    bool operator==(const PasteOverflow&) const = default;
+};
+
 // Block form: field j of line i goes to (row + i, col + j); fields beyond
-// the grid are dropped. Returns the rectangle written (empty: rows() <= 0).
-GridRect pasteBlock(GridModel& grid, int row, int col, std::string_view text);
+// the grid are dropped (and counted in `dropped` when given). Returns the
+// rectangle written (empty: rows() <= 0).
+GridRect pasteBlock(GridModel& grid, int row, int col, std::string_view text,
+                    PasteOverflow* dropped = nullptr);
 
 // Key form of the raw-data grid (Ctrl+V); `current_row` is the cursor's row.
 // Adds rows so the clipboard lines fit below the cursor, then fills the
@@ -35,7 +44,7 @@ GridRect pasteBlock(GridModel& grid, int row, int col, std::string_view text);
 // a one-column selection, or pastes the block at the selection's top-left
 // cell. Returns the rectangle written.
 GridRect pasteKeyForm(GridModel& grid, const GridRect& selection, int current_row,
-                      std::string_view text);
+                      std::string_view text, PasteOverflow* dropped = nullptr);
 
 // Whole-table paste of the count grids: the data area becomes the block's
 // size (square of the larger side when `square`), header cells of new rows

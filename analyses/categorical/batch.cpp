@@ -9,6 +9,7 @@
 
 #include "analyses/categorical/count_table.h"
 #include "analyses/categorical/texts.h"
+#include "analyses/common/action_kit.h"
 #include "numeric/rounding.h"
 #include "report/html.h"
 
@@ -50,7 +51,7 @@ std::optional<std::string> first_refusal(const GridModel& input, int tables) {
     for (int row = 1; row <= 2 * tables; ++row)
         for (int col = 2; col <= 3; ++col)
             if (const auto value = number(input.cell(row, col)))
-                if (auto refusal = count_refusal(*value)) return refusal;
+                if (auto refusal = count_problem(*value)) return refusal;
     return std::nullopt;
 }
 

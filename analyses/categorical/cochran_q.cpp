@@ -88,7 +88,7 @@ report::Table report_table(const CochranQ& test, const Tcalcarr& names, const De
 Outcome jskklqjy(const ActionInput& input) {
     if (input.sub != 1) return {};
     const auto data = raw_columns(input, ReadMode::CompleteRows);
-    if (!data) return {};
+    if (!data) return too_few_values(ReadMode::CompleteRows);
     if (data->table.columns.size() < 2) return stop_keeping_view("选择计算列过少");
     if (!two_valued(data->table)) return stop_keeping_view("只能输入1和0，请检查数据");
 

@@ -29,12 +29,6 @@ long double CountTable::total() const {
     return sum;
 }
 
-std::optional<std::string> count_refusal(long double count) {
-    if (count < 0) return kNegativeCount;
-    if (count > kCountLimit) return kCountTooLarge;
-    return std::nullopt;
-}
-
 std::optional<long double> count_cell(const GridModel& grid, int row, int col) {
     const auto value = TryStrToFloat(grid.cell(row, col));
     if (!value || !std::isfinite(*value)) return std::nullopt;
@@ -51,7 +45,7 @@ std::optional<std::string> first_count_refusal(const GridModel& grid, int rows, 
     for (int i = 1; i <= rows; ++i)
         for (int j = 1; j <= cols; ++j)
             if (const auto value = count_cell(grid, i, j))
-                if (auto refusal = count_refusal(*value)) return refusal;
+                if (auto refusal = count_problem(*value)) return refusal;
     return std::nullopt;
 }
 

@@ -33,10 +33,6 @@ private:
     std::vector<long double> cells_;
 };
 
-// The message a count is refused with (kNegativeCount, kCountTooLarge);
-// nothing for a count a table can hold.
-std::optional<std::string> count_refusal(long double count);
-
 // A cell of a count grid as a number; nothing for an empty or unreadable
 // text, which the pages turn into "0".
 std::optional<long double> count_cell(const GridModel& grid, int row, int col);

@@ -226,11 +226,13 @@ Outcome jszjgl(const ActionInput& input) {
     const Inputs in(input, "jszjgl");
     const long long a = in.integer("fisherEdit1"), b = in.integer("fisherEdit2");
     const long long c = in.integer("fisherEdit4"), d = in.integer("fisherEdit5");
-    // Counts whose total does not fit in 64 bits are no valid table either.
-    const auto r1 = sum(a, b), r2 = sum(c, d), c1 = sum(a, c), c2 = sum(b, d);
-    const auto n = r1 && r2 ? sum(*r1, *r2) : std::nullopt;
-    if (!in.ok() || !c1 || !c2 || !n) {
-        Outcome out = stop(categorical::kInvalidInteger);
+    // Counts a table may hold keep every margin well inside 64 bits.
+    const auto problem =
+        in.ok() ? count_problem(std::array{in.real("fisherEdit1"), in.real("fisherEdit2"),
+                                           in.real("fisherEdit4"), in.real("fisherEdit5")})
+                : std::optional<std::string>(in.message());
+    if (problem) {
+        Outcome out = stop(*problem);
         out.focus = "fisherEdit1";
         return out;
     }
@@ -243,9 +245,9 @@ Outcome jszjgl(const ActionInput& input) {
     const auto cell = [](long long count) { return static_cast<long double>(count); };
     Outcome out = charts::with_figure(
         show(doc, 2, input), charts::figure_of(charts::table_percentages({{cell(a), cell(b)}, {cell(c), cell(d)}})));
-    out.edits = {{"fisherEdit3", std::to_string(*r1)}, {"fisherEdit6", std::to_string(*r2)},
-                 {"fisherEdit7", std::to_string(*c1)}, {"fisherEdit8", std::to_string(*c2)},
-                 {"fisherEdit9", std::to_string(*n)}};
+    out.edits = {{"fisherEdit3", std::to_string(a + b)}, {"fisherEdit6", std::to_string(c + d)},
+                 {"fisherEdit7", std::to_string(a + c)}, {"fisherEdit8", std::to_string(b + d)},
+                 {"fisherEdit9", std::to_string(a + b + c + d)}};
     out.focus = "fisherEdit1";
     return out;
 }

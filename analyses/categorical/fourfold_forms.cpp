@@ -1,6 +1,8 @@
 // The three tabs of the four-fold table: the table itself, events out of
 // sample sizes, and rates in percent. Each turns its inputs into the four
 // cells, writes the derived edits back and shows sgbkf's report.
+#include <array>
+
 #include "analyses/charts/figures.h"
 #include "analyses/common/action_kit.h"
 #include "analyses/common/inputs.h"
@@ -30,6 +32,7 @@ Outcome jssgbgs(const ActionInput& input) {
     if (!in.ok()) return stop_keeping_view(in.message());
     const FourfoldTable t{in.real("sgbgsEdit1"), in.real("sgbgsEdit2"), in.real("sgbgsEdit4"),
                           in.real("sgbgsEdit5")};
+    if (const auto problem = count_problem(std::array{t.a, t.b, t.c, t.d})) return stop_keeping_view(*problem);
     return report_table(input, t,
                         {{"sgbgsEdit3", FloatToStr(t.a + t.b)},
                          {"sgbgsEdit6", FloatToStr(t.c + t.d)},
@@ -44,6 +47,7 @@ Outcome jsfssgs(const ActionInput& input) {
     if (!in.ok()) return stop(in.message());
     const long double n1 = in.real("fssgsEdit1"), n2 = in.real("fssgsEdit4");
     const long double x1 = in.real("fssgsEdit2"), x2 = in.real("fssgsEdit5");
+    if (const auto problem = count_problem(std::array{n1, n2, x1, x2})) return stop(*problem);
     if (x1 > n1 || x2 > n2) return stop("发生数大于样本数");
     return report_table(input, {x1, n1 - x1, x2, n2 - x2},
                         {{"fssgsEdit3", FloatToStr(n1 - x1)},
@@ -63,6 +67,8 @@ Outcome jsfslgs(const ActionInput& input) {
     // Events are whole subjects: 33.3% of 10 is 3, 45% of 11 is 5.
     const long double x1 = RoundFloat(0, rate1 * n1 / 100);
     const long double x2 = RoundFloat(0, rate2 * n2 / 100);
+    // A negative rate gives negative events.
+    if (const auto problem = count_problem(std::array{n1, n2, x1, x2})) return stop(*problem);
     return report_table(input, {x1, n1 - x1, x2, n2 - x2},
                         {{"fslgsEdit3", FloatToStr(x1)},
                          {"fslgsEdit7", FloatToStr(x2)},

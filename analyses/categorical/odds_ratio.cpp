@@ -17,6 +17,8 @@ std::string interval(int test_dec, long double log_ratio, long double half_width
     if (!std::isfinite(log_ratio) || !std::isfinite(half_width)) return undefined(reason);
     const long double lower = RoundFloat(test_dec, std::exp(log_ratio - half_width));
     const long double upper = RoundFloat(test_dec, std::exp(log_ratio + half_width));
+    // Cells near zero can widen the interval past the largest number.
+    if (!std::isfinite(lower) || !std::isfinite(upper)) return undefined(categorical::kOverflow);
     return FloatToStr(lower) + "-" + FloatToStr(upper);
 }
 

@@ -1,6 +1,7 @@
 #include "analyses/categorical/paired_fourfold.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "analyses/categorical/texts.h"
@@ -75,6 +76,7 @@ Outcome jspdzl(const ActionInput& input) {
     if (!in.ok()) return stop(in.message());
     const long double a = in.real("pdzlEdit1"), b = in.real("pdzlEdit2");
     const long double c = in.real("pdzlEdit4"), d = in.real("pdzlEdit5");
+    if (const auto problem = count_problem(std::array{a, b, c, d})) return stop(*problem);
 
     report::Table table;
     mcnemar_blocks(table, input.dec, b, c);

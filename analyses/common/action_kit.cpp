@@ -44,6 +44,18 @@ std::optional<std::vector<long long>> read_integers(const ActionInput& input,
     return values;
 }
 
+std::optional<std::string> count_problem(long double count) {
+    if (count < 0) return kNegativeCount;
+    if (count > kLargestCount) return kCountTooLarge;
+    return std::nullopt;
+}
+
+std::optional<std::string> count_problem(std::span<const long double> counts) {
+    for (const long double count : counts)
+        if (auto problem = count_problem(count)) return problem;
+    return std::nullopt;
+}
+
 Outcome stop(std::string message) { return stopped(std::move(message), true); }
 
 Outcome stop_keeping_view(std::string message) { return stopped(std::move(message), false); }
@@ -52,6 +64,12 @@ Outcome cleared_silently() {
     Outcome out;
     out.cleared_first = true;
     out.view = Outcome::View::Clear;
+    return out;
+}
+
+Outcome end_silently(std::string why) {
+    Outcome out;
+    out.status = std::move(why);
     return out;
 }
 

@@ -3,6 +3,7 @@
 // families agree on what a valid entry is and on what the view does.
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,19 @@ std::optional<std::vector<long double>> read_reals(const ActionInput& input,
 std::optional<std::vector<long long>> read_integers(const ActionInput& input,
                                                     std::initializer_list<const char*> controls);
 
+// Counts of a table: never negative, and no larger than kLargestCount,
+// beyond which the products of the margins stop being exact.
+inline constexpr const char* kNegativeCount = "频数不能为负数";
+inline constexpr const char* kCountTooLarge = "数值过大";
+inline constexpr long double kLargestCount = 1e15L;
+
+// The message refusing `count` as a count of a table; nothing when it can be
+// one.
+std::optional<std::string> count_problem(long double count);
+// The message refusing the first value that cannot be a count of a table;
+// nothing when every value can.
+std::optional<std::string> count_problem(std::span<const long double> counts);
+
 // An action that ends on a message after emptying the result view, which
 // then stays empty.
 Outcome stop(std::string message);
@@ -41,6 +55,10 @@ Outcome stop_keeping_view(std::string message);
 // An action that ends without a message on the view it emptied first: there
 // was nothing to calculate.
 Outcome cleared_silently();
+
+// An action that ends with neither report nor message; `why` goes to the
+// status bar.
+Outcome end_silently(std::string why);
 
 // An action that ends with its report, the view emptied first. `document`
 // already holds the pending example note, which is therefore used up.

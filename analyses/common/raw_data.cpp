@@ -1,5 +1,7 @@
 #include "analyses/common/raw_data.h"
 
+#include "analyses/common/action_kit.h"
+
 namespace velmora {
 
 std::optional<RawData> raw_columns(const ActionInput& input, ReadMode mode) {
@@ -9,6 +11,11 @@ std::optional<RawData> raw_columns(const ActionInput& input, ReadMode mode) {
     if (data.table.columns.empty() || data.table.n < 2) return std::nullopt;
     data.summary = calcarr1(*grid, data.table);
     return data;
+}
+
+Outcome too_few_values(ReadMode mode) {
+    return end_silently(mode == ReadMode::CompleteRows ? "所选列中没有两行以上完整的数值"
+                                                       : "所选列中没有两个以上的数值");
 }
 
 bool constant(const ColumnSummary& column) { return column.min == column.max; }

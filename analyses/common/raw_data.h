@@ -16,6 +16,11 @@ struct RawData {
     Tcalcarr summary;
 };
 std::optional<RawData> raw_columns(const ActionInput& input, ReadMode mode);
+// How a raw-data analysis ends when raw_columns gives nothing: no report and
+// no message, as these analyses always ended, but the status bar says why.
+Outcome too_few_values(ReadMode mode);
+// Why an analysis comparing columns ends silently on a single one.
+inline constexpr const char* kTooFewColumns = "所选计算列少于两列";
 
 // A column of one repeated value. Tested on the extremes, so a column whose
 // summed mean misses the value by a rounding error still counts.

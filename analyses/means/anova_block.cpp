@@ -56,7 +56,8 @@ Block block(const Centred& data) {
 Outcome block_anova(const ActionInput& input, const Inputs& options) {
     const auto raw = raw_columns(input, ReadMode::CompleteRows);
     // A single column has no treatment degrees of freedom: nothing to test.
-    if (!raw || raw->summary.columns.size() < 2) return {};
+    if (!raw) return too_few_values(ReadMode::CompleteRows);
+    if (raw->summary.columns.size() < 2) return end_silently(kTooFewColumns);
     const Decimals& dec = input.dec;
     const Centred data = centred(raw->table);
     const Block b = block(data);

@@ -43,7 +43,8 @@ OneWay one_way(const Centred& data) {
 
 Outcome one_way_anova(const ActionInput& input, const Inputs& options) {
     const auto raw = raw_columns(input, ReadMode::PerColumn);
-    if (!raw || raw->summary.columns.size() < 2) return {};
+    if (!raw) return too_few_values(ReadMode::PerColumn);
+    if (raw->summary.columns.size() < 2) return end_silently(kTooFewColumns);
     const Decimals& dec = input.dec;
     const Centred data = centred(raw->table);
     const OneWay a = one_way(data);

@@ -214,7 +214,8 @@ Outcome cannot_compute(std::vector<std::string> messages) {
 Outcome repeated_measures_anova(const ActionInput& input, const Inputs& options) {
     Subjects subjects = read_subjects(input, options);
     const NumericColumns& table = subjects.table;
-    if (table.columns.size() < 2 || table.n < 2) return {};
+    if (table.columns.size() < 2) return end_silently(kTooFewColumns);
+    if (table.n < 2) return too_few_values(ReadMode::CompleteRows);
     if (subjects.labels.size() < 2) {
         subjects.labels.clear();
         subjects.group_of.clear();

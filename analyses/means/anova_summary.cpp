@@ -50,7 +50,8 @@ report::Chart summary_means(const std::vector<Summary>& summaries, const Tcalcar
 
 Outcome summary_anova(const ActionInput& input, const Inputs& options) {
     const auto raw = raw_columns(input, ReadMode::PerColumn);
-    if (!raw || raw->summary.columns.size() < 2) return {};
+    if (!raw) return too_few_values(ReadMode::PerColumn);
+    if (raw->summary.columns.size() < 2) return end_silently(kTooFewColumns);
     std::vector<Summary> summaries;
     for (std::size_t k = 0; k < raw->table.columns.size(); ++k) {
         summaries.push_back(summary_of(raw->table.columns[k], raw->summary.columns[k]));

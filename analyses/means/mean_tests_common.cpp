@@ -7,7 +7,7 @@ namespace velmora::means {
 std::variant<RawData, Outcome> two_columns(const ActionInput& input, ReadMode mode,
                                            const std::string& constant_message) {
     auto data = raw_columns(input, mode);
-    if (!data) return Outcome{};
+    if (!data) return too_few_values(mode);
     const auto& columns = data->summary.columns;
     if (columns.size() != 2) return stop("请选择两个计算列");
     if (constant(columns[0]) && constant(columns[1])) return stop(constant_message);

@@ -35,7 +35,7 @@ ColumnTest column_test(const ColumnSummary& column, long double mu0, const Decim
 
 Outcome one_sample_t_raw(const ActionInput& input) {
     const auto data = raw_columns(input, ReadMode::PerColumn);
-    if (!data) return {};
+    if (!data) return too_few_values(ReadMode::PerColumn);
     const Inputs in(input, "jstjy");
     if (!in.ok()) return stop(in.message());
     const long double mu0 = in.real("tjyEdit1");

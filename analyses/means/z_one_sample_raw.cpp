@@ -52,7 +52,7 @@ void unknown_sigma_rows(report::Table& table, const Tcalcarr& summary, long doub
 
 Outcome one_sample_z_raw(const ActionInput& input) {
     const auto data = raw_columns(input, ReadMode::PerColumn);
-    if (!data) return {};
+    if (!data) return too_few_values(ReadMode::PerColumn);
     const Inputs in(input, "jszjy");
     if (!in.ok()) return stop(in.message());
     const long double mu0 = in.real("zjyEdit1");

@@ -32,7 +32,7 @@ long double corrected_h(const GradeRanks& ranks) {
 
 Outcome kruskal_wallis(const ActionInput& input) {
     const auto data = raw_columns(input, ReadMode::PerColumn);
-    if (!data) return {};
+    if (!data) return too_few_values(ReadMode::PerColumn);
     const auto& columns = data->table.columns;
     if (columns.size() < 2) return stop("请选择多个计算列");
     for (std::size_t j = 1; j < columns.size(); ++j)

@@ -39,7 +39,7 @@ long double mann_whitney_u(const RankSums& sums, long double n1, long double n2)
 
 Outcome rank_sum_two_samples(const ActionInput& input) {
     auto data = raw_columns(input, ReadMode::PerColumn);
-    if (!data) return {};
+    if (!data) return too_few_values(ReadMode::PerColumn);
     if (data->table.columns.size() != 2) return stop("请选择两个计算列");
 
     const report::Figure figure = charts::figure_of(charts::columns_box_plot(*data));

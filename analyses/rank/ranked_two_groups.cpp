@@ -12,7 +12,7 @@ namespace velmora::rank {
 
 Outcome ranked_two_groups(const ActionInput& input) {
     const auto data = raw_columns(input, ReadMode::PerColumn);
-    if (!data) return {};
+    if (!data) return too_few_values(ReadMode::PerColumn);
     const auto& columns = data->table.columns;
     if (columns.size() != 2) return stop("请选择两个计算列");
     if (columns[0].values.size() != columns[1].values.size()) return stop("两个计算列行数不一致");

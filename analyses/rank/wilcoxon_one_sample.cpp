@@ -12,7 +12,7 @@ namespace velmora::rank {
 
 Outcome wilcoxon_one_sample(const ActionInput& input) {
     auto data = raw_columns(input, ReadMode::PerColumn);
-    if (!data) return {};
+    if (!data) return too_few_values(ReadMode::PerColumn);
     if (data->table.columns.size() != 1) return stop("请选择一个计算列");
     const Inputs in(input, "jszhjy");
     if (!in.ok()) return stop(in.message());

@@ -11,7 +11,7 @@ namespace velmora::rank {
 
 Outcome wilcoxon_paired(const ActionInput& input) {
     auto data = raw_columns(input, ReadMode::CompleteRows);
-    if (!data) return {};
+    if (!data) return too_few_values(ReadMode::CompleteRows);
     auto& columns = data->table.columns;
     if (columns.size() != 2) return stop("请选择两个计算列");
     const report::Figure figure = charts::figure_of(charts::columns_box_plot(*data, true));

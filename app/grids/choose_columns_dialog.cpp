@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/fonts.h"
 #include "data/chooser.h"
 
 namespace velmora {
@@ -14,7 +15,7 @@ Txzjslform1::Txzjslform1(QWidget* parent) : QDialog(parent), list_(new QListWidg
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(268, 435);
-    setFont(QFont(QStringLiteral("宋体")));
+    setFont(QFont(installedFamily(QStringLiteral("宋体"))));
     list_->setObjectName(QStringLiteral("xzjslCheckListBox1"));
 
     auto* ok = new QPushButton(QStringLiteral("确定"), this);

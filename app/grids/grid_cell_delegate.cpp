@@ -1,7 +1,9 @@
 #include "app/grids/grid_cell_delegate.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPainter>
+#include <climits>
 
 namespace velmora {
 
@@ -24,8 +26,44 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->save();
     painter->setPen(colour);
     painter->setFont(opt.font);
-    painter->drawText(opt.rect.adjusted(2, 0, -2, 0), int(opt.displayAlignment), text);
+    const QRect area = opt.rect.adjusted(2, 0, -2, 0);
+    painter->drawText(area, int(opt.displayAlignment), opt.fontMetrics.elidedText(text, Qt::ElideRight, area.width()));
     painter->restore();
+}
+
+namespace {
+
+// Marks an editor opened empty over a long text.
+constexpr const char* kReplacesLongText = "replacesLongText";
+
+}  // namespace
+
+QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
+    auto* editor = new QLineEdit(parent);
+    editor->setFrame(false);
+    // Committing must never cut a cell short.
+    editor->setMaxLength(INT_MAX);
+    return editor;
+}
+
+void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* edit = static_cast<QLineEdit*>(editor);
+    const QString text = index.data(Qt::EditRole).toString();
+    const bool tooLong = text.size() > kLongText;
+    edit->setProperty(kReplacesLongText, tooLong);
+    if (tooLong) {
+        edit->clear();
+        edit->setPlaceholderText(QStringLiteral("长文本（%1字），输入即替换，Esc保留原文").arg(text.size()));
+    } else {
+        edit->setText(text);
+    }
+    edit->setModified(false);
+}
+
+void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+    auto* edit = static_cast<QLineEdit*>(editor);
+    if (edit->property(kReplacesLongText).toBool() && !edit->isModified()) return;
+    model->setData(index, edit->text(), Qt::EditRole);
 }
 
 }  // namespace velmora

@@ -69,8 +69,48 @@ GridModel& GridView::gridModel() { return model_->grid(); }
 
 const GridModel& GridView::gridModel() const { return model_->grid(); }
 
+GridView::Step::Step(GridView& view) : view_(view) { view_.beginStep(); }
+
+GridView::Step::~Step() { view_.endStep(); }
+
+void GridView::beginStep() {
+    if (step_depth_++ > 0) return;
+    pending_ = {};
+    pending_.chooser_before = chooser_;
+    gridModel().record(&pending_.changes);
+}
+
+void GridView::endStep() {
+    if (--step_depth_ > 0) return;
+    gridModel().record(nullptr);
+    pending_.chooser_after = chooser_;
+    if (!pending_.changes.empty() || pending_.chooser_after != pending_.chooser_before)
+        history_.push(std::move(pending_));
+    pending_ = {};
+}
+
+void GridView::undo() { restore(&GridHistory::undo); }
+
+void GridView::redo() { restore(&GridHistory::redo); }
+
+void GridView::restore(bool (GridHistory::*move)(GridModel&, ColumnChooser&)) {
+    ColumnChooser chooser = chooser_;
+    if (!(history_.*move)(gridModel(), chooser)) return;
+    const GridModel& grid = gridModel();
+    model_->cellsChanged({0, 0, grid.rowCount() - 1, grid.columnCount() - 1});
+    setChooser(chooser);
+    emit gridChanged();
+}
+
 void GridView::setGrid(const GridModel& grid) {
-    model_->grid() = grid;
+    Step step(*this);
+    GridModel& current = gridModel();
+    const int rows = std::max(current.rowCount(), grid.rowCount());
+    const int cols = std::max(current.columnCount(), grid.columnCount());
+    current.resize(rows, cols);
+    for (int c = 0; c < cols; ++c)
+        for (int r = 0; r < rows; ++r) current.setCell(r, c, grid.cell(r, c));
+    current.resize(grid.rowCount(), grid.columnCount());
     reloadGrid();
 }
 
@@ -163,6 +203,7 @@ void GridView::cutSelection() {
 void GridView::pasteClipboard() {
     const std::string text = QGuiApplication::clipboard()->text().toStdString();
     if (text.empty()) return;
+    Step step(*this);
     if (kind_ != GridKind::RawData) {
         pasteWholeTable(gridModel(), text, kind_ == GridKind::SquareTable);
         afterEdit({0, 0, gridModel().rowCount() - 1, gridModel().columnCount() - 1}, chooser_);
@@ -171,19 +212,33 @@ void GridView::pasteClipboard() {
     }
     const GridRect selection = selectionRect();
     const ColumnChooser before = chooser_;
-    const GridRect written = pasteBlock(gridModel(), selection.top, selection.left, text);
+    PasteOverflow dropped;
+    const GridRect written = pasteBlock(gridModel(), selection.top, selection.left, text, &dropped);
     if (written.rows() > 0) afterEdit(written, before);
+    tellDropped(dropped);
 }
 
 void GridView::pasteKeyForm() {
     const std::string text = QGuiApplication::clipboard()->text().toStdString();
     if (text.empty()) return;
+    Step step(*this);
     const ColumnChooser before = chooser_;
-    const GridRect written = velmora::pasteKeyForm(gridModel(), selectionRect(), currentGridRow(), text);
+    PasteOverflow dropped;
+    const GridRect written =
+        velmora::pasteKeyForm(gridModel(), selectionRect(), currentGridRow(), text, &dropped);
     if (written.rows() > 0) afterEdit(written, before);
+    tellDropped(dropped);
+}
+
+void GridView::tellDropped(const PasteOverflow& dropped) {
+    QStringList parts;
+    if (dropped.columns > 0) parts << QStringLiteral("右侧%1列").arg(dropped.columns);
+    if (dropped.rows > 0) parts << QStringLiteral("下方%1行").arg(dropped.rows);
+    if (!parts.isEmpty()) emit notice(QStringLiteral("粘贴的数据超出表格，%1未粘贴").arg(parts.join("、")));
 }
 
 void GridView::deleteSelection() {
+    Step step(*this);
     const GridRect selection = selectionRect();
     const ColumnChooser before = chooser_;
     StringGridDelSelectText(gridModel(), selection, kind_ == GridKind::RawData ? &chooser_ : nullptr);
@@ -191,6 +246,7 @@ void GridView::deleteSelection() {
 }
 
 void GridView::cleanAll() {
+    Step step(*this);
     if (kind_ == GridKind::RawData) {
         clearGrid();
         return;
@@ -201,6 +257,7 @@ void GridView::cleanAll() {
 }
 
 void GridView::clearGrid() {
+    Step step(*this);
     resetColumnWidths();
     if (kind_ != GridKind::RawData) {
         cleanAll();
@@ -318,14 +375,23 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     if (isEnter(event) && state() == EditingState) return;
     const bool handled = kind_ == GridKind::RawData ? keyForRawGrid(event) : keyForTableGrid(event);
     if (handled) return;
-    if (event->matches(QKeySequence::Copy)) {
+    if (event->matches(QKeySequence::Undo)) {
+        undo();
+    } else if (event->matches(QKeySequence::Redo) ||
+               (event->key() == Qt::Key_Y && event->modifiers() == Qt::ControlModifier)) {
+        redo();
+    } else if (event->matches(QKeySequence::Copy)) {
         copySelection();
     } else if (event->matches(QKeySequence::Cut)) {
         cutSelection();
     } else if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
         deleteSelection();
     } else {
+        const bool wasEditing = state() == EditingState;
         QTableView::keyPressEvent(event);
+        // The key that opened the cell editor went to it; left ignored, it
+        // would travel on to the window as if typed there.
+        if (!wasEditing && state() == EditingState) event->accept();
     }
 }
 
@@ -336,6 +402,12 @@ void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
         moveDown();
     else
         enterInTableGrid(QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
+}
+
+void GridView::commitData(QWidget* editor) {
+    // The typed text and the gaps it marks are one step.
+    Step step(*this);
+    QTableView::commitData(editor);
 }
 
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
@@ -350,17 +422,25 @@ void GridView::buildPopupMenu() {
     struct Item {
         const char* caption;
         void (GridView::*slot)();
+        QKeySequence keys;
     };
     const bool raw = kind_ == GridKind::RawData;
     const Item items[] = {
-        {"全选", &GridView::selectAllCells}, {"剪切", &GridView::cutSelection},
-        {"复制", &GridView::copySelection},  {"粘贴", &GridView::pasteClipboard},
-        {raw ? "删除" : "清除", &GridView::deleteSelection},
-        {"清空", raw ? &GridView::clearGrid : &GridView::cleanAll},
+        {"全选", &GridView::selectAllCells, QKeySequence::SelectAll},
+        {"剪切", &GridView::cutSelection, QKeySequence::Cut},
+        {"复制", &GridView::copySelection, QKeySequence::Copy},
+        {"粘贴", &GridView::pasteClipboard, QKeySequence::Paste},
+        {raw ? "删除" : "清除", &GridView::deleteSelection, QKeySequence(Qt::Key_Delete)},
+        {"清空", raw ? &GridView::clearGrid : &GridView::cleanAll, {}},
+    };
+    const auto add = [this](const Item& item) {
+        QAction* action = popup_->addAction(QString::fromUtf8(item.caption), this, item.slot);
+        showShortcut(action, item.keys);
+        return action;
     };
     const int first_item = kind_ == GridKind::Table ? 21 : 27;
     for (std::size_t i = 0; i < std::size(items); ++i) {
-        QAction* action = popup_->addAction(QString::fromUtf8(items[i].caption), this, items[i].slot);
+        QAction* action = add(items[i]);
         if (!raw) action->setObjectName(QStringLiteral("MenuItem%1").arg(first_item + int(i)));
     }
     if (raw) {
@@ -373,6 +453,14 @@ void GridView::buildPopupMenu() {
         popup_->setObjectName(kind_ == GridKind::Table ? QStringLiteral("hclPopupMenu1")
                                                         : QStringLiteral("rrPopupMenu1"));
     }
+    popup_->addSeparator();
+    add({"撤销", &GridView::undo, QKeySequence::Undo});
+    add({"重做", &GridView::redo, QKeySequence(Qt::CTRL | Qt::Key_Y)});
+}
+
+void showShortcut(QAction* action, const QKeySequence& keys) {
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WidgetShortcut);
 }
 
 }  // namespace velmora

@@ -4,9 +4,12 @@
 // GridModel; the model's row 0 and column 0 are shown as the headers.
 #include <QTableView>
 
+#include "data/grid_history.h"
 #include "data/grid_model.h"
 #include "data/grid_text.h"
 
+class QAction;
+class QKeySequence;
 class QMenu;
 
 namespace velmora {
@@ -20,10 +23,24 @@ class GridView : public QTableView {
 public:
     explicit GridView(GridKind kind, QWidget* parent = nullptr);
 
+    // Everything written to the grid while a Step lives, by the view or
+    // straight into gridModel(), is one step of the grid's undo history.
+    class Step {
+    public:
+        explicit Step(GridView& view);
+        ~Step();
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+
+    private:
+        GridView& view_;
+    };
+
     GridKind kind() const { return kind_; }
     GridModel& gridModel();
     const GridModel& gridModel() const;
-    // Replaces the contents (e.g. with an outcome's grid) and redraws.
+    // Replaces the contents (e.g. with an outcome's grid) as one undoable
+    // step, writing only the cells that differ, and redraws.
     void setGrid(const GridModel& grid);
     // After writing into gridModel() directly: redraw, and in the raw grid
     // mark the gaps of every column.
@@ -57,18 +74,23 @@ public slots:
     void increaseFont();
     void decreaseFont();
     void resetChooser();     // ahyjsl "还原"
+    void undo();             // "撤销"
+    void redo();             // "重做"
 
 signals:
     void gridChanged();
     void chooserChanged();
     // Enter in the bottom-right cell of a count grid.
     void calculateRequested();
+    // Something the user should know that needs no box (a paste cut short).
+    void notice(const QString& text);
     // A count grid took a table pasted whole, which sets its size.
     void tablePasted();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void commitData(QWidget* editor) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -85,12 +107,23 @@ private:
     void afterEdit(const GridRect& changed, ColumnChooser before);
     void resetColumnWidths();
     void setGridFont(const QFont& font);
+    void beginStep();
+    void endStep();
+    void restore(bool (GridHistory::*move)(GridModel&, ColumnChooser&));
+    void tellDropped(const PasteOverflow& dropped);
 
     GridKind kind_;
     GridTableModel* model_;
     ColumnChooser chooser_;
     QMenu* popup_ = nullptr;
     int default_column_width_;
+    GridHistory history_;
+    GridHistory::Step pending_;
+    int step_depth_ = 0;
 };
+
+// Shows `keys` beside a menu item that the grid's own key handling serves:
+// the item's shortcut acts only in the menu itself, never in the grid.
+void showShortcut(QAction* action, const QKeySequence& keys);
 
 }  // namespace velmora

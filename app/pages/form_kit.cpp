@@ -26,6 +26,8 @@ QLineEdit* numberEdit(QWidget* parent, const QString& name, int fixedWidth) {
 QLineEdit* resultEdit(QWidget* parent, const QString& name, int fixedWidth) {
     QLineEdit* edit = numberEdit(parent, name, fixedWidth);
     edit->setReadOnly(true);
+    // Totals are read, not typed: Tab passes them by.
+    edit->setFocusPolicy(Qt::ClickFocus);
     edit->setStyleSheet("QLineEdit { background: #F0F0F0; }");
     return edit;
 }

@@ -1,10 +1,14 @@
 // Calculate buttons reach their engine actions: inputs gathered from the
 // page and the grids, the outcome applied (messages, write-backs, report),
 // and example buttons filling the page and consuming their note once.
-#include <QAction>
 #include <stdexcept>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -143,6 +147,55 @@ private slots:
         QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join("|")));
         QVERIFY(shownReport(w).contains("治疗前"));
         QVERIFY(shownReport(w).contains("配对"));
+    }
+
+    // Pasted text without numbers: no report and no box, so the status bar
+    // says why; the next choice of analysis takes the notice away.
+    void silentEndIsExplained() {
+        TForm1& w = *window_;
+        child<QAction>(&w, "dlybtjyyszl")->trigger();
+        auto* grid = child<GridView>(&w, "SGrid3");
+        grid->clearGrid();
+        QApplication::clipboard()->setText("甲\t乙\r\n高\t低\r\n中\t中\r\n");
+        grid->setCurrentCell(1, 1);
+        grid->pasteClipboard();
+        test::Messages messages;
+        child<QPushButton>(&w, "jstjyButton1")->click();
+        QVERIFY(messages.texts.isEmpty());
+        QVERIFY2(shownReport(w).isEmpty(), qPrintable(shownReport(w)));
+        QCOMPARE(w.statusBar()->currentMessage(), QString("所选列中没有两个以上的数值"));
+        child<QAction>(&w, "pdybtjy")->trigger();
+        QCOMPARE(w.statusBar()->currentMessage(), QString());
+    }
+
+    void pasteNoticeReachesTheStatusBar() {
+        TForm1& w = *window_;
+        child<QAction>(&w, "dlybtjyyszl")->trigger();
+        auto* grid = child<GridView>(&w, "SGrid3");
+        QApplication::clipboard()->setText("1\t2\t3\r\n");
+        grid->setCurrentCell(2, 100);
+        grid->pasteClipboard();
+        QCOMPARE(w.statusBar()->currentMessage(), QString("粘贴的数据超出表格，右侧2列未粘贴"));
+    }
+
+    // "示例" on a raw-data page empties the grid as it always did, but
+    // "撤销" brings back the columns the user typed, and "重做" the example.
+    void exampleLoadingIsUndoable() {
+        TForm1& w = *window_;
+        child<QAction>(&w, "dlybtjyyszl")->trigger();
+        auto* example = child<QToolButton>(&w, "tjysltoolbarButton1");
+        auto* grid = child<GridView>(&w, "SGrid3");
+        grid->gridModel().setCell(1, 7, "我的列");
+        grid->gridModel().setCell(2, 7, "3.5");
+        grid->reloadGrid();
+        const GridModel typed = grid->gridModel();
+        example->click();
+        QVERIFY(grid->gridModel().cell(1, 7).empty());
+        const GridModel loaded = grid->gridModel();
+        child<QAction>(&w, "aundo_grid3")->trigger();
+        QVERIFY(grid->gridModel() == typed);
+        child<QAction>(&w, "aredo_grid3")->trigger();
+        QVERIFY(grid->gridModel() == loaded);
     }
 
     // A fault inside an analysis is reported and the window stays.

@@ -1,20 +1,31 @@
-// The window frame: left panel width, collapse, grid commands by page,
-// calculate buttons the engine cannot serve, window-level keys and the
-// commands that end in a message.
+// The window frame: left panel width, collapse, a narrow window, Tab and
+// menu keys, grid commands by page, window-level keys and the commands that
+// end in a message.
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QTextBlock>
 #include <QToolButton>
 
 #include "analyses/registry.h"
 #include "app/about_dialog.h"
+#include "app/chart_view.h"
+#include "app/navigator.h"
 #include "app/pages/page.h"
+#include "app/result_view.h"
+#include "report/html.h"
 #include "window_fixture.h"
 
 using namespace velmora;
@@ -27,6 +38,17 @@ const char* const kGridActions[] = {"afont_grid3",  "aincfont_grid3", "adecfont_
                                     "apaste_grid3", "aclean_grid3",   "aclear_grid3"};
 
 int leftWidth(TForm1& window) { return child<QWidget>(&window, "leftPanel1")->width(); }
+
+// No ancestor up to `window` clips the widget.
+bool shownWhole(const QWidget* widget, const QWidget* window) {
+    if (!widget || !widget->isVisible()) return false;
+    QRect rect = widget->rect();
+    for (const QWidget* w = widget; w != window; w = w->parentWidget()) {
+        rect.translate(w->pos());
+        if (!w->parentWidget()->rect().contains(rect)) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -62,6 +84,38 @@ private slots:
         QVERIFY(QFontDatabase::writingSystems(font.family()).contains(QFontDatabase::SimplifiedChinese));
     }
 
+    // No widget and no report asks Qt for a family that is not installed,
+    // or for one without the Chinese glyphs: the replacement Qt would look
+    // for walks every installed font.
+    void everyTextIsSetInAnInstalledChineseFamily() {
+        const QStringList installed = QFontDatabase::families();
+        const auto chinese = [&installed](const QString& family) {
+            return installed.contains(family) &&
+                   QFontDatabase::writingSystems(family).contains(QFontDatabase::SimplifiedChinese);
+        };
+        for (auto* widget : window_->findChildren<QWidget*>())
+            QVERIFY2(chinese(widget->font().family()),
+                     qPrintable(widget->objectName() + ": " + widget->font().family()));
+        QVERIFY(chinese(QApplication::font().family()));
+
+        auto* report = child<ResultView>(window_.get(), "jg1");
+        report->showReport(QString::fromStdString(report::htmlhead(report::Style{"微软雅黑", "85"})) +
+                           "<p>卡方检验</p></body></html>");
+        for (QTextBlock block = report->document()->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QString family = it.fragment().charFormat().font().family();
+                QVERIFY2(chinese(family), qPrintable(family));
+            }
+        QVERIFY(report->report().contains("微软雅黑"));
+
+        // The chart of a calculation, in the report's family or its stand-in.
+        child<QAction>(window_.get(), "sgb")->trigger();
+        window_->runExample();
+        window_->runAction(window_->currentPage(), "jssgbgs");
+        QVERIFY(!chartViewOf(window_.get())->figure().empty());
+        QVERIFY2(chinese(chartViewOf(window_.get())->fontFamily()), qPrintable(chartViewOf(window_.get())->fontFamily()));
+    }
+
     void resizeGivesLeftThreeFifths_data() {
         QTest::addColumn<int>("width");
         QTest::newRow("1200") << 1200;
@@ -78,17 +132,91 @@ private slots:
         TForm1& w = *window_;
         w.resize(1200, 720);
         auto* collapse = child<QToolButton>(&w, "qhToolButton1");
+        QCOMPARE(collapse->arrowType(), Qt::LeftArrow);
         collapse->click();
         QCOMPARE(leftWidth(w), 0);
         QVERIFY(child<QWidget>(&w, "rightPanel1")->width() > 1100);
+        QCOMPARE(collapse->arrowType(), Qt::RightArrow);
         collapse->click();
         QCOMPARE(leftWidth(w), 720);
+        QCOMPARE(collapse->arrowType(), Qt::LeftArrow);
 
         // Collapsed, then resized: the resize brings three fifths back.
         collapse->click();
         QCOMPARE(leftWidth(w), 0);
         w.resize(1400, 720);
         QCOMPARE(leftWidth(w), 840);
+        QCOMPARE(collapse->arrowType(), Qt::LeftArrow);
+    }
+
+    // At 800 pixels every group button, 退出, every analysis and example
+    // button of the group and both result tabs show whole, and the group's
+    // strip leaves no gap where another group's needed a second row.
+    void narrowWindowShowsEveryCommand() {
+        TForm1& w = *window_;
+        w.resize(800, 600);
+        auto* toolPages = child<QStackedWidget>(&w, "toolbarNotebook1");
+        auto* tools = child<QToolBar>(&w, "tcToolBar1");
+        auto* tabs = child<QTabWidget>(&w, "jgPageControl1")->tabBar();
+        for (const nav::Group& group : nav::groups()) {
+            w.runGroup(group);
+            w.layout()->activate();
+            QCoreApplication::processEvents();
+            QCOMPARE(w.width(), 800);
+            // As high as the group's own buttons need, no higher.
+            QCOMPARE(toolPages->height(), toolPages->currentWidget()->heightForWidth(toolPages->width()));
+            for (QWidget* strip : {child<QWidget>(&w, "toptoolbarPanel1"), toolPages->currentWidget()})
+                for (auto* button : strip->findChildren<QToolButton*>())
+                    if (button->isVisibleTo(&w))
+                        QVERIFY2(shownWhole(button, &w), qPrintable(button->text()));
+            for (QAction* action : tools->actions())
+                QVERIFY2(shownWhole(tools->widgetForAction(action), &w), qPrintable(action->text()));
+            for (int i = 0; i < tabs->count(); ++i)
+                QVERIFY2(tabs->rect().contains(tabs->tabRect(i)), qPrintable(tabs->tabText(i)));
+        }
+    }
+
+    // Read-only totals are for reading: Tab passes them by, on every page.
+    void tabPassesTheTotalsBy() {
+        TForm1& w = *window_;
+        for (const nav::Item& item : nav::items())
+            if (item.main_page != nav::kNone) w.navigate(item);
+        int totals = 0;
+        for (auto* edit : child<QWidget>(&w, "mainNotebook1")->findChildren<QLineEdit*>()) {
+            // A spinner's own edit is read-only, yet the spinner takes Tab.
+            if (!edit->isReadOnly() || qobject_cast<QAbstractSpinBox*>(edit->parentWidget())) continue;
+            ++totals;
+            QVERIFY2(!(edit->focusPolicy() & Qt::TabFocus), qPrintable(edit->objectName()));
+        }
+        QVERIFY(totals > 0);
+        child<QAction>(&w, "sgb")->trigger();
+        QApplication::setActiveWindow(&w);
+        if (!QTest::qWaitForWindowActive(&w)) QSKIP("no active window offscreen");
+        child<QLineEdit>(&w, "sgbgsEdit1")->setFocus();
+        QStringList reached;
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(reached.mid(0, 3), (QStringList{"sgbgsEdit2", "sgbgsEdit4", "sgbgsEdit5"}));
+    }
+
+    // The keys the window answers stand beside their menu items.
+    void menusShowTheirKeys() {
+        TForm1& w = *window_;
+        const std::pair<const char*, QKeySequence> shown[] = {
+            {"aopen_grid3", QKeySequence::Open},      {"asave_grid3", QKeySequence::Save},
+            {"aundo_grid3", QKeySequence::Undo},      {"aredo_grid3", QKeySequence(Qt::CTRL | Qt::Key_Y)},
+            {"aselall_grid3", QKeySequence::SelectAll}, {"acut_grid3", QKeySequence::Cut},
+            {"acopy_grid3", QKeySequence::Copy},      {"apaste_grid3", QKeySequence::Paste},
+            {"aclean_grid3", QKeySequence(Qt::Key_Delete)}, {"jg1_selectall", QKeySequence::SelectAll},
+            {"jg1_copy", QKeySequence::Copy},
+        };
+        for (const auto& [name, keys] : shown) {
+            auto* action = child<QAction>(&w, name);
+            QCOMPARE(action->shortcut(), QKeySequence(keys));
+            QVERIFY2(!action->associatedObjects().isEmpty(), name);
+        }
     }
 
     // The "编辑" and "格式" commands act on SGrid3 and only while it shows.
@@ -148,6 +276,14 @@ private slots:
         }
         QVERIFY(buttons >= 9);
         if (disabled == 0) QSKIP("the engine serves every calculate button");
+    }
+
+    // No page shows a grid's internal name ("SGrid1", "SGrid2") to the user.
+    void noInternalNamesShow() {
+        for (const nav::Item& item : nav::items())
+            if (item.main_page != nav::kNone) window_->navigate(item);
+        for (auto* label : window_->findChildren<QLabel*>())
+            QVERIFY2(!label->text().contains("SGrid"), qPrintable(label->objectName()));
     }
 
     void disabledCalculateButtonIsSilver() {

@@ -176,6 +176,9 @@ TEST(Cli, ExitStatusSaysWhatTheActionProduced) {
     } cases[] = {
         {kFourFold, 0, "<html>", ""},
         {{"jssgbgs", "sgbgsEdit1=-"}, 2, "", "请输入有效数值\n"},
+        {{"jssgbgs", "sgbgsEdit1=-5", "sgbgsEdit2=3", "sgbgsEdit4=24", "sgbgsEdit5=6"}, 2, "", "频数不能为负数\n"},
+        {{"jssgbgs", "sgbgsEdit1=1e308", "sgbgsEdit2=1e308", "sgbgsEdit4=1e308", "sgbgsEdit5=1e308"}, 2, "",
+         "数值过大\n"},
         {{"jszjgl", "fisherEdit1=x"}, 2, "", "请输入有效整数\n"},
         {{"jskfpz", "kfpzEdit1=3.84", "kfpzEdit2=1"}, 0, RoundFloatStr(4, kf2p(1, 3.84L)) + "\n", ""},
         {{"jskfpz", "kfpzEdit1=3.84", "kfpzEdit2=1", "--p-dec", "8"}, 0, RoundFloatStr(8, kf2p(1, 3.84L)) + "\n", ""},

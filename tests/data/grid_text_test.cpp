@@ -59,12 +59,34 @@ TEST(ClipboardText, CopyThenPasteRoundTrips) {
 
 TEST(BlockPaste, DropsFieldsBeyondTheGridWithoutGrowing) {
     GridModel grid = rawGrid(2, 2);  // rows 0..3, columns 0..2
-    const GridRect written = pasteBlock(grid, 3, 2, "1\t2\r\n3\t4\r\n");
+    PasteOverflow dropped;
+    const GridRect written = pasteBlock(grid, 3, 2, "1\t2\r\n3\t4\t5\r\n6\r\n", &dropped);
     EXPECT_EQ(grid.rowCount(), 4);
     EXPECT_EQ(grid.columnCount(), 3);
     EXPECT_EQ(grid.cell(3, 2), "1");
     EXPECT_EQ(written, (GridRect{3, 2, 3, 2}));
+    // the widest line counts, though it fell below the grid
+    EXPECT_EQ(dropped, (PasteOverflow{2, 1}));
     EXPECT_EQ(pasteBlock(grid, 2, 1, "").rows(), 0);
+}
+
+TEST(KeyPaste, CountsTheColumnsBeyondTheGrid) {
+    const struct {
+        GridRect selection;
+        const char* text;
+        PasteOverflow dropped;
+    } cases[] = {
+        {{2, 3, 2, 3}, "1\t2\t3\t4\r\n", {0, 2}},
+        {{2, 1, 2, 1}, "1\t2\t3\t4\r\n", {0, 0}},
+        {{2, 3, 3, 3}, "1\t2\t3\t4\r\n", {0, 0}},  // first fields down a column
+        {{2, 4, 2, 4}, "1\t2\r\n3\r\n4\r\n5\r\n", {0, 1}},  // rows are added, never dropped
+    };
+    for (const auto& c : cases) {
+        GridModel grid = rawGrid(3, 4);  // columns 0..4
+        PasteOverflow dropped{9, 9};
+        pasteKeyForm(grid, c.selection, c.selection.bottom, c.text, &dropped);
+        EXPECT_EQ(dropped, c.dropped) << c.text;
+    }
 }
 
 TEST(KeyPaste, FillsTargetByTheSelectionsShape) {

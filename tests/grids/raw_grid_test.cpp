@@ -1,6 +1,7 @@
 // The raw-data grid driven through its keyboard, clipboard and commands.
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -131,6 +132,71 @@ private slots:
         QCOMPARE(got, column1);
     }
 
+    // The first columns are kept as before, and the user is told the rest
+    // did not fit.
+    void pasteWiderThanTheGridSaysWhatWasDropped() {
+        QSignalSpy notices(view_, &GridView::notice);
+        QApplication::clipboard()->setText("1\t2\t3\t4\t5\r\n6\t7\r\n");
+        view_->setCurrentCell(2, 98);
+        QTest::keyClick(view_, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(cellText(*view_, 2, 100), std::string("3"));
+        QCOMPARE(cellText(*view_, 3, 99), std::string("7"));
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices[0][0].toString(), QString("粘贴的数据超出表格，右侧2列未粘贴"));
+
+        // The menu's block paste also drops rows at the bottom.
+        view_->setCurrentCell(view_->gridModel().rowCount() - 1, 99);
+        view_->pasteClipboard();
+        QCOMPARE(notices.size(), 2);
+        QCOMPARE(notices[1][0].toString(), QString("粘贴的数据超出表格，右侧3列、下方1行未粘贴"));
+
+        view_->setCurrentCell(5, 1);
+        view_->pasteClipboard();
+        QCOMPARE(notices.size(), 2);
+    }
+
+    // A cell of megabytes shows a bounded prefix, and its editor does not
+    // take the whole text: what is typed replaces it, an untouched editor
+    // keeps it.
+    void longCellShowsAPrefixAndEditsByReplacing() {
+        const std::string huge(5'000'000, 'w');
+        QApplication::clipboard()->setText(QString::fromStdString(huge));
+        view_->setCurrentCell(2, 1);
+        QTest::keyClick(view_, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(view_->gridModel().cell(2, 1).size(), huge.size());
+        const QString shown = view_->model()->index(1, 0).data(Qt::DisplayRole).toString();
+        QVERIFY2(shown.size() <= 4001 && shown.endsWith(QChar(0x2026)), qPrintable(QString::number(shown.size())));
+
+        const auto openEditor = [this] {
+            view_->setCurrentCell(2, 1);
+            QTest::keyClick(view_, Qt::Key_F2);
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            return editor;
+        };
+        QLineEdit* editor = openEditor();
+        QVERIFY(editor);
+        QVERIFY(editor->text().isEmpty());
+        QVERIFY(editor->placeholderText().contains("5000000"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(view_->gridModel().cell(2, 1).size(), huge.size());
+
+        editor = openEditor();
+        QTest::keyClicks(editor, "12");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(cellText(*view_, 2, 1), std::string("12"));
+
+        // Below the bound the editor holds the whole text, past QLineEdit's
+        // usual limit of 32767 when it is typed or pasted there.
+        const std::string longer(40000, 'v');
+        editor = openEditor();
+        editor->setText(QString::fromStdString(longer));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(cellText(*view_, 2, 1), longer);
+    }
+
     void keyPasteAddsRowsAtTheBottom() {
         view_->setDataRowCount(3);
         QApplication::clipboard()->setText("1\n2\n3\n4\n");
@@ -247,7 +313,8 @@ private slots:
         QStringList captions;
         for (QAction* action : view_->popupMenu()->actions())
             if (!action->isSeparator()) captions << action->text();
-        QCOMPARE(captions, (QStringList{"全选", "剪切", "复制", "粘贴", "删除", "清空", "字体", "增大字号", "减小字号"}));
+        QCOMPARE(captions, (QStringList{"全选", "剪切", "复制", "粘贴", "删除", "清空", "字体", "增大字号", "减小字号",
+                                        "撤销", "重做"}));
     }
 
     void largePasteStaysLinearAndMarked() {

@@ -95,13 +95,16 @@ TEST(Jskklqjy, EndsWithoutTouchingAReportShown) {
         Rows rows;
         int ticked;
         std::vector<std::string> messages;
+        std::string status;  // why an end without report or message came
     };
-    for (const Case& c : {Case{{{"A", "B"}, {"1", "0"}}, 2, {}},                 // one complete row
-                          Case{{{"A", "B"}, {"1", ""}, {"0", ""}}, 2, {}},       // none
-                          Case{{{"A"}, {"1"}, {"0"}, {"1"}}, 1, {"选择计算列过少"}},
-                          Case{{{"A", "B"}, {"1", "2"}, {"0", "1"}}, 2, {"只能输入1和0，请检查数据"}}}) {
+    const std::string few = "所选列中没有两行以上完整的数值";
+    for (const Case& c : {Case{{{"A", "B"}, {"1", "0"}}, 2, {}, few},            // one complete row
+                          Case{{{"A", "B"}, {"1", ""}, {"0", ""}}, 2, {}, few},  // none
+                          Case{{{"A"}, {"1"}, {"0"}, {"1"}}, 1, {"选择计算列过少"}, ""},
+                          Case{{{"A", "B"}, {"1", "2"}, {"0", "1"}}, 2, {"只能输入1和0，请检查数据"}, ""}}) {
         const Outcome out = Sheet(c.rows, c.ticked).run();
         EXPECT_EQ(out.messages, c.messages);
+        EXPECT_EQ(out.status, c.status);
         EXPECT_FALSE(out.cleared_first);
         EXPECT_EQ(out.view, Outcome::View::Keep);
     }

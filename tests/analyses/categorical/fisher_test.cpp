@@ -147,12 +147,27 @@ TEST(Jszjgl, NonIntegerEntryEndsOnAMessageWithTheViewEmptied) {
     }
 }
 
-TEST(Jszjgl, TotalsBeyondSixtyFourBitsAreNoTable) {
-    const Outcome out = jszjgl(input_with({{"fisherEdit1", "9000000000000000000"},
-                                           {"fisherEdit2", "9000000000000000000"},
-                                           {"fisherEdit4", "1"},
-                                           {"fisherEdit5", "1"}}));
-    EXPECT_EQ(out.messages, std::vector<std::string>{"请输入有效整数"});
+TEST(Jszjgl, NoCountsRefusedWithTheViewEmptied) {
+    const struct {
+        const char* a;
+        const char* message;
+    } cases[] = {
+        {"-1", "频数不能为负数"},
+        {"1000000000000001", "数值过大"},
+        // a total beyond 64 bits is refused before anything is summed
+        {"9000000000000000000", "数值过大"},
+    };
+    for (const auto& c : cases) {
+        auto texts = kExample;
+        texts["fisherEdit1"] = c.a;
+        const Outcome out = jszjgl(input_with(texts));
+        EXPECT_EQ(out.messages, std::vector<std::string>{c.message}) << c.a;
+        EXPECT_EQ(out.view, Outcome::View::Clear) << c.a;
+        EXPECT_TRUE(out.edits.empty());
+    }
+    auto texts = kExample;
+    texts["fisherEdit1"] = "1000000000000000";
+    EXPECT_TRUE(jszjgl(input_with(texts)).messages.empty());
 }
 
 TEST(Jszjgl, LargeCountsAnswerAndWriteExactTotals) {

@@ -173,6 +173,13 @@ TEST(Sgbkf, ZeroMarginReportsWhatIsDefined) {
     EXPECT_TRUE(has(report_of({}), "Ta=-&nbsp; Tb=-<br> Tc=-&nbsp; Td=-<br> n=0<br> "));
 }
 
+TEST(Jsor, IntervalBeyondTheLargestNumberIsUndefined) {
+    // ln OR is finite, but 1/a widens the interval past every long double
+    const OddsRatio r = jsor({1e-4000L, 1, 1, 1}, 4);
+    EXPECT_EQ(r.odds_ratio_ci, "-（数值溢出）");
+    EXPECT_EQ(r.relative_risk_ci, "-（数值溢出）");
+}
+
 TEST(Sgbkf, ExtremeCountsNeverPrintAFailedNumber) {
     for (FourfoldTable t : {FourfoldTable{-3, 5, 2, 7}, FourfoldTable{5, -5, 2, 7},
                             FourfoldTable{0.25L, 0.25L, 0.25L, 0.25L}, FourfoldTable{1e30L, -1e30L, 5, 5},
@@ -224,7 +231,42 @@ INSTANTIATE_TEST_SUITE_P(
         FormFailure{"jsfslgs", {{"fslgsEdit1", "100"}, {"fslgsEdit2", "50"}, {"fslgsEdit5", "150"}, {"fslgsEdit6", "100.5"}},
                     "发生率大于100%", true},
         FormFailure{"jsfslgs", {{"fslgsEdit1", "100"}, {"fslgsEdit2", "101"}, {"fslgsEdit5", "x"}, {"fslgsEdit6", "60"}},
-                    "请输入有效数值", true}));
+                    "请输入有效数值", true},
+        // no table holds a negative count or one beyond 1e15, on any tab
+        FormFailure{"jssgbgs", {{"sgbgsEdit1", "-5"}, {"sgbgsEdit2", "3"}, {"sgbgsEdit4", "24"}, {"sgbgsEdit5", "6"}},
+                    "频数不能为负数", false},
+        FormFailure{"jssgbgs", {{"sgbgsEdit1", "1e308"}, {"sgbgsEdit2", "1e308"}, {"sgbgsEdit4", "1e308"}, {"sgbgsEdit5", "1e308"}},
+                    "数值过大", false},
+        FormFailure{"jssgbgs", {{"sgbgsEdit1", "25"}, {"sgbgsEdit2", "3"}, {"sgbgsEdit4", "24"}, {"sgbgsEdit5", "1000000000000001"}},
+                    "数值过大", false},
+        // the conversions come before the counts are judged
+        FormFailure{"jssgbgs", {{"sgbgsEdit1", "-5"}, {"sgbgsEdit2", "3"}, {"sgbgsEdit4", "x"}, {"sgbgsEdit5", "6"}},
+                    "请输入有效数值", false},
+        FormFailure{"jsfssgs", {{"fssgsEdit1", "55"}, {"fssgsEdit2", "-1"}, {"fssgsEdit4", "60"}, {"fssgsEdit5", "28"}},
+                    "频数不能为负数", true},
+        FormFailure{"jsfssgs", {{"fssgsEdit1", "-55"}, {"fssgsEdit2", "-60"}, {"fssgsEdit4", "60"}, {"fssgsEdit5", "28"}},
+                    "频数不能为负数", true},
+        FormFailure{"jsfssgs", {{"fssgsEdit1", "2e15"}, {"fssgsEdit2", "35"}, {"fssgsEdit4", "60"}, {"fssgsEdit5", "28"}},
+                    "数值过大", true},
+        FormFailure{"jsfslgs", {{"fslgsEdit1", "100"}, {"fslgsEdit2", "-50"}, {"fslgsEdit5", "150"}, {"fslgsEdit6", "60"}},
+                    "频数不能为负数", true},
+        FormFailure{"jsfslgs", {{"fslgsEdit1", "-100"}, {"fslgsEdit2", "50"}, {"fslgsEdit5", "150"}, {"fslgsEdit6", "60"}},
+                    "频数不能为负数", true},
+        FormFailure{"jsfslgs", {{"fslgsEdit1", "1e16"}, {"fslgsEdit2", "50"}, {"fslgsEdit5", "150"}, {"fslgsEdit6", "60"}},
+                    "数值过大", true}));
+
+TEST(FourfoldForms, CountsUpToTheLimitReportWithoutContradiction) {
+    const Outcome out = jssgbgs(input_with({{"sgbgsEdit1", "1e15"}, {"sgbgsEdit2", "1"},
+                                            {"sgbgsEdit4", "1"}, {"sgbgsEdit5", "1e15"}}));
+    EXPECT_TRUE(out.messages.empty());
+    EXPECT_TRUE(no_failed_number(out.document));
+    // a nearly perfect association: every statistic says so
+    EXPECT_TRUE(in_order(out.document, {two_cells("α=0.01", "P&lt;0.01"), two_cells("α=0.01", "P&lt;0.01"),
+                                        two_cells("Pearson R", "1.0000"),
+                                        two_cells("线性关联P", "0.0000")}))
+        << out.document;
+    EXPECT_EQ(out.edits.at("sgbgsEdit9"), "2E15");
+}
 
 TEST(FourfoldForms, TableTabWritesItsMarginsAndReports) {
     Outcome out = jssgbgs(input_with(

@@ -146,11 +146,20 @@ TEST(Jspdzl, InvalidCellStopsWithAnEmptyView) {
     }
 }
 
-TEST(Jspdzl, FractionalAndNegativeCountsAreAcceptedAsTyped) {
-    const Outcome out = paired("1.5", "-2", "3", "4");
+TEST(Jspdzl, FractionalCountsAreAcceptedAsTyped) {
+    const Outcome out = paired("1.5", "2", "3", "4.25");
     EXPECT_TRUE(out.messages.empty());
-    EXPECT_EQ(out.edits.at("pdzlEdit3"), "-0.5");
+    EXPECT_EQ(out.edits.at("pdzlEdit3"), "3.5");
     EXPECT_TRUE(no_failed_number(out.document));
+}
+
+TEST(Jspdzl, NegativeOrHugeCountsStopWithAnEmptyView) {
+    for (const auto& [b, message] : {std::pair{"-2", "频数不能为负数"}, std::pair{"1e308", "数值过大"}}) {
+        const Outcome out = paired("1", b, "3", "4");
+        EXPECT_EQ(out.messages, std::vector<std::string>{message});
+        EXPECT_EQ(out.view, Outcome::View::Clear);
+        EXPECT_TRUE(out.edits.empty());
+    }
 }
 
 }  // namespace

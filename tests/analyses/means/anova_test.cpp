@@ -65,8 +65,13 @@ TEST(AnovaFrame, NoticeAboutUnselectedColumnsComesFirstAndTheReportFollows) {
     EXPECT_EQ(out.view, Outcome::View::Show);
 }
 
+// With no report and no message, the status bar says why.
 TEST(AnovaFrame, FewerThanTwoUsableColumnsShowNothing) {
-    for (int sub : {1, 2, 3, 4}) {
+    const std::pair<int, const char*> cases[] = {{1, "所选计算列少于两列"},
+                                                 {2, "所选列中没有两行以上完整的数值"},
+                                                 {3, "所选列中没有两行以上完整的数值"},
+                                                 {4, "所选计算列少于两列"}};
+    for (const auto& [sub, why] : cases) {
         PageState page = anova_page(sub, {"A", "B"}, {a, {"5"}});
         page.note = "注";
         const Outcome out = jsfcfx(page.input());
@@ -74,6 +79,7 @@ TEST(AnovaFrame, FewerThanTwoUsableColumnsShowNothing) {
         EXPECT_TRUE(out.cleared_first);
         EXPECT_TRUE(out.messages.empty()) << sub;
         EXPECT_FALSE(out.example_note_used) << sub;
+        EXPECT_EQ(out.status, why) << sub;
     }
 }
 

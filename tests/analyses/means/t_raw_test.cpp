@@ -86,7 +86,8 @@ struct RawMessageCase {
     int sub;
     std::vector<Column> columns;
     std::vector<int> checked;
-    const char* message;  // nullptr: ends silently, the view kept
+    const char* message;  // nullptr: ends silently, the view kept,
+    const char* status = "";  // and this says why in the status bar
 };
 
 TEST(TRaw, MessagesAndSilentEnds) {
@@ -94,13 +95,15 @@ TEST(TRaw, MessagesAndSilentEnds) {
         {"independent, three columns", 2, {{"1", "2"}, {"3", "5"}, {"4", "7"}}, {1, 2, 3}, "请选择两个计算列"},
         {"independent, one usable column", 2, {{"1", "2"}, {"3"}}, {1, 2}, "请选择两个计算列"},
         {"independent, both constant", 2, {{"1", "1"}, {"3", "3", "3"}}, {1, 2}, "标准差=0,不能计算t检验。"},
-        {"independent, no usable column", 2, {{"1"}, {"x", "3"}}, {1, 2}, nullptr},
+        {"independent, no usable column", 2, {{"1"}, {"x", "3"}}, {1, 2}, nullptr,
+         "所选列中没有两个以上的数值"},
         {"paired, three columns", 3, {{"1", "2"}, {"3", "5"}, {"4", "7"}}, {1, 2, 3}, "请选择两个计算列"},
         {"paired, both constant", 3, {{"1", "1"}, {"3", "3"}}, {1, 2}, "标准差=0,不能计算t检验。"},
         {"paired, identical", 3, {{"1", "2", "4"}, {"1", "2", "4"}}, {1, 2}, "两列不能完全相同。"},
         {"paired, shifted by one", 3, {{"1", "2", "4"}, {"2", "3", "5"}}, {1, 2}, "两列不能完全相同。"},
-        {"paired, one complete row", 3, {{"1", "2", ""}, {"", "3", "5"}}, {1, 2}, nullptr},
-        {"one sample, no usable column", 5, {{"1"}, {}}, {1, 2}, nullptr},
+        {"paired, one complete row", 3, {{"1", "2", ""}, {"", "3", "5"}}, {1, 2}, nullptr,
+         "所选列中没有两行以上完整的数值"},
+        {"one sample, no usable column", 5, {{"1"}, {}}, {1, 2}, nullptr, "所选列中没有两个以上的数值"},
     };
     for (const auto& c : cases) {
         PageState page = raw_page(c.sub, {}, c.columns);
@@ -111,7 +114,9 @@ TEST(TRaw, MessagesAndSilentEnds) {
             EXPECT_TRUE(out.messages.empty()) << c.what;
             EXPECT_EQ(out.view, Outcome::View::Keep) << c.what;
             EXPECT_FALSE(out.cleared_first) << c.what;
+            EXPECT_EQ(out.status, std::string(c.status)) << c.what;
         } else {
+            EXPECT_EQ(out.status, "") << c.what;
             EXPECT_EQ(out.messages, std::vector<std::string>{c.message}) << c.what;
             EXPECT_EQ(out.view, Outcome::View::Clear) << c.what;
             EXPECT_TRUE(out.cleared_first) << c.what;

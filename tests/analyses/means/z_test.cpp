@@ -159,6 +159,7 @@ TEST(TwoSampleZRaw, Messages) {
     const PageState empty = raw_page(2, {}, {{"1"}, {}});
     EXPECT_EQ(jszjy(empty.input()).view, Outcome::View::Keep);
     EXPECT_TRUE(jszjy(empty.input()).messages.empty());
+    EXPECT_EQ(jszjy(empty.input()).status, "所选列中没有两个以上的数值");
 }
 
 TEST(OneSampleZRaw, KnownSigmaBirthWeightExampleToEveryDigit) {
@@ -216,6 +217,7 @@ TEST(OneSampleZRaw, MessagesInOrder) {
     none.texts = {{"zjyEdit1", ""}};
     EXPECT_TRUE(jszjy(none.input()).messages.empty());
     EXPECT_EQ(jszjy(none.input()).view, Outcome::View::Keep);
+    EXPECT_EQ(jszjy(none.input()).status, "所选列中没有两个以上的数值");
 }
 
 TEST(ZRaw, OtherSubAnalysesDoNothing) {

@@ -20,6 +20,7 @@ struct MessageCase {
     std::map<std::string, std::string> texts;
     std::vector<std::string> messages;
     Outcome::View view;
+    const char* status = "";  // why an end without report or message came
 };
 
 TEST(RankMessages, InOrderWithTheirClearingMoments) {
@@ -30,14 +31,17 @@ TEST(RankMessages, InOrderWithTheirClearingMoments) {
     const std::vector<MessageCase> cases = {
         {"two samples, three columns", jszhjy, 3, {a, b, c}, {1, 2, 3}, {}, {"请选择两个计算列"}, V::Clear},
         {"two samples, one usable column", jszhjy, 3, {a, one}, {1, 2}, {}, {"请选择两个计算列"}, V::Clear},
-        {"two samples, no usable column", jszhjy, 3, {one, {"x", "2"}}, {1, 2}, {}, {}, V::Keep},
+        {"two samples, no usable column", jszhjy, 3, {one, {"x", "2"}}, {1, 2}, {}, {}, V::Keep,
+         "所选列中没有两个以上的数值"},
         {"paired, three columns", jszhjy, 1, {a, b, c}, {1, 2, 3}, {}, {"请选择两个计算列"}, V::Clear},
         {"paired, one column", jszhjy, 1, {a, b}, {1}, {}, {"请选择两个计算列"}, V::Clear},
-        {"paired, one complete row", jszhjy, 1, {{"1", "", "3"}, {"", "5", "6"}}, {1, 2}, {}, {}, V::Keep},
+        {"paired, one complete row", jszhjy, 1, {{"1", "", "3"}, {"", "5", "6"}}, {1, 2}, {}, {}, V::Keep,
+         "所选列中没有两行以上完整的数值"},
         {"one sample, two columns", jszhjy, 2, {a, b}, {1, 2}, {{"zhjyEdit1", "2"}}, {"请选择一个计算列"}, V::Clear},
         {"one sample, letters", jszhjy, 2, {a}, {1}, {{"zhjyEdit1", "2a"}}, {"请输入有效检验值"}, V::Clear},
         {"one sample, no test value", jszhjy, 2, {a}, {1}, {}, {"请输入有效检验值"}, V::Clear},
-        {"one sample, no column", jszhjy, 2, {one}, {1}, {{"zhjyEdit1", "x"}}, {}, V::Keep},
+        {"one sample, no column", jszhjy, 2, {one}, {1}, {{"zhjyEdit1", "x"}}, {}, V::Keep,
+         "所选列中没有两个以上的数值"},
         {"ranked two groups, three columns", jszhjy, 4, {a, b, c}, {1, 2, 3}, two_groups, {"请选择两个计算列"}, V::Clear},
         {"ranked two groups, lengths", jszhjy, 4, {a, {"1", "2"}}, {1, 2}, two_groups, {"两个计算列行数不一致"}, V::Clear},
         {"Kruskal-Wallis, one column", jszhjy, 4, {a, one}, {1, 2}, many_groups, {"请选择多个计算列"}, V::Clear},
@@ -64,6 +68,7 @@ TEST(RankMessages, InOrderWithTheirClearingMoments) {
         EXPECT_EQ(out.messages, c.messages) << c.what;
         EXPECT_EQ(out.view, c.view) << c.what;
         EXPECT_EQ(out.cleared_first, c.view != Outcome::View::Keep) << c.what;
+        EXPECT_EQ(out.status, c.status) << c.what;
     }
 }
 
