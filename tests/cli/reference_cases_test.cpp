@@ -270,8 +270,8 @@ TEST_P(ReferenceCase, PrintsEveryExpectedValue) {
     // Intervals printed inside a title row: label "(lower,upper)".
     if (const json::Value* ci = c.data.find("ci")) {
         const auto cells = all_cells(text);
-        for (const auto& [label, spec] : ci->object()) {
-            const auto& bounds = spec.array();
+        for (const auto& [label, expected] : ci->object()) {
+            const auto& bounds = expected.array();
             const int decimals = static_cast<int>(bounds[2].number());
             auto cell = std::find_if(cells.begin(), cells.end(),
                                      [&](const std::string& s) { return s.starts_with(label); });

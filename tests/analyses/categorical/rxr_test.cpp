@@ -1,6 +1,6 @@
-// The R×R paired table. The example's values come from the spec's worked
-// example and ../shared/reference/categorical-anova.jsonl (R's mcnemar-Bowker
-// and Kappa), where check_reference.py compares them; here the printed
+// The R×R paired table. The example's values come from the textbook's worked
+// example and tests/reference/categorical-anova.jsonl (R's mcnemar-Bowker and
+// Kappa), which the reference-case test compares; here the printed
 // document, the write-backs and the tables the test leaves undefined.
 #include <gtest/gtest.h>
 
