@@ -1,6 +1,5 @@
 #include "data/grid_changes.h"
 
-#include <ranges>
 
 #include "data/grid_model.h"
 
@@ -29,7 +28,8 @@ std::size_t GridChanges::bytes() const {
 }
 
 void GridChanges::undo(GridModel& grid) const {
-    for (const Step& step : std::views::reverse(steps_)) {
+    for (auto it = steps_.rbegin(); it != steps_.rend(); ++it) {
+        const Step& step = *it;
         if (step.row < 0) {
             const Sizes& s = sizes_[step.offset];
             grid.resize(s.rows_before, s.cols_before);

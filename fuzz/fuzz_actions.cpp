@@ -4,6 +4,7 @@
 // grid's text is pasted as the clipboard would be). Whatever comes in, the
 // action ends with messages or a well-formed report whose numbers are all
 // numbers, and its write-backs are numbers or text, never "nan" or "inf".
+#include <algorithm>
 #include <map>
 #include <string>
 #include <string_view>
@@ -17,14 +18,23 @@ using namespace velmora;
 
 namespace {
 
+// A name the report prints (a text edit, the grid's variable names) may hold
+// anything a user types but the letter n, so that "nan" or "inf" in the
+// report can only come from the numbers while '<' and '&' still test the
+// escaping.
+std::string name_text(std::string_view text) {
+    std::string name;
+    for (char c : text)
+        if (c != 'n' && c != 'N') name += c;
+    return name;
+}
+
 // Check boxes, radio buttons and combo boxes can only hold what the page
-// offers; an edit takes anything. A name the report prints is fixed, like
-// the grid's variable names, so that no typed name can look like a
-// non-number.
+// offers; an edit takes anything.
 std::string control_text(const Control& control, const std::string& text) {
     const unsigned char first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
     switch (control.kind) {
-        case InputKind::Text: return "W";
+        case InputKind::Text: return name_text(text);
         case InputKind::Check:
         case InputKind::Radio: return first % 2 ? "1" : "0";
         case InputKind::Combo:
@@ -35,13 +45,26 @@ std::string control_text(const Control& control, const std::string& text) {
     }
 }
 
-// The raw-data grid as after a paste at its first data cell, the variable
-// names fixed so that no typed name can look like a non-number.
+// The raw-data grid as after a paste at its name row: the first line names
+// the columns.
 GridModel raw_grid(const std::string& text) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
     GridModel grid(152, 101);
-    for (int col = 1; col <= 100; ++col) grid.setCell(1, col, "C" + std::to_string(col));
-    pasteBlock(grid, 2, 1, text);
+    pasteBlock(grid, 1, 1, name_text(text.substr(0, end)) + text.substr(end));
     return grid;
+}
+
+// The names a user typed: text edits and the raw grid's name row, longest
+// first so that no shorter name cuts into a longer one.
+std::vector<std::string> typed_names(const std::vector<const Control*>& inputs, const ActionInput& input,
+                                     const std::map<std::string, GridModel>& grids) {
+    std::vector<std::string> names;
+    for (const Control* control : inputs)
+        if (control->kind == InputKind::Text) names.push_back(input.texts.at(control->name));
+    if (const auto raw = grids.find("SGrid3"); raw != grids.end())
+        for (int col = 1; col < raw->second.columnCount(); ++col) names.emplace_back(raw->second.cell(1, col));
+    std::sort(names.begin(), names.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    return names;
 }
 
 GridModel table_grid(const std::string& text) {
@@ -62,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     const ActionInfo& action = actions[data[0] % actions.size()];
     const int sub = action.subs.empty() ? 0 : action.subs[data[1] % action.subs.size()].sub;
     const std::string_view rest(reinterpret_cast<const char*>(data) + 2, size - 2);
+    fuzz::set_context(action.name + " --sub " + std::to_string(sub));
     const auto inputs = action.read_in(sub);
     const auto texts = fuzz::split_input(rest, inputs.size() + 1);
 
@@ -91,10 +115,11 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     for (const auto& [name, text] : outcome.edits) require_numbers(text, "a write-back names a non-number");
     require_numbers(outcome.value, "the calculator's value names a non-number");
     if (outcome.view == Outcome::View::Show) {
+        fuzz::set_context(action.name + " --sub " + std::to_string(sub) + "\n" + outcome.document);
         fuzz::require_well_formed_report(outcome.document);
         const std::string text = report::report_text(outcome.document);
         require_numbers(text, "the report names a non-number");
-        fuzz::require_plain_text(text);
+        fuzz::require_plain_text(text, typed_names(inputs, input, grids));
     }
     return 0;
 }

@@ -8,20 +8,23 @@
 
 namespace velmora::fuzz {
 
-// Stops the run with `what` and the offending text when `holds` is false.
+// Stops the run with `what` and the offending text when `holds` is false,
+// naming the context the target last set (e.g. the action it drove).
 void require(bool holds, std::string_view what, std::string_view text = {});
+void set_context(std::string context);
 
 // A number of the report that is not a number: "nan" or "inf" standing as a
 // word of its own (case ignored), as printf and streams write them.
 bool names_a_non_number(std::string_view text);
 
 // The report's tags are all ones the report pieces write, opened and closed
-// in order; every '<' and '&' of the text is markup or an entity, so user
+// in order (the written ending's "</tr>" and "</table>" may close nothing);
+// every '<' that opens markup, and every '&', is a tag or an entity, so user
 // text arrived escaped.
 void require_well_formed_report(std::string_view html);
 
-// The text copy of a report holds no markup.
-void require_plain_text(std::string_view text);
+// The text copy of a report holds no markup but what the user typed (names).
+void require_plain_text(std::string_view text, const std::vector<std::string>& typed = {});
 
 // The fuzz input cut into `count` texts at NUL bytes (missing ones empty).
 std::vector<std::string> split_input(std::string_view data, std::size_t count);

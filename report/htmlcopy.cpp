@@ -13,11 +13,6 @@ using Replacement = std::pair<std::string, std::string>;
 constexpr std::string_view start_marker = "<!--StartFragment-->";
 constexpr std::string_view end_marker = "<!--EndFragment-->";
 
-// "&lt;" stands for a "<" that is text. While the markup is being taken apart
-// it becomes this byte, which never occurs in UTF-8, so that a decoded sign
-// is never mistaken for the start of a tag; it turns into "<" at the end.
-constexpr std::string_view text_less_than = "\xFF";
-
 // The copy's replacements, applied everywhere and in this order: earlier ones
 // change what later ones see ("&nbsp; " before "&nbsp;", "<br> " before
 // "<br>", "</td></tr>" before "</td><td>").
@@ -29,7 +24,6 @@ std::vector<Replacement> copy_replacements() {
         {"</table>", ""},
         {"</td></tr>", "\r\n"},
         {"&nbsp;", ""},
-        {"&lt;", std::string(text_less_than)},
         {"<br>", ""},
         {"<tr><td>", ""},
         {"<tr><td width=\"150\">", ""},
@@ -62,14 +56,16 @@ std::vector<Replacement> copy_replacements() {
     return table;
 }
 
-// The entities escape() writes for user text, other than "&lt;". Reports of
-// the program itself never hold them, so turning them back changes nothing
-// there; "&amp;" goes last so that "&amp;gt;" stays "&gt;".
+// The entities escape() writes for user text. Reports of the program itself
+// never hold them, so turning them back changes nothing there. They are
+// turned back only after the markup is gone, so that a decoded "<" is never
+// taken for the start of a tag; "&amp;" goes last so that "&amp;gt;" stays
+// "&gt;".
 const std::vector<Replacement> entity_replacements = {
+    {"&lt;", "<"},
     {"&gt;", ">"},
     {"&quot;", "\""},
     {"&amp;", "&"},
-    {std::string(text_less_than), "<"},
 };
 
 // One linear pass, and none at all when the pattern does not occur: a report

@@ -1,9 +1,11 @@
 #!/bin/sh
 # Builds the libFuzzer targets with clang into build-fuzz and runs them.
-#   scripts/fuzz.sh                  every target: replay its corpus, then fuzz 20 s
-#   scripts/fuzz.sh TARGET SECONDS   one target for as long as asked
-# New inputs that widen coverage are added to fuzz/corpus/TARGET; a failing
-# input is written to build-fuzz/crash-* and the script stops with status 1.
+#   scripts/fuzz.sh                  every target: replay its kept corpus and
+#                                    seeds, then fuzz it for 30 s (the test command)
+#   scripts/fuzz.sh TARGET SECONDS   one target for as long as asked, then its
+#                                    corpus in fuzz/corpus/TARGET minimised anew
+# Inputs found while fuzzing go to build-fuzz/corpus/TARGET. A failing input is
+# written to build-fuzz/artifacts/ and the script stops with status 1.
 set -e
 cd "$(dirname "$0")/.."
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -g -O1"
@@ -14,20 +16,43 @@ cmake --build build-fuzz -j"$(nproc)"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The actions' seeds are the registry's examples, written afresh so that they
+# follow the registry's order.
+rm -rf build-fuzz/seeds build-fuzz/artifacts
+mkdir -p build-fuzz/seeds/fuzz_actions build-fuzz/artifacts
+./build-fuzz/fuzz/seed_actions build-fuzz/seeds/fuzz_actions >/dev/null
 
-run() {  # TARGET SECONDS
-  mkdir -p "fuzz/corpus/$1"
-  ./build-fuzz/fuzz/"$1" -max_total_time="$2" -timeout=2 -rss_limit_mb=2048 \
-    -dict=fuzz/numbers.dict -artifact_prefix=build-fuzz/ "fuzz/corpus/$1" fuzz/seeds/"$1" 2>&1 |
-    grep -E "^(#[0-9]+ *DONE|Done|==|SUMMARY|property broken|INFO: Running with)|ERROR" || true
-  test ! -e build-fuzz/crash-* && test ! -e build-fuzz/timeout-* && test ! -e build-fuzz/leak-*
+inputs() {  # TARGET: the kept corpus, the seeds and regression inputs, the generated seeds
+  for dir in "fuzz/corpus/$1" "fuzz/seeds/$1" "build-fuzz/seeds/$1"; do
+    [ -d "$dir" ] && echo "$dir"
+  done
+}
+
+fuzz() {  # TARGET SECONDS: replay every input once, then fuzz
+  target="build-fuzz/fuzz/$1"
+  options="-timeout=2 -rss_limit_mb=2048 -dict=fuzz/numbers.dict -artifact_prefix=build-fuzz/artifacts/$1-"
+  mkdir -p "build-fuzz/corpus/$1"
+  # shellcheck disable=SC2046,SC2086
+  "$target" $options -runs=0 $(inputs "$1") >"build-fuzz/$1.replay.log" 2>&1 ||
+    { tail -40 "build-fuzz/$1.replay.log"; exit 1; }
+  # shellcheck disable=SC2046,SC2086
+  "$target" $options -max_total_time="$2" -print_final_stats=1 "build-fuzz/corpus/$1" $(inputs "$1") \
+    >"build-fuzz/$1.log" 2>&1 || { tail -60 "build-fuzz/$1.log"; exit 1; }
+  echo "$1$(grep -E '^stat::number_of_executed_units' "build-fuzz/$1.log" |
+    sed 's/.*: */ inputs run: /') in $2 s"
 }
 
 if [ $# -eq 2 ]; then
-  run "$1" "$2"
+  fuzz "$1" "$2"
+  mkdir -p "build-fuzz/merged/$1"
+  rm -rf "build-fuzz/merged/$1"/*
+  # shellcheck disable=SC2086
+  "build-fuzz/fuzz/$1" -merge=1 -timeout=2 "build-fuzz/merged/$1" "fuzz/corpus/$1" "build-fuzz/corpus/$1" \
+    >"build-fuzz/$1.merge.log" 2>&1
+  rm -rf "fuzz/corpus/$1" && mv "build-fuzz/merged/$1" "fuzz/corpus/$1"
+  echo "$1: corpus of $(ls "fuzz/corpus/$1" | wc -l) inputs kept in fuzz/corpus/$1"
   exit
 fi
-rm -f build-fuzz/crash-* build-fuzz/timeout-* build-fuzz/leak-*
 for target in build-fuzz/fuzz/fuzz_*; do
-  run "$(basename "$target")" 20
+  fuzz "$(basename "$target")" 30
 done

@@ -104,6 +104,7 @@ TEST(HtmlCopy, UserTypedTextComesBackAsTyped) {
     const std::vector<std::string> names = {
         "体重(kg)", "a<b",    "x>y",      "A&B",       "\"引号\"",     "&lt;",
         "&amp;gt;", "<br> x", "&nbsp; y", "</td><td>", "<sup>2</sup>", "<font color=\"red\">",
+        "caf\xe9 \xff<b>",  // a name read from a Latin-1 file: bytes that are not UTF-8
     };
     for (const std::string& name : names)
         EXPECT_EQ(htmlcopy(row(escape(name), "1")), name + "\t1\r\n") << name;
