@@ -18,23 +18,11 @@ using namespace velmora;
 
 namespace {
 
-// A name the report prints (a text edit, the grid's variable names) may hold
-// anything a user types but the letter n, so that "nan" or "inf" in the
-// report can only come from the numbers while '<' and '&' still test the
-// escaping.
-std::string name_text(std::string_view text) {
-    std::string name;
-    for (char c : text)
-        if (c != 'n' && c != 'N') name += c;
-    return name;
-}
-
 // Check boxes, radio buttons and combo boxes can only hold what the page
 // offers; an edit takes anything.
 std::string control_text(const Control& control, const std::string& text) {
     const unsigned char first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
     switch (control.kind) {
-        case InputKind::Text: return name_text(text);
         case InputKind::Check:
         case InputKind::Radio: return first % 2 ? "1" : "0";
         case InputKind::Combo:
@@ -45,36 +33,38 @@ std::string control_text(const Control& control, const std::string& text) {
     }
 }
 
-// The raw-data grid as after a paste at its name row: the first line names
-// the columns.
+// The raw-data grid as after a paste at its name row.
 GridModel raw_grid(const std::string& text) {
-    const std::size_t end = std::min(text.find('\n'), text.size());
     GridModel grid(152, 101);
-    pasteBlock(grid, 1, 1, name_text(text.substr(0, end)) + text.substr(end));
+    pasteBlock(grid, 1, 1, text);
     return grid;
 }
 
-// The names a user typed: text edits and the raw grid's name row, longest
-// first so that no shorter name cuts into a longer one.
-std::vector<std::string> typed_names(const std::vector<const Control*>& inputs, const ActionInput& input,
+// What a user typed that the report may print as typed: text edits, and the
+// raw grid's cells (names, levels of a grouping column) that hold '<' or '&'
+// or read "nan" or "inf"; longest first so that no shorter text cuts into a
+// longer one.
+std::vector<std::string> typed_texts(const std::vector<const Control*>& inputs, const ActionInput& input,
                                      const std::map<std::string, GridModel>& grids) {
-    std::vector<std::string> names;
+    std::vector<std::string> typed;
     for (const Control* control : inputs)
-        if (control->kind == InputKind::Text) names.push_back(input.texts.at(control->name));
-    if (const auto raw = grids.find("SGrid3"); raw != grids.end())
-        for (int col = 1; col < raw->second.columnCount(); ++col) names.emplace_back(raw->second.cell(1, col));
-    std::sort(names.begin(), names.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
-    return names;
+        if (control->kind == InputKind::Text) typed.push_back(input.texts.at(control->name));
+    if (const auto raw = grids.find("SGrid3"); raw != grids.end()) {
+        const GridModel& grid = raw->second;
+        for (int row = 1; row < grid.rowCount(); ++row)
+            for (int col = 1; col < grid.columnCount(); ++col)
+                if (const auto cell = grid.cell(row, col);
+                    cell.find_first_of("<&") != std::string_view::npos || fuzz::names_a_non_number(cell))
+                    typed.emplace_back(cell);
+    }
+    std::sort(typed.begin(), typed.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    return typed;
 }
 
 GridModel table_grid(const std::string& text) {
     GridModel grid(3, 3);
     pasteWholeTable(grid, text, false);
     return grid;
-}
-
-void require_numbers(std::string_view text, std::string_view what) {
-    fuzz::require(!fuzz::names_a_non_number(text), what, text);
 }
 
 }  // namespace
@@ -111,6 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     input.sub = sub;
 
     const Outcome outcome = action.run(input);
+    const auto typed = typed_texts(inputs, input, grids);
+    const auto require_numbers = [&](std::string_view text, std::string_view what) {
+        fuzz::require(!fuzz::names_a_non_number(fuzz::without_typed(text, typed)), what, text);
+    };
     for (const auto& message : outcome.messages) require_numbers(message, "a message names a non-number");
     for (const auto& [name, text] : outcome.edits) require_numbers(text, "a write-back names a non-number");
     require_numbers(outcome.value, "the calculator's value names a non-number");
@@ -119,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         fuzz::require_well_formed_report(outcome.document);
         const std::string text = report::report_text(outcome.document);
         require_numbers(text, "the report names a non-number");
-        fuzz::require_plain_text(text, typed_names(inputs, input, grids));
+        fuzz::require_plain_text(fuzz::without_typed(text, typed));
     }
     return 0;
 }

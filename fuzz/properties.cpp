@@ -110,16 +110,20 @@ void require_well_formed_report(std::string_view html) {
     require(open.empty(), "tags left open", open.empty() ? "" : open.back());
 }
 
-void require_plain_text(std::string_view text, const std::vector<std::string>& typed) {
-    std::string rest = lower(text);
-    for (const std::string& name : typed) {
-        if (name.empty()) continue;
-        const std::string typed_name = lower(name);
-        for (std::size_t at = rest.find(typed_name); at != std::string::npos; at = rest.find(typed_name, at))
-            rest.erase(at, typed_name.size());
-    }
+void require_plain_text(std::string_view text) {
+    const std::string lowered = lower(text);
     for (const char* markup : {"<tr", "<td", "<table", "</", "<br", "&nbsp;", "&lt;", "&amp;", "&gt;"})
-        require(rest.find(markup) == std::string::npos, "markup in the text copy", text);
+        require(lowered.find(markup) == std::string::npos, "markup in the text copy", text);
+}
+
+std::string without_typed(std::string_view text, const std::vector<std::string>& typed) {
+    std::string rest(text);
+    for (const std::string& entry : typed) {
+        if (entry.empty()) continue;
+        for (std::size_t at = rest.find(entry); at != std::string::npos; at = rest.find(entry, at))
+            rest.erase(at, entry.size());
+    }
+    return rest;
 }
 
 std::vector<std::string> split_input(std::string_view data, std::size_t count) {

@@ -23,8 +23,12 @@ bool names_a_non_number(std::string_view text);
 // text arrived escaped.
 void require_well_formed_report(std::string_view html);
 
-// The text copy of a report holds no markup but what the user typed (names).
-void require_plain_text(std::string_view text, const std::vector<std::string>& typed = {});
+// The text copy of a report holds no markup.
+void require_plain_text(std::string_view text);
+
+// `text` without what the user typed (names and labels may hold markup or the
+// word "nan" and come back as typed); `typed` longest first.
+std::string without_typed(std::string_view text, const std::vector<std::string>& typed);
 
 // The fuzz input cut into `count` texts at NUL bytes (missing ones empty).
 std::vector<std::string> split_input(std::string_view data, std::size_t count);

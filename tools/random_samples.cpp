@@ -101,8 +101,10 @@ GridModel emptied_grid(const ActionInput& input) {
 // when one of them failed, is theirs.
 std::optional<std::string> count_problem(const Inputs& in) {
     if (!in.given("sjybEdit1") || !in.given("sjybEdit4") || !in.given("sjybEdit5")) return in.message();
-    // The grid counts its rows, n + 2 of them, in an int.
-    if (in.integer("sjybEdit1") > std::numeric_limits<int>::max() - 2) return "请输入有效样本数";
+    // No sample has fewer than no values; the grid counts its rows, n + 2 of
+    // them, in an int.
+    const long long n = in.integer("sjybEdit1");
+    if (n < 0 || n > std::numeric_limits<int>::max() - 2) return "请输入有效样本数";
     if (in.integer("sjybEdit5") > kMaxSampleGroups) return "最大生成1000组随机数";
     return std::nullopt;
 }

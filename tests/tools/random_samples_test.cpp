@@ -123,6 +123,7 @@ TEST(RandomSamples, MessagesComeInTheirOrderAfterTheGridIsEmptied) {
     const std::vector<Case> cases = {
         {1, with({{"sjybEdit1", "1.5"}, {"sjybEdit4", "x"}, {"sjybEdit5", ""}}), "请输入有效样本数", 0},
         {1, with({{"sjybEdit1", "2147483646"}}), "请输入有效样本数", 3},
+        {1, with({{"sjybEdit1", "-303"}}), "请输入有效样本数", 3},
         {1, with({{"sjybEdit4", "x"}, {"sjybEdit5", "0.5"}}), "请输入有效小数位", 0},
         {1, with({{"sjybEdit5", "two"}}), "请输入有效组数", 0},
         {1, with({{"sjybEdit5", "1001"}, {"sjybEdit2", "x"}}), "最大生成1000组随机数", 1000},
