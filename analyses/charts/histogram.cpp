@@ -18,6 +18,9 @@ std::size_t sturges_classes(std::size_t n) {
 std::vector<report::Bin> histogram(std::span<const double> values) {
     if (values.empty()) return {};
     const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    // Values beyond the range of a double (a long double of the grid) or a
+    // spread beyond it have no classes to draw.
+    if (!std::isfinite(*high - *low)) return {};
     if (*low == *high) return {{*low - 0.5, *low + 0.5, values.size()}};
 
     const std::size_t k = sturges_classes(values.size());

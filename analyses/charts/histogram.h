@@ -2,7 +2,8 @@
 // Histogram classes by Sturges' rule: k = ⌈log2 n⌉ + 1 classes of equal
 // width spanning the smallest to the largest value, each [low, high) and the
 // last one closed, so every value is counted once. A group of equal values
-// is one class of width 1 centred on the value.
+// is one class of width 1 centred on the value. No classes when the values
+// or their spread lie beyond the range of a double.
 #include <span>
 #include <vector>
 

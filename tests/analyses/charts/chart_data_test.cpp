@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numeric>
 #include <random>
 
@@ -101,6 +102,9 @@ TEST(Histogram, EqualValuesAndNoValues) {
     EXPECT_DOUBLE_EQ(one[0].high, 3.5);
     EXPECT_EQ(one[0].count, 3u);
     EXPECT_TRUE(histogram(std::vector<double>{}).empty());
+    const double huge = std::numeric_limits<double>::max();
+    EXPECT_TRUE(histogram(std::vector<double>{1, HUGE_VAL}).empty());
+    EXPECT_TRUE(histogram(std::vector<double>{-huge, huge}).empty());
     EXPECT_TRUE(normal_curve(one, 3, 3, 0).points.empty());
 }
 
