@@ -73,21 +73,9 @@ GridView::Step::Step(GridView& view) : view_(view) { view_.beginStep(); }
 
 GridView::Step::~Step() { view_.endStep(); }
 
-void GridView::beginStep() {
-    if (step_depth_++ > 0) return;
-    pending_ = {};
-    pending_.chooser_before = chooser_;
-    gridModel().record(&pending_.changes);
-}
+void GridView::beginStep() { history_.begin(gridModel(), chooser_); }
 
-void GridView::endStep() {
-    if (--step_depth_ > 0) return;
-    gridModel().record(nullptr);
-    pending_.chooser_after = chooser_;
-    if (!pending_.changes.empty() || pending_.chooser_after != pending_.chooser_before)
-        history_.push(std::move(pending_));
-    pending_ = {};
-}
+void GridView::endStep() { history_.end(gridModel(), chooser_); }
 
 void GridView::undo() { restore(&GridHistory::undo); }
 
@@ -104,13 +92,7 @@ void GridView::restore(bool (GridHistory::*move)(GridModel&, ColumnChooser&)) {
 
 void GridView::setGrid(const GridModel& grid) {
     Step step(*this);
-    GridModel& current = gridModel();
-    const int rows = std::max(current.rowCount(), grid.rowCount());
-    const int cols = std::max(current.columnCount(), grid.columnCount());
-    current.resize(rows, cols);
-    for (int c = 0; c < cols; ++c)
-        for (int r = 0; r < rows; ++r) current.setCell(r, c, grid.cell(r, c));
-    current.resize(grid.rowCount(), grid.columnCount());
+    gridModel().overwrite(grid);
     reloadGrid();
 }
 

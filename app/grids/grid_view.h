@@ -118,8 +118,6 @@ private:
     QMenu* popup_ = nullptr;
     int default_column_width_;
     GridHistory history_;
-    GridHistory::Step pending_;
-    int step_depth_ = 0;
 };
 
 // Shows `keys` beside a menu item that the grid's own key handling serves:
