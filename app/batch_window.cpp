@@ -61,6 +61,11 @@ TForm6::TForm6(const Decimals& dec, const QFont& font, QWidget* parent)
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     commands->addWidget(close);
 
+    auto* bar = new QStatusBar(this);
+    status_ = new QLabel(bar);
+    status_->setObjectName("StatusBar1Panel0");
+    bar->addWidget(status_, 1);
+
     input_ = new BatchGridView(batch_input_grid(), {2, 3}, 3, this);
     input_->setObjectName(kBatchInputGrid);
     result_ = new BatchGridView(batch_result_grid(), {}, 8, this);
@@ -76,11 +81,6 @@ TForm6::TForm6(const Decimals& dec, const QFont& font, QWidget* parent)
         panels->addWidget(box, number == 1 ? 0 : 1);
     }
 
-    auto* bar = new QStatusBar(this);
-    status_ = new QLabel(bar);
-    status_->setObjectName("StatusBar1Panel0");
-    bar->addWidget(status_, 1);
-
     auto* column = new QVBoxLayout(this);
     column->addWidget(title);
     column->addLayout(commands);
@@ -93,7 +93,8 @@ TForm6::TForm6(const Decimals& dec, const QFont& font, QWidget* parent)
 QWidget* TForm6::firstInput() const { return input_; }
 
 // The grid's commands, in its popup menu (PopupMenu1, PopupMenu2) and on
-// their keys while the grid has the focus.
+// their keys while the grid has the focus. Undo and redo act only when the
+// grid itself has it: a cell editor keeps Ctrl+Z and Ctrl+Y for its text.
 void TForm6::buildCommands(BatchGridView* grid, int number) {
     grid->popupMenu()->setObjectName(QString("PopupMenu%1").arg(number));
     const struct {
@@ -101,23 +102,28 @@ void TForm6::buildCommands(BatchGridView* grid, int number) {
         const char* caption;
         QKeySequence keys;
         void (BatchGridView::*slot)();
+        Qt::ShortcutContext context;
     } kCommands[] = {
-        {"acopy", "复制", QKeySequence("Ctrl+C"), &BatchGridView::copySelection},
-        {"apaste", "粘贴", QKeySequence("Ctrl+V"), &BatchGridView::pasteClipboard},
-        {"aclean", "清除", QKeySequence("Ctrl+D"), &BatchGridView::cleanSelection},
-        {"acut", "剪切", QKeySequence("Ctrl+X"), &BatchGridView::cutSelection},
-        {"aclear", "清空", QKeySequence("Ctrl+E"), &BatchGridView::clearAll},
-        {"aselall", "全选", QKeySequence("Ctrl+A"), &BatchGridView::selectColumns},
+        {"acopy", "复制", QKeySequence("Ctrl+C"), &BatchGridView::copySelection, Qt::WidgetWithChildrenShortcut},
+        {"apaste", "粘贴", QKeySequence("Ctrl+V"), &BatchGridView::pasteClipboard, Qt::WidgetWithChildrenShortcut},
+        {"aclean", "清除", QKeySequence("Ctrl+D"), &BatchGridView::cleanSelection, Qt::WidgetWithChildrenShortcut},
+        {"acut", "剪切", QKeySequence("Ctrl+X"), &BatchGridView::cutSelection, Qt::WidgetWithChildrenShortcut},
+        {"aclear", "清空", QKeySequence("Ctrl+E"), &BatchGridView::clearAll, Qt::WidgetWithChildrenShortcut},
+        {"aselall", "全选", QKeySequence("Ctrl+A"), &BatchGridView::selectColumns, Qt::WidgetWithChildrenShortcut},
+        {"aundo", "撤销", QKeySequence("Ctrl+Z"), &BatchGridView::undo, Qt::WidgetShortcut},
+        {"aredo", "重做", QKeySequence("Ctrl+Y"), &BatchGridView::redo, Qt::WidgetShortcut},
     };
     for (const auto& command : kCommands) {
         auto* action = new QAction(command.caption, grid);
         action->setObjectName(QString("%1%2").arg(command.name).arg(number));
         action->setShortcut(command.keys);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        action->setShortcutContext(command.context);
         connect(action, &QAction::triggered, grid, command.slot);
         grid->addAction(action);
+        if (command.slot == &BatchGridView::undo) grid->popupMenu()->addSeparator();
         grid->popupMenu()->addAction(action);
     }
+    connect(grid, &BatchGridView::notice, status_, &QLabel::setText);
 }
 
 void TForm6::calculate(const QString& action) {

@@ -213,10 +213,8 @@ void GridView::pasteKeyForm() {
 }
 
 void GridView::tellDropped(const PasteOverflow& dropped) {
-    QStringList parts;
-    if (dropped.columns > 0) parts << QStringLiteral("右侧%1列").arg(dropped.columns);
-    if (dropped.rows > 0) parts << QStringLiteral("下方%1行").arg(dropped.rows);
-    if (!parts.isEmpty()) emit notice(QStringLiteral("粘贴的数据超出表格，%1未粘贴").arg(parts.join("、")));
+    const QString text = droppedNotice(dropped);
+    if (!text.isEmpty()) emit notice(text);
 }
 
 void GridView::deleteSelection() {
@@ -438,6 +436,13 @@ void GridView::buildPopupMenu() {
     popup_->addSeparator();
     add({"撤销", &GridView::undo, QKeySequence::Undo});
     add({"重做", &GridView::redo, QKeySequence(Qt::CTRL | Qt::Key_Y)});
+}
+
+QString droppedNotice(const PasteOverflow& dropped) {
+    QStringList parts;
+    if (dropped.columns > 0) parts << QStringLiteral("右侧%1列").arg(dropped.columns);
+    if (dropped.rows > 0) parts << QStringLiteral("下方%1行").arg(dropped.rows);
+    return parts.isEmpty() ? QString() : QStringLiteral("粘贴的数据超出表格，%1未粘贴").arg(parts.join("、"));
 }
 
 void showShortcut(QAction* action, const QKeySequence& keys) {

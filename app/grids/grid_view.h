@@ -120,6 +120,10 @@ private:
     GridHistory history_;
 };
 
+// What the status bar says of a paste cut short at the grid's edge; empty
+// when nothing was dropped.
+QString droppedNotice(const PasteOverflow& dropped);
+
 // Shows `keys` beside a menu item that the grid's own key handling serves:
 // the item's shortcut acts only in the menu itself, never in the grid.
 void showShortcut(QAction* action, const QKeySequence& keys);
