@@ -93,8 +93,7 @@ TForm6::TForm6(const Decimals& dec, const QFont& font, QWidget* parent)
 QWidget* TForm6::firstInput() const { return input_; }
 
 // The grid's commands, in its popup menu (PopupMenu1, PopupMenu2) and on
-// their keys while the grid has the focus. Undo and redo act only when the
-// grid itself has it: a cell editor keeps Ctrl+Z and Ctrl+Y for its text.
+// their keys while the grid has the focus.
 void TForm6::buildCommands(BatchGridView* grid, int number) {
     grid->popupMenu()->setObjectName(QString("PopupMenu%1").arg(number));
     const struct {
@@ -102,22 +101,21 @@ void TForm6::buildCommands(BatchGridView* grid, int number) {
         const char* caption;
         QKeySequence keys;
         void (BatchGridView::*slot)();
-        Qt::ShortcutContext context;
     } kCommands[] = {
-        {"acopy", "复制", QKeySequence("Ctrl+C"), &BatchGridView::copySelection, Qt::WidgetWithChildrenShortcut},
-        {"apaste", "粘贴", QKeySequence("Ctrl+V"), &BatchGridView::pasteClipboard, Qt::WidgetWithChildrenShortcut},
-        {"aclean", "清除", QKeySequence("Ctrl+D"), &BatchGridView::cleanSelection, Qt::WidgetWithChildrenShortcut},
-        {"acut", "剪切", QKeySequence("Ctrl+X"), &BatchGridView::cutSelection, Qt::WidgetWithChildrenShortcut},
-        {"aclear", "清空", QKeySequence("Ctrl+E"), &BatchGridView::clearAll, Qt::WidgetWithChildrenShortcut},
-        {"aselall", "全选", QKeySequence("Ctrl+A"), &BatchGridView::selectColumns, Qt::WidgetWithChildrenShortcut},
-        {"aundo", "撤销", QKeySequence("Ctrl+Z"), &BatchGridView::undo, Qt::WidgetShortcut},
-        {"aredo", "重做", QKeySequence("Ctrl+Y"), &BatchGridView::redo, Qt::WidgetShortcut},
+        {"acopy", "复制", QKeySequence("Ctrl+C"), &BatchGridView::copySelection},
+        {"apaste", "粘贴", QKeySequence("Ctrl+V"), &BatchGridView::pasteClipboard},
+        {"aclean", "清除", QKeySequence("Ctrl+D"), &BatchGridView::cleanSelection},
+        {"acut", "剪切", QKeySequence("Ctrl+X"), &BatchGridView::cutSelection},
+        {"aclear", "清空", QKeySequence("Ctrl+E"), &BatchGridView::clearAll},
+        {"aselall", "全选", QKeySequence("Ctrl+A"), &BatchGridView::selectColumns},
+        {"aundo", "撤销", QKeySequence("Ctrl+Z"), &BatchGridView::undo},
+        {"aredo", "重做", QKeySequence("Ctrl+Y"), &BatchGridView::redo},
     };
     for (const auto& command : kCommands) {
         auto* action = new QAction(command.caption, grid);
         action->setObjectName(QString("%1%2").arg(command.name).arg(number));
         action->setShortcut(command.keys);
-        action->setShortcutContext(command.context);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         connect(action, &QAction::triggered, grid, command.slot);
         grid->addAction(action);
         if (command.slot == &BatchGridView::undo) grid->popupMenu()->addSeparator();
