@@ -11,36 +11,48 @@
 #include <algorithm>
 #include <climits>
 
+#include "app/grids/grid_cell_delegate.h"
+#include "app/grids/grid_view.h"
+
 namespace velmora {
+
+namespace {
+
+// The batch grids have no column chooser: their history is handed the same
+// one throughout, so only cells make a step.
+const ColumnChooser kNoChooser;
+
+}  // namespace
 
 class BatchGridModel : public QAbstractTableModel {
 public:
     BatchGridModel(const GridModel& grid, std::set<int> typed, QObject* parent)
-        : QAbstractTableModel(parent), grid_(grid), typed_(std::move(typed)) {}
+        : QAbstractTableModel(parent), grid_(grid), typed_(std::move(typed)) {
+        syncShape();
+    }
 
     GridModel& grid() { return grid_; }
-    void reset(const GridModel& grid) {
-        beginResetModel();
-        grid_ = grid;
-        endResetModel();
-    }
+    // After the grid was written directly: a new shape resets the views,
+    // otherwise every cell and title is drawn again.
     void redraw() {
-        if (rowCount() > 0 && columnCount() > 0)
-            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        if (shownRows() != shown_rows_ || grid_.columnCount() != shown_cols_) {
+            beginResetModel();
+            syncShape();
+            endResetModel();
+            return;
+        }
+        if (shown_rows_ > 0 && shown_cols_ > 0)
+            emit dataChanged(index(0, 0), index(shown_rows_ - 1, shown_cols_ - 1));
+        if (shown_cols_ > 0) emit headerDataChanged(Qt::Horizontal, 0, shown_cols_ - 1);
     }
 
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : std::max(grid_.rowCount() - 1, 0);
-    }
-    int columnCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : grid_.columnCount();
-    }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : shown_rows_; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : shown_cols_; }
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid()) return {};
-        if (role == Qt::DisplayRole || role == Qt::EditRole) {
-            const std::string_view text = grid_.cell(index.row() + 1, index.column());
-            return QString::fromUtf8(text.data(), qsizetype(text.size()));
-        }
+        const std::string_view text = grid_.cell(index.row() + 1, index.column());
+        if (role == Qt::DisplayRole) return shownCellText(text);
+        if (role == Qt::EditRole) return QString::fromUtf8(text.data(), qsizetype(text.size()));
         if (role == Qt::TextAlignmentRole)
             return QVariant::fromValue(Qt::AlignVCenter |
                                        (index.column() >= 2 ? Qt::AlignRight : Qt::AlignHCenter));
@@ -61,13 +73,37 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (role != Qt::DisplayRole) return {};
         if (orientation == Qt::Vertical) return section + 1;
-        const std::string_view text = grid_.cell(0, section);
-        return QString::fromUtf8(text.data(), qsizetype(text.size()));
+        return shownCellText(grid_.cell(0, section));
     }
 
 private:
+    int shownRows() const { return std::max(grid_.rowCount() - 1, 0); }
+    void syncShape() {
+        shown_rows_ = shownRows();
+        shown_cols_ = grid_.columnCount();
+    }
+
     GridModel grid_;
     std::set<int> typed_;
+    int shown_rows_ = 0;
+    int shown_cols_ = 0;
+};
+
+// Everything written to the grid while a Step lives is one step of its
+// history; the grid is drawn again when the step ends.
+class BatchGridView::Step {
+public:
+    explicit Step(BatchGridView& view) : view_(view) { view_.history_.begin(grid(), kNoChooser); }
+    ~Step() {
+        view_.history_.end(grid(), kNoChooser);
+        view_.model_->redraw();
+    }
+    Step(const Step&) = delete;
+    Step& operator=(const Step&) = delete;
+    GridModel& grid() { return view_.model_->grid(); }
+
+private:
+    BatchGridView& view_;
 };
 
 BatchGridView::BatchGridView(const GridModel& grid, std::set<int> typed, int lastSelected, QWidget* parent)
@@ -77,6 +113,7 @@ BatchGridView::BatchGridView(const GridModel& grid, std::set<int> typed, int las
       last_selected_(lastSelected),
       popup_(new QMenu(this)) {
     setModel(model_);
+    setItemDelegate(new GridCellDelegate(this));
     setSelectionMode(ContiguousSelection);
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
     verticalHeader()->hide();
@@ -96,7 +133,10 @@ const GridModel& BatchGridView::gridModel() const { return model_->grid(); }
 
 void BatchGridView::setGrid(const GridModel& grid) {
     const int row = currentGridRow(), col = currentGridColumn();
-    model_->reset(grid);
+    {
+        Step step(*this);
+        step.grid().overwrite(grid);
+    }
     setCurrentCell(row, col);
 }
 
@@ -124,8 +164,6 @@ GridRect BatchGridView::selectionRect() const {
     return rect;
 }
 
-void BatchGridView::changed() { model_->redraw(); }
-
 void BatchGridView::copySelection() {
     QApplication::clipboard()->setText(QString::fromStdString(StringGridSelectText(gridModel(), selectionRect())));
 }
@@ -133,15 +171,19 @@ void BatchGridView::copySelection() {
 void BatchGridView::pasteClipboard() {
     const std::string text = QApplication::clipboard()->text().toStdString();
     if (text.empty()) return;
-    pasteBlock(model_->grid(), currentGridRow(), currentGridColumn(), text);
-    changed();
+    PasteOverflow dropped;
+    {
+        Step step(*this);
+        pasteBlock(step.grid(), currentGridRow(), currentGridColumn(), text, &dropped);
+    }
+    if (const QString told = droppedNotice(dropped); !told.isEmpty()) emit notice(told);
 }
 
 void BatchGridView::cleanSelection() {
     const GridRect rect = selectionRect();
+    Step step(*this);
     for (int row = rect.top; row <= rect.bottom; ++row)
-        for (int col = rect.left; col <= rect.right; ++col) model_->grid().setCell(row, col, "");
-    changed();
+        for (int col = rect.left; col <= rect.right; ++col) step.grid().setCell(row, col, "");
 }
 
 void BatchGridView::cutSelection() {
@@ -150,10 +192,19 @@ void BatchGridView::cutSelection() {
 }
 
 void BatchGridView::clearAll() {
-    GridModel& grid = model_->grid();
+    Step step(*this);
+    GridModel& grid = step.grid();
     for (int col = 0; col < grid.columnCount(); ++col)
         if (typed_.empty() || typed_.contains(col)) grid.clearColumn(col, 1, grid.rowCount() - 1);
-    changed();
+}
+
+void BatchGridView::undo() { restore(&GridHistory::undo); }
+
+void BatchGridView::redo() { restore(&GridHistory::redo); }
+
+void BatchGridView::restore(bool (GridHistory::*move)(GridModel&, ColumnChooser&)) {
+    ColumnChooser unused = kNoChooser;
+    if ((history_.*move)(model_->grid(), unused)) model_->redraw();
 }
 
 void BatchGridView::selectColumns() {
@@ -182,6 +233,11 @@ void BatchGridView::keyPressEvent(QKeyEvent* event) {
 void BatchGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     QTableView::closeEditor(editor, hint);
     if (hint == QAbstractItemDelegate::SubmitModelCache) moveRight();
+}
+
+void BatchGridView::commitData(QWidget* editor) {
+    Step step(*this);
+    QTableView::commitData(editor);
 }
 
 void BatchGridView::contextMenuEvent(QContextMenuEvent* event) { popup_->exec(event->globalPos()); }

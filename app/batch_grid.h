@@ -2,10 +2,13 @@
 // The batch window's two grids: row 0 of the grid model is the title row,
 // every other row and every column (the table numbers in column 0
 // included) is shown as a cell. Only the count columns of the input grid
-// can be typed into; the clipboard commands work on both.
+// can be typed into; the clipboard commands work on both. Every change is
+// one step of the grid's undo history, and cells draw and edit long texts
+// as the main grids do.
 #include <QTableView>
 #include <set>
 
+#include "data/grid_history.h"
 #include "data/grid_model.h"
 #include "data/grid_text.h"
 
@@ -24,6 +27,7 @@ public:
     BatchGridView(const GridModel& grid, std::set<int> typed, int lastSelected, QWidget* parent = nullptr);
 
     const GridModel& gridModel() const;
+    // Takes an outcome's grid as one undoable step.
     void setGrid(const GridModel& grid);
     void setCurrentCell(int row, int col);  // grid coordinates
     int currentGridRow() const;
@@ -38,20 +42,30 @@ public slots:
     void cutSelection();    // "剪切"
     void clearAll();        // "清空": every typed column, or every cell, of every row
     void selectColumns();   // "全选": columns 1 to the last selectable, all rows
+    void undo();            // "撤销"
+    void redo();            // "重做"
+
+signals:
+    // A paste cut short at the grid's edge, for the status bar.
+    void notice(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void commitData(QWidget* editor) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    class Step;
+
     void moveRight();
-    void changed();
+    void restore(bool (GridHistory::*move)(GridModel&, ColumnChooser&));
 
     BatchGridModel* model_;
     std::set<int> typed_;
     int last_selected_;
     QMenu* popup_;
+    GridHistory history_;
 };
 
 }  // namespace velmora

@@ -61,6 +61,11 @@ TForm6::TForm6(const Decimals& dec, const QFont& font, QWidget* parent)
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     commands->addWidget(close);
 
+    auto* bar = new QStatusBar(this);
+    status_ = new QLabel(bar);
+    status_->setObjectName("StatusBar1Panel0");
+    bar->addWidget(status_, 1);
+
     input_ = new BatchGridView(batch_input_grid(), {2, 3}, 3, this);
     input_->setObjectName(kBatchInputGrid);
     result_ = new BatchGridView(batch_result_grid(), {}, 8, this);
@@ -75,11 +80,6 @@ TForm6::TForm6(const Decimals& dec, const QFont& font, QWidget* parent)
         buildCommands(kPanels[number - 1].first, number);
         panels->addWidget(box, number == 1 ? 0 : 1);
     }
-
-    auto* bar = new QStatusBar(this);
-    status_ = new QLabel(bar);
-    status_->setObjectName("StatusBar1Panel0");
-    bar->addWidget(status_, 1);
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(title);
@@ -108,6 +108,8 @@ void TForm6::buildCommands(BatchGridView* grid, int number) {
         {"acut", "剪切", QKeySequence("Ctrl+X"), &BatchGridView::cutSelection},
         {"aclear", "清空", QKeySequence("Ctrl+E"), &BatchGridView::clearAll},
         {"aselall", "全选", QKeySequence("Ctrl+A"), &BatchGridView::selectColumns},
+        {"aundo", "撤销", QKeySequence("Ctrl+Z"), &BatchGridView::undo},
+        {"aredo", "重做", QKeySequence("Ctrl+Y"), &BatchGridView::redo},
     };
     for (const auto& command : kCommands) {
         auto* action = new QAction(command.caption, grid);
@@ -116,8 +118,10 @@ void TForm6::buildCommands(BatchGridView* grid, int number) {
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         connect(action, &QAction::triggered, grid, command.slot);
         grid->addAction(action);
+        if (command.slot == &BatchGridView::undo) grid->popupMenu()->addSeparator();
         grid->popupMenu()->addAction(action);
     }
+    connect(grid, &BatchGridView::notice, status_, &QLabel::setText);
 }
 
 void TForm6::calculate(const QString& action) {

@@ -7,6 +7,21 @@ namespace velmora {
 GridHistory::GridHistory(std::size_t max_steps, std::size_t max_bytes)
     : max_steps_(max_steps), max_bytes_(max_bytes) {}
 
+void GridHistory::begin(GridModel& grid, const ColumnChooser& chooser) {
+    if (depth_++ > 0) return;
+    pending_ = {};
+    pending_.chooser_before = chooser;
+    grid.record(&pending_.changes);
+}
+
+void GridHistory::end(GridModel& grid, const ColumnChooser& chooser) {
+    if (--depth_ > 0) return;
+    grid.record(nullptr);
+    pending_.chooser_after = chooser;
+    if (!pending_.changes.empty() || pending_.chooser_after != pending_.chooser_before) push(std::move(pending_));
+    pending_ = {};
+}
+
 void GridHistory::push(Step step) {
     for (const Step& dropped : undone_) bytes_ -= dropped.changes.bytes();
     undone_.clear();

@@ -24,6 +24,13 @@ public:
 
     explicit GridHistory(std::size_t max_steps = kMaxSteps, std::size_t max_bytes = kMaxBytes);
 
+    // Everything written to `grid` from begin to the matching end is one
+    // step, pushed at the end when it changed anything; a pair nested inside
+    // another joins the outer one. The chooser is taken at both ends (a grid
+    // without one passes the same chooser each time).
+    void begin(GridModel& grid, const ColumnChooser& chooser);
+    void end(GridModel& grid, const ColumnChooser& chooser);
+
     // A new edit: it can be undone, and nothing undone can be redone any more.
     // A step larger than the whole budget cannot be kept; the steps before it
     // would no longer fit the grid either, so the history starts afresh.
@@ -44,6 +51,8 @@ private:
     std::size_t bytes_ = 0;
     std::deque<Step> done_;
     std::vector<Step> undone_;
+    Step pending_;
+    int depth_ = 0;
 };
 
 }  // namespace velmora

@@ -137,6 +137,13 @@ std::size_t GridModel::storageBytes() const {
     return bytes;
 }
 
+void GridModel::overwrite(const GridModel& other) {
+    resize(std::max(rows_, other.rows_), std::max(columnCount(), other.columnCount()));
+    for (int c = 0; c < columnCount(); ++c)
+        for (int r = 0; r < rows_; ++r) setCell(r, c, other.cell(r, c));
+    resize(other.rows_, other.columnCount());
+}
+
 bool GridModel::operator==(const GridModel& other) const {
     if (rows_ != other.rows_ || columnCount() != other.columnCount()) return false;
     for (int c = 0; c < columnCount(); ++c)

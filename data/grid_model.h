@@ -31,6 +31,10 @@ public:
     // Rows below this one are empty in the column (0 when it is all empty).
     int lastFilledRow(int col) const;
 
+    // Becomes equal to `other` through writes and resizes, so that a
+    // recording grid writes down only the cells that differ.
+    void overwrite(const GridModel& other);
+
     // Bytes held by the cells, for the memory budget of large pastes.
     std::size_t storageBytes() const;
 

@@ -7,6 +7,13 @@
 
 namespace velmora {
 
+QString shownCellText(std::string_view text) {
+    if (text.size() <= kShownCellBytes) return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    std::size_t cut = kShownCellBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return QString::fromUtf8(text.data(), qsizetype(cut)) + QChar(0x2026);
+}
+
 void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
     QStyleOptionViewItem opt(option);

@@ -5,8 +5,16 @@
 // text too long to edit briskly is not loaded into it: the editor opens
 // empty, what is typed replaces the text, and an untouched editor keeps it.
 #include <QStyledItemDelegate>
+#include <string_view>
 
 namespace velmora {
+
+// What a cell shows of a long text: a prefix no cell is wide enough to show
+// whole, cut on a character boundary and ended with "…", so that drawing and
+// measuring never walk a pasted text of megabytes. Models give it as the
+// display text and the full text only for editing.
+inline constexpr std::size_t kShownCellBytes = 4000;
+QString shownCellText(std::string_view text);
 
 class GridCellDelegate : public QStyledItemDelegate {
 public:

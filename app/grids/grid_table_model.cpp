@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include "app/grids/grid_cell_delegate.h"
 #include "app/grids/grid_view.h"
 #include "numeric/rounding.h"
 
@@ -17,18 +18,6 @@ const QColor kNegativeColour(0xFF, 0x00, 0x00);
 
 std::string_view view(const QByteArray& bytes) { return {bytes.constData(), std::size_t(bytes.size())}; }
 
-// What a cell shows of a long text: a prefix no cell is wide enough to show
-// whole, cut on a character boundary and ended with "…", so that drawing and
-// measuring never walk a pasted text of megabytes.
-constexpr std::size_t kShownBytes = 4000;
-
-QString shownText(std::string_view text) {
-    if (text.size() <= kShownBytes) return QString::fromUtf8(text.data(), qsizetype(text.size()));
-    std::size_t cut = kShownBytes;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return QString::fromUtf8(text.data(), qsizetype(cut)) + QChar(0x2026);
-}
-
 }  // namespace
 
 GridTableModel::GridTableModel(GridKind kind, QObject* parent)
@@ -40,7 +29,7 @@ int GridTableModel::columnCount(const QModelIndex& parent) const { return parent
 
 bool GridTableModel::isNegativeNumber(std::string_view text) {
     // A text too long to show whole is no number the grid colours.
-    if (text.empty() || text.size() > kShownBytes) return false;
+    if (text.empty() || text.size() > kShownCellBytes) return false;
     const auto value = TryStrToFloat(text);
     return value && *value < 0;
 }
@@ -52,7 +41,7 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
     const bool name_row = kind_ == GridKind::RawData && row == 1;
     switch (role) {
         case Qt::DisplayRole:
-            return shownText(text);
+            return shownCellText(text);
         case Qt::EditRole:
             return QString::fromUtf8(text.data(), qsizetype(text.size()));
         case Qt::TextAlignmentRole:
@@ -85,7 +74,7 @@ Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {
 QString GridTableModel::headerText(int section, Qt::Orientation orientation) const {
     const int number = section + 1;
     if (kind_ != GridKind::RawData) {
-        return shownText(orientation == Qt::Horizontal ? grid_.cell(0, number) : grid_.cell(number, 0));
+        return shownCellText(orientation == Qt::Horizontal ? grid_.cell(0, number) : grid_.cell(number, 0));
     }
     if (orientation == Qt::Horizontal) return QStringLiteral("C%1").arg(number);
     if (number == 1) return QStringLiteral("变量");

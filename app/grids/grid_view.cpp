@@ -73,21 +73,9 @@ GridView::Step::Step(GridView& view) : view_(view) { view_.beginStep(); }
 
 GridView::Step::~Step() { view_.endStep(); }
 
-void GridView::beginStep() {
-    if (step_depth_++ > 0) return;
-    pending_ = {};
-    pending_.chooser_before = chooser_;
-    gridModel().record(&pending_.changes);
-}
+void GridView::beginStep() { history_.begin(gridModel(), chooser_); }
 
-void GridView::endStep() {
-    if (--step_depth_ > 0) return;
-    gridModel().record(nullptr);
-    pending_.chooser_after = chooser_;
-    if (!pending_.changes.empty() || pending_.chooser_after != pending_.chooser_before)
-        history_.push(std::move(pending_));
-    pending_ = {};
-}
+void GridView::endStep() { history_.end(gridModel(), chooser_); }
 
 void GridView::undo() { restore(&GridHistory::undo); }
 
@@ -104,13 +92,7 @@ void GridView::restore(bool (GridHistory::*move)(GridModel&, ColumnChooser&)) {
 
 void GridView::setGrid(const GridModel& grid) {
     Step step(*this);
-    GridModel& current = gridModel();
-    const int rows = std::max(current.rowCount(), grid.rowCount());
-    const int cols = std::max(current.columnCount(), grid.columnCount());
-    current.resize(rows, cols);
-    for (int c = 0; c < cols; ++c)
-        for (int r = 0; r < rows; ++r) current.setCell(r, c, grid.cell(r, c));
-    current.resize(grid.rowCount(), grid.columnCount());
+    gridModel().overwrite(grid);
     reloadGrid();
 }
 
@@ -231,10 +213,8 @@ void GridView::pasteKeyForm() {
 }
 
 void GridView::tellDropped(const PasteOverflow& dropped) {
-    QStringList parts;
-    if (dropped.columns > 0) parts << QStringLiteral("右侧%1列").arg(dropped.columns);
-    if (dropped.rows > 0) parts << QStringLiteral("下方%1行").arg(dropped.rows);
-    if (!parts.isEmpty()) emit notice(QStringLiteral("粘贴的数据超出表格，%1未粘贴").arg(parts.join("、")));
+    const QString text = droppedNotice(dropped);
+    if (!text.isEmpty()) emit notice(text);
 }
 
 void GridView::deleteSelection() {
@@ -456,6 +436,13 @@ void GridView::buildPopupMenu() {
     popup_->addSeparator();
     add({"撤销", &GridView::undo, QKeySequence::Undo});
     add({"重做", &GridView::redo, QKeySequence(Qt::CTRL | Qt::Key_Y)});
+}
+
+QString droppedNotice(const PasteOverflow& dropped) {
+    QStringList parts;
+    if (dropped.columns > 0) parts << QStringLiteral("右侧%1列").arg(dropped.columns);
+    if (dropped.rows > 0) parts << QStringLiteral("下方%1行").arg(dropped.rows);
+    return parts.isEmpty() ? QString() : QStringLiteral("粘贴的数据超出表格，%1未粘贴").arg(parts.join("、"));
 }
 
 void showShortcut(QAction* action, const QKeySequence& keys) {

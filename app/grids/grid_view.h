@@ -118,9 +118,11 @@ private:
     QMenu* popup_ = nullptr;
     int default_column_width_;
     GridHistory history_;
-    GridHistory::Step pending_;
-    int step_depth_ = 0;
 };
+
+// What the status bar says of a paste cut short at the grid's edge; empty
+// when nothing was dropped.
+QString droppedNotice(const PasteOverflow& dropped);
 
 // Shows `keys` beside a menu item that the grid's own key handling serves:
 // the item's shortcut acts only in the menu itself, never in the grid.

@@ -258,24 +258,23 @@ private slots:
         QVERIFY(child<QAction>(&w, "acopy_grid3")->isEnabled());
     }
 
-    // Every calculate button is enabled exactly when the engine has its
-    // action; the disabled ones are painted silver.
-    void calculateButtonsFollowTheEngine() {
+    // Every calculate button, the batch window's included, names an action
+    // the engine has and is enabled: a misspelt action leaves a dead button.
+    void everyCalculateButtonReachesTheEngine() {
         // Pages are built when first shown: show every one.
         for (const nav::Item& item : nav::items())
             if (item.main_page != nav::kNone) window_->navigate(item);
+        child<QAction>(window_.get(), "pljs")->trigger();
+        QVERIFY(window_->findChild<QWidget*>("TForm6"));
         int buttons = 0;
-        int disabled = 0;
         for (auto* button : window_->findChildren<QAbstractButton*>()) {
             const QVariant action = button->property(kActionProperty);
             if (!action.isValid()) continue;
             ++buttons;
-            const bool known = find_action(action.toString().toStdString()) != nullptr;
-            QVERIFY2(button->isEnabled() == known, qPrintable(action.toString()));
-            disabled += known ? 0 : 1;
+            QVERIFY2(find_action(action.toString().toStdString()), qPrintable(action.toString()));
+            QVERIFY2(button->isEnabled(), qPrintable(action.toString()));
         }
         QVERIFY(buttons >= 9);
-        if (disabled == 0) QSKIP("the engine serves every calculate button");
     }
 
     // No page shows a grid's internal name ("SGrid1", "SGrid2") to the user.
@@ -286,11 +285,14 @@ private slots:
             QVERIFY2(!label->text().contains("SGrid"), qPrintable(label->objectName()));
     }
 
+    // A calculate button whose action the engine lacks is disabled by the
+    // window, and its caption is drawn in silver (0xC0C0C0).
     void disabledCalculateButtonIsSilver() {
         QPushButton* silver = nullptr;
         for (auto* button : window_->findChildren<QPushButton*>())
-            if (button->property(kActionProperty).isValid() && !button->isEnabled()) silver = button;
-        if (!silver) QSKIP("no calculate button is disabled");
+            if (button->property(kActionProperty).isValid()) silver = button;
+        QVERIFY(silver);
+        silver->setEnabled(false);
         silver->setText("计算计算计算");
         silver->resize(160, 32);
         const QImage image = silver->grab().toImage();
@@ -303,7 +305,9 @@ private slots:
                 inked += gray < 0xF0 ? 1 : 0;
             }
         QVERIFY2(inked > 20, "the caption is drawn");
-        QVERIFY2(darkest >= 0xA0, qPrintable(QString("darkest caption pixel %1").arg(darkest)));
+        // Pixels the strokes cover whole carry the pen's own colour; the
+        // style's usual disabled grey is close to silver but not it.
+        QCOMPARE(darkest, 0xC0);
     }
 
     void everyWindowIsBuilt() {

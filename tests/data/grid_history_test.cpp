@@ -10,17 +10,13 @@
 namespace velmora {
 namespace {
 
-// One edit of the raw grid as the window makes it: recorded from start to
+// One edit of the raw grid as the window makes it: one step from begin to
 // end, the chooser taken before and after.
 template <class Edit>
-GridHistory::Step recorded(GridModel& grid, ColumnChooser& chooser, Edit edit) {
-    GridHistory::Step step;
-    step.chooser_before = chooser;
-    grid.record(&step.changes);
+void asOneStep(GridHistory& history, GridModel& grid, ColumnChooser& chooser, Edit edit) {
+    history.begin(grid, chooser);
     edit();
-    grid.record(nullptr);
-    step.chooser_after = chooser;
-    return step;
+    history.end(grid, chooser);
 }
 
 GridModel rawGrid() {
@@ -59,6 +55,13 @@ TEST(GridHistory, EveryKindOfEditGoesBackAndForth) {
              g.resize(10, 6);
              g.setCell(9, 5, "new");
          }},
+        {"overwritten by a smaller grid", [](GridModel& g, ColumnChooser&) {
+             GridModel written(4, 3);
+             written.setCell(0, 2, "P值");
+             written.setCell(2, 1, "170");
+             g.overwrite(written);
+             EXPECT_TRUE(g == written);
+         }},
         {"long texts over long texts", [](GridModel& g, ColumnChooser&) {
              g.setCell(3, 1, std::string(100, 'y'));
              g.setCell(3, 1, std::string(20, 'z'));
@@ -71,7 +74,7 @@ TEST(GridHistory, EveryKindOfEditGoesBackAndForth) {
         const GridModel before = grid;
         const ColumnChooser chooser_before = chooser;
         GridHistory history;
-        history.push(recorded(grid, chooser, [&] { e.edit(grid, chooser); }));
+        asOneStep(history, grid, chooser, [&] { e.edit(grid, chooser); });
         const GridModel after = grid;
         const ColumnChooser chooser_after = chooser;
         ASSERT_FALSE(after == before);
@@ -91,12 +94,29 @@ TEST(GridHistory, ANewEditEndsTheRedo) {
     GridModel grid = rawGrid();
     ColumnChooser chooser;
     GridHistory history;
-    history.push(recorded(grid, chooser, [&] { grid.setCell(2, 2, "1"); }));
+    asOneStep(history, grid, chooser, [&] { grid.setCell(2, 2, "1"); });
     history.undo(grid, chooser);
-    history.push(recorded(grid, chooser, [&] { grid.setCell(2, 3, "2"); }));
+    asOneStep(history, grid, chooser, [&] { grid.setCell(2, 3, "2"); });
     EXPECT_FALSE(history.canRedo());
     history.undo(grid, chooser);
     EXPECT_TRUE(grid == rawGrid());
+}
+
+// A calculation's write-back holds a clear and the cells written after it:
+// the nested pair is no step of its own, and a pair that writes nothing
+// leaves no step to undo.
+TEST(GridHistory, NestedEditsAreOneStepAndEmptyOnesNone) {
+    GridModel grid = rawGrid();
+    ColumnChooser chooser;
+    GridHistory history;
+    asOneStep(history, grid, chooser, [&] {
+        asOneStep(history, grid, chooser, [&] { grid.clearColumn(1, 1, grid.rowCount() - 1); });
+        grid.setCell(2, 1, "合计");
+    });
+    asOneStep(history, grid, chooser, [&] { grid.setCell(2, 1, "合计"); });
+    ASSERT_TRUE(history.undo(grid, chooser));
+    EXPECT_TRUE(grid == rawGrid());
+    EXPECT_FALSE(history.canUndo());
 }
 
 TEST(GridHistory, KeepsOnlyTheLatestStepsWithinItsBounds) {
@@ -104,7 +124,7 @@ TEST(GridHistory, KeepsOnlyTheLatestStepsWithinItsBounds) {
     ColumnChooser chooser;
     GridHistory history(3, 1 << 20);
     for (int i = 1; i <= 5; ++i)
-        history.push(recorded(grid, chooser, [&] { grid.setCell(2, 1, std::to_string(i)); }));
+        asOneStep(history, grid, chooser, [&] { grid.setCell(2, 1, std::to_string(i)); });
     int undone = 0;
     while (history.undo(grid, chooser)) ++undone;
     EXPECT_EQ(undone, 3);
@@ -113,8 +133,8 @@ TEST(GridHistory, KeepsOnlyTheLatestStepsWithinItsBounds) {
     // A step beyond the byte budget is not kept, and the older ones would
     // not fit the grid it leaves.
     GridHistory small(10, 4096);
-    small.push(recorded(grid, chooser, [&] { grid.setCell(1, 1, "a"); }));
-    small.push(recorded(grid, chooser, [&] { grid.setCell(2, 2, std::string(10000, 'b')); }));
+    asOneStep(small, grid, chooser, [&] { grid.setCell(1, 1, "a"); });
+    asOneStep(small, grid, chooser, [&] { grid.setCell(2, 2, std::string(10000, 'b')); });
     EXPECT_FALSE(small.canUndo());
 }
 

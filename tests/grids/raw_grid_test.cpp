@@ -63,6 +63,11 @@ private slots:
 
     void typingBelowAGapMarksItAndMovesDown() {
         QSignalSpy changed(view_, &GridView::gridChanged);
+        // A name alone is no value: nothing below it is a gap yet.
+        typeInto(*view_, 1, 3, "Weight");
+        QCOMPARE(cellText(*view_, 2, 3), std::string());
+        QCOMPARE(cellText(*view_, 3, 3), std::string());
+        QVERIFY(!isChecked(view_->chooser(), 3));
         typeInto(*view_, 6, 3, "5");
         QCOMPARE(cellText(*view_, 6, 3), std::string("5"));
         for (int r = 2; r <= 5; ++r) QCOMPARE(cellText(*view_, r, 3), std::string("*"));
