@@ -121,7 +121,7 @@ std::string without_typed(std::string_view text, const std::vector<std::string>&
     for (const std::string& entry : typed) {
         if (entry.empty()) continue;
         for (std::size_t at = rest.find(entry); at != std::string::npos; at = rest.find(entry, at))
-            rest.erase(at, entry.size());
+            rest.replace(at, entry.size(), "x");
     }
     return rest;
 }

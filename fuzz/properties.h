@@ -26,8 +26,9 @@ void require_well_formed_report(std::string_view html);
 // The text copy of a report holds no markup.
 void require_plain_text(std::string_view text);
 
-// `text` without what the user typed (names and labels may hold markup or the
-// word "nan" and come back as typed); `typed` longest first.
+// `text` with what the user typed (names and labels may hold markup or the
+// word "nan" and come back as typed) replaced by a letter, so that a typed
+// "nan3" inside a name "nannan3" leaves no word "nan"; `typed` longest first.
 std::string without_typed(std::string_view text, const std::vector<std::string>& typed);
 
 // The fuzz input cut into `count` texts at NUL bytes (missing ones empty).
