@@ -105,7 +105,9 @@ std::optional<std::string> count_problem(const Inputs& in) {
     // them, in an int.
     const long long n = in.integer("sjybEdit1");
     if (n < 0 || n > std::numeric_limits<int>::max() - 2) return "请输入有效样本数";
-    if (in.integer("sjybEdit5") > kMaxSampleGroups) return "最大生成1000组随机数";
+    const long long g = in.integer("sjybEdit5");
+    if (g > kMaxSampleGroups) return "最大生成1000组随机数";
+    if (n * std::max(g, 1LL) > kMaxSampleValues) return "最大生成10000000个随机数";
     return std::nullopt;
 }
 

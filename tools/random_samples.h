@@ -6,6 +6,9 @@
 namespace velmora {
 
 inline constexpr int kMaxSampleGroups = 1000;
+// All groups together: ten million values fill about 300 MB of grid and take
+// seconds; a mistyped size of hundreds of millions would exhaust the memory.
+inline constexpr long long kMaxSampleValues = 10'000'000;
 
 Outcome jssjyb(const ActionInput& input);
 

@@ -127,6 +127,8 @@ TEST(RandomSamples, MessagesComeInTheirOrderAfterTheGridIsEmptied) {
         {1, with({{"sjybEdit4", "x"}, {"sjybEdit5", "0.5"}}), "请输入有效小数位", 0},
         {1, with({{"sjybEdit5", "two"}}), "请输入有效组数", 0},
         {1, with({{"sjybEdit5", "1001"}, {"sjybEdit2", "x"}}), "最大生成1000组随机数", 1000},
+        {1, with({{"sjybEdit1", "333333333"}}), "最大生成10000000个随机数", 3},
+        {1, with({{"sjybEdit1", "10001"}, {"sjybEdit5", "1000"}}), "最大生成10000000个随机数", 1000},
         {1, with({{"sjybEdit2", "x"}, {"sjybEdit3", "y"}}), "请输入有效最小数", 3},
         {1, with({{"sjybEdit3", "1e99999"}}), "请输入有效最大数", 3},
         {1, with({{"sjybEdit2", "6"}}), "最大值小于最小值，请修改。", 3},
