@@ -172,7 +172,9 @@ Tails incomplete_beta(long double a, long double b, long double x, long double x
         const long double p = beta_series(a, b, x);
         return {p, 1.0L - p};
     }
-    if (x > a / (a + b)) {
+    // x beyond the mean a/(a+b), asked as x·b > (1−x)·a: with a huge a both x
+    // and the mean round to 1 and only their complements tell them apart.
+    if (x * b > xc * a) {
         const long double q = near_tail(b, a, xc, x);
         return {1.0L - q, q};
     }

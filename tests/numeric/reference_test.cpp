@@ -132,7 +132,9 @@ TEST(ReferenceValues, EveryRowAgreesWithR) {
 
 // One shape parameter far below the other, x within an ulp or two of 0 or
 // 1: the far tail is tiny and must not be found as 1 minus a number near 1.
-// 40-digit values from mpmath (tests/reference/make_extreme_beta.py).
+// And F tails with a second degrees of freedom beyond 1e30, where the beta's
+// x and its mean both round to 1. 40-digit values from mpmath
+// (tests/reference/make_extreme_beta.py).
 TEST(ReferenceValues, ExtremeBetaShapesKeepTheirTail) {
     std::ifstream in(VELMORA_SOURCE_DIR "/tests/reference/extreme_beta.tsv");
     std::string text;
@@ -144,24 +146,25 @@ TEST(ReferenceValues, ExtremeBetaShapesKeepTheirTail) {
         double a = 0, b = 0, x = 0, expected = 0;
         fields >> routine >> a >> b >> x >> expected;
         ++rows;
-        const double got = regbeta(a, b, x);
+        const double got = routine == "f2p" ? f2p(a, b, x) : regbeta(a, b, x);
         EXPECT_LE(std::fabs(got - expected) / expected, 1e-13)
-            << "line " << line << ": regbeta(" << a << ", " << b << ", " << testing::PrintToString(x)
+            << "line " << line << ": " << routine << "(" << a << ", " << b << ", " << testing::PrintToString(x)
             << ") gave " << testing::PrintToString(got) << ", exact " << expected;
     }
     EXPECT_GT(rows, 0) << "reference file missing";
 }
 
-// Quantiles whose root lies where the tail cannot be evaluated end at once
-// with a failure the caller can see, and never in a value pretending to be
-// the root; those whose tail the small-shape series reaches are found.
+// Quantiles of extreme shapes answer at once (these once ran for minutes or
+// gave up): the small-shape series reaches the tails of the first three, and
+// the last one's tail lies where the beta's x and its mean both round to 1.
 TEST(ReferenceValues, QuantilesOfExtremeShapesAnswerOrFail) {
     EXPECT_EQ(invbeta(2, 1e-20, 0.5), 1.0);
     EXPECT_EQ(invbeta(2, 1e-17, 0.5), 1.0);
     EXPECT_EQ(invbeta(171.63, 1e-320, 1e-300), 1.0);
     EXPECT_EQ(math_err(), kNoError);
-    EXPECT_TRUE(std::isnan(invf(1e50, 3, 1e-100)));
-    EXPECT_EQ(math_err(), kPrecisionLoss);
+    // ν1 = 1e50 makes F 3/χ²₃ to 1e-50; mpmath's χ²₃ quantile gives 3/466.214357571291349…
+    EXPECT_NEAR(invf(1e50, 3, 1e-100), 0.006434808262079860631, 1e-13 * 0.0064348);
+    EXPECT_EQ(math_err(), kNoError);
 }
 
 }  // namespace
