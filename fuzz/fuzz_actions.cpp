@@ -5,6 +5,7 @@
 // action ends with messages or a well-formed report whose numbers are all
 // numbers, and its write-backs are numbers or text, never "nan" or "inf".
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <string>
 #include <string_view>
@@ -18,11 +19,27 @@ using namespace velmora;
 
 namespace {
 
+// Edits whose number is the amount of work asked for: a sample of a million
+// values rightly takes seconds under the sanitizers, so the fuzzer asks for
+// fewer (the refusals of sizes too large have their tests, the time of large
+// sizes its benchmark).
+const std::map<std::string, long long, std::less<>> kWorkSizes = {{"sjybEdit1", 2000}};
+
+std::string within_work_size(const Control& control, const std::string& text) {
+    const auto cap = kWorkSizes.find(control.name);
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (cap == kWorkSizes.end() || error != std::errc{} || end != text.data() + text.size() || value <= cap->second)
+        return text;
+    return std::to_string(value % cap->second);
+}
+
 // Check boxes, radio buttons and combo boxes can only hold what the page
 // offers; an edit takes anything.
 std::string control_text(const Control& control, const std::string& text) {
     const unsigned char first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
     switch (control.kind) {
+        case InputKind::Integer: return within_work_size(control, text);
         case InputKind::Check:
         case InputKind::Radio: return first % 2 ? "1" : "0";
         case InputKind::Combo:
