@@ -84,7 +84,7 @@ TEST(Dist, RejectsBadArguments) {
         {{"z2p", "inf"}, "dist: z must be a number, not \"inf\""},
         {{"z2p", "1e999"}, "dist: z = 1e999 is out of range"},
         {{"fac", "1755"}, "dist: fac(n) cannot be computed here (Overflow range error)"},
-        {{"invf", "1e50", "3", "1e-100"},
+        {{"invf", "1e50", "1e50", "1e-300"},
          "dist: invf(nu1, nu2, p) cannot be computed here (Partial loss of precision)"},
     };
     for (const auto& c : cases) EXPECT_EQ(error_of(c.args), c.error) << (c.args.empty() ? "" : c.args[0]);
