@@ -91,6 +91,8 @@ void TForm1::navigate(const nav::Item& item) {
     settings_.menu_pos_list[fun_num_] = item.sub;
 
     Page* page = pageFor(item);
+    toolPage(group);
+    if (item.main_page == nav::kRawDataPage) rawGrid();
     findChild<QStackedWidget*>("leftNotebook1")->setCurrentIndex(0);
     toolbarNotebook_->setCurrentIndex(group.fun_num);
     mainNotebook_->setCurrentIndex(item.main_page);
@@ -108,6 +110,8 @@ void TForm1::navigate(const nav::Item& item) {
     statusBar()->clearMessage();
     if (!item.status0.empty()) setStatus(item.status0, item.status1);
     page->applySub(item.sub);
+    // A sub-analysis may have built a part of the page just now.
+    enableCalculateButtons(page);
     if (!item.button_caption.empty()) setButtonCaption(page, item.calculate, item.button_caption);
     updateExampleButtons(item);
     clearjg();
@@ -125,6 +129,7 @@ Page* TForm1::pageFor(const nav::Item& item) {
     holder->layout()->addWidget(page);
     pages_[place] = page;
     bindPage(page);
+    if (complete_) page->buildHidden();
     enableCalculateButtons(page);
     const nav::Group& group = *nav::findGroup(item.group);
     if (auto* tabs = page->findChild<QTabWidget*>(qs(group.tab_control)); tabs && !group.tab_control.empty())
@@ -171,9 +176,9 @@ void TForm1::updateExampleButtons(const nav::Item& item) {
 
 void TForm1::focusInput(Page* page, bool toFirstCell) {
     if (toFirstCell && mainNotebook_->currentIndex() == nav::kRawDataPage)
-        rawGrid_->setCurrentCell(2, 1);
+        rawGrid()->setCurrentCell(2, 1);
     QWidget* input = page->firstInput();
-    if (!input && mainNotebook_->currentIndex() == nav::kRawDataPage) input = rawGrid_;
+    if (!input && mainNotebook_->currentIndex() == nav::kRawDataPage) input = rawGrid();
     if (input) input->setFocus();
     mainNotebook1Enter();
 }
@@ -189,6 +194,7 @@ void TForm1::tabChanged(const nav::Group& group, Page* page, int tab) {
     subs_[std::string(group.key)] = tab + 1;
     if (current_) updateExampleButtons(*current_);
     page->applySub(tab + 1);
+    enableCalculateButtons(page);
     focusInput(page, false);
 }
 
