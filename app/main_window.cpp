@@ -261,10 +261,10 @@ QWidget* TForm1::buildLeftPanel(QWidget* parent) {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
+    // A page per group number, each built when its group is first entered
+    // (toolPage).
     toolbarNotebook_ = new PageStack(leftPage);
     toolbarNotebook_->setObjectName("toolbarNotebook1");
-    // Blank until its group is first entered (toolPage).
-    for (int index = 0; index < kGroupPages; ++index) toolbarNotebook_->addWidget(new QWidget(toolbarNotebook_));
     toolPages_.assign(kGroupPages, nullptr);
     // As high as its buttons need once they wrap.
     toolbarNotebook_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -272,7 +272,12 @@ QWidget* TForm1::buildLeftPanel(QWidget* parent) {
 
     mainNotebook_ = new PageStack(leftPage);
     mainNotebook_->setObjectName("mainNotebook1");
-    mainNotebook_->addWidget(buildRawDataPage(mainNotebook_));
+    // Filled when first needed (rawGrid).
+    rawDataPage_ = namedWidget(mainNotebook_, "grid3Page0");
+    auto* rawColumn = new QVBoxLayout(rawDataPage_);
+    rawColumn->setContentsMargins(0, 0, 0, 0);
+    rawColumn->setSpacing(0);
+    mainNotebook_->addWidget(rawDataPage_);
     mainNotebook_->addWidget(buildFormsPage(mainNotebook_));
     column->addWidget(mainNotebook_, 1);
     return leftPanel_;
@@ -287,6 +292,7 @@ QWidget* TForm1::toolPage(const nav::Group& group) {
     for (int index = 0; index < group.fun_num; ++index)
         if (toolPages_[index]) anchor = lastTabStop(toolPages_[index], anchor);
     if (anchor) tabAfter(anchor, page);
+    padToolPages(group.fun_num + 1);
     QWidget* blank = toolbarNotebook_->widget(group.fun_num);
     const int current = toolbarNotebook_->currentIndex();
     toolbarNotebook_->insertWidget(group.fun_num, page);
@@ -296,13 +302,18 @@ QWidget* TForm1::toolPage(const nav::Group& group) {
     return page;
 }
 
-QWidget* TForm1::buildRawDataPage(QWidget* parent) {
-    QWidget* page = namedWidget(parent, "grid3Page0");
-    rawDataPage_ = page;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+void TForm1::padToolPages(int count) {
+    while (toolbarNotebook_->count() < count) toolbarNotebook_->addWidget(new QWidget(toolbarNotebook_));
+}
 
+GridView* TForm1::rawGrid() {
+    if (!rawGrid_) buildRawDataPage();
+    return rawGrid_;
+}
+
+void TForm1::buildRawDataPage() {
+    QWidget* page = rawDataPage_;
+    auto* column = static_cast<QVBoxLayout*>(page->layout());
     gridTitleNotebook_ = new PageStack(page);
     gridTitleNotebook_->setObjectName("gridtitleNotebook1");
     for (int index = 0; index < kGroupPages; ++index) {
@@ -314,17 +325,7 @@ QWidget* TForm1::buildRawDataPage(QWidget* parent) {
     }
     gridTitleNotebook_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     column->addWidget(gridTitleNotebook_);
-    return page;
-}
 
-GridView* TForm1::rawGrid() {
-    if (!rawGrid_) buildRawGrid();
-    return rawGrid_;
-}
-
-void TForm1::buildRawGrid() {
-    QWidget* page = rawDataPage_;
-    auto* column = static_cast<QVBoxLayout*>(page->layout());
     rawGrid_ = new GridView(GridKind::RawData, page);
     rawGrid_->setObjectName("SGrid3");
     rawGrid_->setDataRowCount(settings_.row_num);
@@ -343,8 +344,13 @@ void TForm1::buildRawGrid() {
     }
     // The page may be showing already: shown now rather than a turn of the
     // event loop later, so that the grid can take the focus at once.
+    gridTitleNotebook_->show();
     chooserStrip_->show();
     rawGrid_->show();
+    buildGridCommands();
+}
+
+void TForm1::buildGridCommands() {
 
     const struct {
         const char* name;
@@ -384,6 +390,7 @@ void TForm1::buildRawGrid() {
 
 void TForm1::buildRest() {
     for (const nav::Group& group : nav::groups()) toolPage(group);
+    padToolPages(kGroupPages);
     rawGrid();
     fillStatisticsMenu();
     for (const auto& [place, page] : pages_) {

@@ -111,11 +111,13 @@ private:
     QWidget* buildToolPage(const nav::Group& group);
     // The group's tool page, built the first time it is asked for.
     QWidget* toolPage(const nav::Group& group);
-    QWidget* buildRawDataPage(QWidget* parent);
-    // SGrid3 with its chooser strip and commands, built the first time it is
-    // asked for.
+    // Blank pages up to `count`, so that the group numbers index the notebook.
+    void padToolPages(int count);
+    // SGrid3 with the title strips above it, its chooser strip and its
+    // commands: the raw-data page, filled the first time it is asked for.
     GridView* rawGrid();
-    void buildRawGrid();
+    void buildRawDataPage();
+    void buildGridCommands();
     QWidget* buildFormsPage(QWidget* parent);
     void buildStatusBar();
     void buildRest();

@@ -92,7 +92,6 @@ void TForm1::navigate(const nav::Item& item) {
 
     Page* page = pageFor(item);
     toolPage(group);
-    if (item.main_page == nav::kRawDataPage) rawGrid();
     findChild<QStackedWidget*>("leftNotebook1")->setCurrentIndex(0);
     toolbarNotebook_->setCurrentIndex(group.fun_num);
     mainNotebook_->setCurrentIndex(item.main_page);
@@ -121,6 +120,8 @@ void TForm1::navigate(const nav::Item& item) {
 Page* TForm1::pageFor(const nav::Item& item) {
     const PagePlace place = placeOf(item);
     if (auto built = pages_.find(place); built != pages_.end()) return built->second;
+    // The title strips are on the raw-data page.
+    if (item.main_page == nav::kRawDataPage) rawGrid();
     std::vector<const nav::Item*> here;
     for (const nav::Item& other : nav::items())
         if (other.main_page == item.main_page && placeOf(other) == place) here.push_back(&other);
