@@ -214,6 +214,8 @@ QWidget* TForm1::buildTopPanel(QWidget* parent) {
         buttonRow->addWidget(button);
     }
     row->addWidget(buttons, 1);
+    // Coloured before the window is first polished, which then styles them once.
+    paintGroupButtons();
     return topPanel_;
 }
 

@@ -146,8 +146,10 @@ void TForm1::paintGroupButtons() {
         if (group.button.empty()) continue;
         auto* button = findChild<QToolButton*>(qs(group.button));
         // 0xFFE8CC in the Windows BGR order marks the current group.
-        button->setStyleSheet(group.fun_num == fun_num_ ? "QToolButton { background: #CCE8FF; }"
-                                                        : "QToolButton { background: #FFFFFF; }");
+        const QString sheet = group.fun_num == fun_num_ ? "QToolButton { background: #CCE8FF; }"
+                                                        : "QToolButton { background: #FFFFFF; }";
+        // A new style sheet restyles the button even when it is the same.
+        if (button->styleSheet() != sheet) button->setStyleSheet(sheet);
     }
 }
 
