@@ -399,6 +399,7 @@ void TForm1::buildRest() {
         page->buildHidden();
         enableCalculateButtons(page);
     }
+    // jg1p, the second report view, is never shown.
     QWidget* resultSheet = resultView_->parentWidget();
     auto* hiddenView = new ResultView(resultSheet);
     hiddenView->setObjectName("jg1p");
