@@ -32,6 +32,7 @@
 #include "app/report_file_commands.h"
 #include "app/result_view.h"
 #include "app/settings_dialog.h"
+#include "app/tab_order.h"
 #include "app/tables_window.h"
 
 namespace velmora {
@@ -77,11 +78,13 @@ TForm1::TForm1(const QString& settingsDir, QWidget* parent)
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(buildTopPanel());
+    // Every panel is made inside its final parent: moving a built panel
+    // restyles all of its widgets.
+    layout->addWidget(buildTopPanel(central));
     splitter_ = new QSplitter(Qt::Horizontal, central);
     splitter_->setObjectName("mainSplitter1");
-    splitter_->addWidget(buildLeftPanel());
-    splitter_->addWidget(buildRightPanel());
+    splitter_->addWidget(buildLeftPanel(splitter_));
+    splitter_->addWidget(buildRightPanel(splitter_));
     splitter_->setStretchFactor(1, 1);
     connect(splitter_, &QSplitter::splitterMoved, this, &TForm1::updateCollapseArrow);
     layout->addWidget(splitter_, 1);
@@ -146,7 +149,36 @@ void TForm1::buildActions() {
 }
 
 void TForm1::buildMenus() {
-    QMenu* edit = menuBar()->addMenu("编辑");
+    // Their commands work the raw-data grid and come with it; a menu opened
+    // before then brings both.
+    editMenu_ = menuBar()->addMenu("编辑");
+    formatMenu_ = menuBar()->addMenu("格式");
+    for (QMenu* menu : {editMenu_, formatMenu_}) connect(menu, &QMenu::aboutToShow, this, &TForm1::rawGrid);
+    // A submenu per group, as many as there are analyses: made when the menu
+    // is first opened, or once the first frame is up.
+    statisticsMenu_ = menuBar()->addMenu("统计");
+    connect(statisticsMenu_, &QMenu::aboutToShow, this, &TForm1::fillStatisticsMenu);
+    QMenu* tables = menuBar()->addMenu("查表");
+    for (const char* name : {"kfzb", "tzb", "fzb", "zhzb"}) tables->addAction(findChild<QAction*>(name));
+    menuBar()->addMenu("工具")->addAction(findChild<QAction*>("shz"));
+    menuBar()->addMenu("更新")->addAction(findChild<QAction*>("jcgx"));
+    QMenu* help = menuBar()->addMenu("帮助");
+    help->addAction(findChild<QAction*>("bzh"));
+    help->addAction(findChild<QAction*>("gy"));
+}
+
+void TForm1::fillStatisticsMenu() {
+    if (!statisticsMenu_->isEmpty()) return;
+    for (const nav::Group& group : nav::groups()) {
+        QMenu* submenu = statisticsMenu_->addMenu(qs(group.caption));
+        submenu->setObjectName(QString("%1Menu").arg(qs(group.action)));
+        for (const nav::Item& item : nav::items())
+            if (item.group == group.key) submenu->addAction(findChild<QAction*>(qs(item.action)));
+    }
+}
+
+void TForm1::fillGridMenus() {
+    QMenu* edit = editMenu_;
     for (const char* name : {"aopen_grid3", "asave_grid3"}) edit->addAction(findChild<QAction*>(name));
     edit->addSeparator();
     edit->addAction(findChild<QAction*>("aundo_grid3"));
@@ -157,27 +189,12 @@ void TForm1::buildMenus() {
         edit->addAction(findChild<QAction*>(name));
     edit->addSeparator();
     for (const char* name : {"asave_jg1", "aprint_jg1"}) edit->addAction(findChild<QAction*>(name));
-    QMenu* format = menuBar()->addMenu("格式");
     for (const char* name : {"afont_grid3", "aincfont_grid3", "adecfont_grid3"})
-        format->addAction(findChild<QAction*>(name));
-    QMenu* statistics = menuBar()->addMenu("统计");
-    for (const nav::Group& group : nav::groups()) {
-        QMenu* submenu = statistics->addMenu(qs(group.caption));
-        submenu->setObjectName(QString("%1Menu").arg(qs(group.action)));
-        for (const nav::Item& item : nav::items())
-            if (item.group == group.key) submenu->addAction(findChild<QAction*>(qs(item.action)));
-    }
-    QMenu* tables = menuBar()->addMenu("查表");
-    for (const char* name : {"kfzb", "tzb", "fzb", "zhzb"}) tables->addAction(findChild<QAction*>(name));
-    menuBar()->addMenu("工具")->addAction(findChild<QAction*>("shz"));
-    menuBar()->addMenu("更新")->addAction(findChild<QAction*>("jcgx"));
-    QMenu* help = menuBar()->addMenu("帮助");
-    help->addAction(findChild<QAction*>("bzh"));
-    help->addAction(findChild<QAction*>("gy"));
+        formatMenu_->addAction(findChild<QAction*>(name));
 }
 
-QWidget* TForm1::buildTopPanel() {
-    topPanel_ = namedWidget(this, "topPanel1");
+QWidget* TForm1::buildTopPanel(QWidget* parent) {
+    topPanel_ = namedWidget(parent, "topPanel1");
     auto* row = new QHBoxLayout(topPanel_);
     row->setContentsMargins(4, 2, 4, 2);
     auto* tools = new QToolBar(topPanel_);
@@ -197,6 +214,8 @@ QWidget* TForm1::buildTopPanel() {
         buttonRow->addWidget(button);
     }
     row->addWidget(buttons, 1);
+    // Coloured before the window is first polished, which then styles them once.
+    paintGroupButtons();
     return topPanel_;
 }
 
@@ -231,8 +250,8 @@ QWidget* TForm1::buildToolPage(const nav::Group& group) {
     return page;
 }
 
-QWidget* TForm1::buildLeftPanel() {
-    leftPanel_ = namedWidget(this, "leftPanel1");
+QWidget* TForm1::buildLeftPanel(QWidget* parent) {
+    leftPanel_ = namedWidget(parent, "leftPanel1");
     auto* outer = new QVBoxLayout(leftPanel_);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* leftNotebook = new PageStack(leftPanel_);
@@ -244,30 +263,59 @@ QWidget* TForm1::buildLeftPanel() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
+    // A page per group number, each built when its group is first entered
+    // (toolPage).
     toolbarNotebook_ = new PageStack(leftPage);
     toolbarNotebook_->setObjectName("toolbarNotebook1");
-    for (int index = 0; index < kGroupPages; ++index) {
-        const nav::Group* group = nav::groupByNumber(index);
-        toolbarNotebook_->addWidget(group ? buildToolPage(*group) : new QWidget(toolbarNotebook_));
-    }
+    toolPages_.assign(kGroupPages, nullptr);
     // As high as its buttons need once they wrap.
     toolbarNotebook_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     column->addWidget(toolbarNotebook_);
 
     mainNotebook_ = new PageStack(leftPage);
     mainNotebook_->setObjectName("mainNotebook1");
-    mainNotebook_->addWidget(buildRawDataPage());
-    mainNotebook_->addWidget(buildFormsPage());
+    // Filled when first needed (rawGrid).
+    rawDataPage_ = namedWidget(mainNotebook_, "grid3Page0");
+    auto* rawColumn = new QVBoxLayout(rawDataPage_);
+    rawColumn->setContentsMargins(0, 0, 0, 0);
+    rawColumn->setSpacing(0);
+    mainNotebook_->addWidget(rawDataPage_);
+    mainNotebook_->addWidget(buildFormsPage(mainNotebook_));
     column->addWidget(mainNotebook_, 1);
     return leftPanel_;
 }
 
-QWidget* TForm1::buildRawDataPage() {
-    QWidget* page = namedWidget(this, "grid3Page0");
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+QWidget* TForm1::toolPage(const nav::Group& group) {
+    QWidget*& page = toolPages_.at(group.fun_num);
+    if (page) return page;
+    page = buildToolPage(group);
+    // Tab visits the tool pages in their order, after the group buttons.
+    QWidget* anchor = lastTabStop(topPanel_, nullptr);
+    for (int index = 0; index < group.fun_num; ++index)
+        if (toolPages_[index]) anchor = lastTabStop(toolPages_[index], anchor);
+    if (anchor) tabAfter(anchor, page);
+    padToolPages(group.fun_num + 1);
+    QWidget* blank = toolbarNotebook_->widget(group.fun_num);
+    const int current = toolbarNotebook_->currentIndex();
+    toolbarNotebook_->insertWidget(group.fun_num, page);
+    toolbarNotebook_->removeWidget(blank);
+    delete blank;
+    toolbarNotebook_->setCurrentIndex(current);
+    return page;
+}
 
+void TForm1::padToolPages(int count) {
+    while (toolbarNotebook_->count() < count) toolbarNotebook_->addWidget(new QWidget(toolbarNotebook_));
+}
+
+GridView* TForm1::rawGrid() {
+    if (!rawGrid_) buildRawDataPage();
+    return rawGrid_;
+}
+
+void TForm1::buildRawDataPage() {
+    QWidget* page = rawDataPage_;
+    auto* column = static_cast<QVBoxLayout*>(page->layout());
     gridTitleNotebook_ = new PageStack(page);
     gridTitleNotebook_->setObjectName("gridtitleNotebook1");
     for (int index = 0; index < kGroupPages; ++index) {
@@ -282,11 +330,29 @@ QWidget* TForm1::buildRawDataPage() {
 
     rawGrid_ = new GridView(GridKind::RawData, page);
     rawGrid_->setObjectName("SGrid3");
+    rawGrid_->setDataRowCount(settings_.row_num);
     connect(rawGrid_, &GridView::notice, this, &TForm1::showNotice);
     chooserStrip_ = new ChooserStrip(rawGrid_, page);
     chooserStrip_->setObjectName("xzjslCheck1");
     column->addWidget(chooserStrip_);
     column->addWidget(rawGrid_, 1);
+    // Tab reaches them after the tool pages.
+    QWidget* anchor = lastTabStop(topPanel_, nullptr);
+    for (QWidget* toolPage : toolPages_)
+        if (toolPage) anchor = lastTabStop(toolPage, anchor);
+    if (anchor) {
+        tabAfter(anchor, rawGrid_);
+        tabAfter(rawGrid_, chooserStrip_);
+    }
+    // The page may be showing already: shown now rather than a turn of the
+    // event loop later, so that the grid can take the focus at once.
+    gridTitleNotebook_->show();
+    chooserStrip_->show();
+    rawGrid_->show();
+    buildGridCommands();
+}
+
+void TForm1::buildGridCommands() {
 
     const struct {
         const char* name;
@@ -320,11 +386,31 @@ QWidget* TForm1::buildRawDataPage() {
             &ChooserStrip::chooseColumns);
     connect(newAction("ahyjsl", "还原"), &QAction::triggered, chooserStrip_,
             &ChooserStrip::resetChooser);
-    return page;
+    fillGridMenus();
+    mainNotebook1Enter();
 }
 
-QWidget* TForm1::buildFormsPage() {
-    QWidget* page = namedWidget(this, "jsPage1");
+void TForm1::buildRest() {
+    for (const nav::Group& group : nav::groups()) toolPage(group);
+    padToolPages(kGroupPages);
+    rawGrid();
+    fillStatisticsMenu();
+    for (const auto& [place, page] : pages_) {
+        page->buildHidden();
+        enableCalculateButtons(page);
+    }
+    // jg1p, the second report view, is never shown.
+    QWidget* resultSheet = resultView_->parentWidget();
+    auto* hiddenView = new ResultView(resultSheet);
+    hiddenView->setObjectName("jg1p");
+    hiddenView->hide();
+    resultSheet->layout()->addWidget(hiddenView);
+    tabAfter(resultView_, hiddenView);
+    complete_ = true;
+}
+
+QWidget* TForm1::buildFormsPage(QWidget* parent) {
+    QWidget* page = namedWidget(parent, "jsPage1");
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     jsNotebook_ = new PageStack(page);
@@ -361,8 +447,8 @@ QWidget* TForm1::buildFormsPage() {
     return page;
 }
 
-QWidget* TForm1::buildRightPanel() {
-    QWidget* panel = namedWidget(this, "rightPanel1");
+QWidget* TForm1::buildRightPanel(QWidget* parent) {
+    QWidget* panel = namedWidget(parent, "rightPanel1");
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -374,10 +460,6 @@ QWidget* TForm1::buildRightPanel() {
     sheetLayout->setContentsMargins(0, 0, 0, 0);
     resultView_ = new ResultView(resultSheet);
     sheetLayout->addWidget(resultView_);
-    auto* hiddenView = new ResultView(resultSheet);
-    hiddenView->setObjectName("jg1p");
-    hiddenView->hide();
-    sheetLayout->addWidget(hiddenView);
     auto* reportFiles = new ReportFileCommands(resultView_, this);
     connect(reportFiles, &ReportFileCommands::status, this,
             [this](const QString& text) { status1_->setText(text); });

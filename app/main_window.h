@@ -17,6 +17,7 @@
 class QAction;
 class QActionGroup;
 class QLabel;
+class QMenu;
 class QSplitter;
 class QStackedWidget;
 class QTabWidget;
@@ -68,6 +69,12 @@ public:
     // Screen pixels per inch / 96.
     double dpiScale() const;
 
+    // The first frame shows only what it needs; the rest of the window (the
+    // other groups' tool pages, the raw-data grid, the menus of commands not
+    // shown, the hidden tabs of the first page) is built as soon as that
+    // frame is up, or earlier where something asks for it.
+    bool isComplete() const { return complete_; }
+
 public slots:
     void formResize();           // FormResize
     void qhToolButton1Click();   // collapse or restore the left side
@@ -85,21 +92,35 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Building (main_window_layout.cpp).
+    // Building (main_window.cpp). The constructor builds what the first
+    // frame shows; the rest is built once that frame is up (buildRest), or
+    // earlier where something needs it.
     void buildActions();
     void buildMenus();
-    QWidget* buildTopPanel();
-    QWidget* buildLeftPanel();
-    QWidget* buildRightPanel();
+    void fillStatisticsMenu();
+    void fillGridMenus();
+    QWidget* buildTopPanel(QWidget* parent);
+    QWidget* buildLeftPanel(QWidget* parent);
+    QWidget* buildRightPanel(QWidget* parent);
     QWidget* buildToolPage(const nav::Group& group);
-    QWidget* buildRawDataPage();
-    QWidget* buildFormsPage();
+    // The group's tool page, built the first time it is asked for.
+    QWidget* toolPage(const nav::Group& group);
+    // Blank pages up to `count`, so that the group numbers index the notebook.
+    void padToolPages(int count);
+    // SGrid3 with the title strips above it, its chooser strip and its
+    // commands: the raw-data page, filled the first time it is asked for.
+    GridView* rawGrid();
+    void buildRawDataPage();
+    void buildGridCommands();
+    QWidget* buildFormsPage(QWidget* parent);
     void buildStatusBar();
+    void buildRest();
     // An empty holder for the page of `place`, which is built when first shown.
     QWidget* pageHolder(QWidget* parent, const PagePlace& place, const QString& name = {});
     void bindPage(Page* page);
@@ -132,7 +153,7 @@ private:
 
     // Running (main_window_run.cpp).
     void applyOutcome(Page* page, const Outcome& outcome);
-    GridView* grid(const QString& name) const;
+    GridView* grid(const QString& name);
 
     std::filesystem::path settings_dir_;
     Settings settings_;
@@ -142,6 +163,8 @@ private:
     std::string example_note_;
     int left_width_ = 720;
     bool shown_ = false;
+    bool restQueued_ = false;
+    bool complete_ = false;
 
     QWidget* topPanel_ = nullptr;
     QSplitter* splitter_ = nullptr;
@@ -149,6 +172,10 @@ private:
     QStackedWidget* toolbarNotebook_ = nullptr;
     QStackedWidget* mainNotebook_ = nullptr;
     QStackedWidget* gridTitleNotebook_ = nullptr;
+    QWidget* rawDataPage_ = nullptr;
+    QMenu* editMenu_ = nullptr;
+    QMenu* formatMenu_ = nullptr;
+    QMenu* statisticsMenu_ = nullptr;
     QStackedWidget* jsNotebook_ = nullptr;
     QTabWidget* resultTabs_ = nullptr;
     ResultView* resultView_ = nullptr;
@@ -158,6 +185,7 @@ private:
     QLabel* status0_ = nullptr;
     QLabel* status1_ = nullptr;
 
+    std::vector<QWidget*> toolPages_;
     std::map<PagePlace, QWidget*> holders_;
     std::map<PagePlace, Page*> pages_;
     std::map<std::string, QActionGroup*, std::less<>> itemGroups_;

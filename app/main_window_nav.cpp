@@ -91,6 +91,7 @@ void TForm1::navigate(const nav::Item& item) {
     settings_.menu_pos_list[fun_num_] = item.sub;
 
     Page* page = pageFor(item);
+    toolPage(group);
     findChild<QStackedWidget*>("leftNotebook1")->setCurrentIndex(0);
     toolbarNotebook_->setCurrentIndex(group.fun_num);
     mainNotebook_->setCurrentIndex(item.main_page);
@@ -108,6 +109,8 @@ void TForm1::navigate(const nav::Item& item) {
     statusBar()->clearMessage();
     if (!item.status0.empty()) setStatus(item.status0, item.status1);
     page->applySub(item.sub);
+    // A sub-analysis may have built a part of the page just now.
+    enableCalculateButtons(page);
     if (!item.button_caption.empty()) setButtonCaption(page, item.calculate, item.button_caption);
     updateExampleButtons(item);
     clearjg();
@@ -117,6 +120,8 @@ void TForm1::navigate(const nav::Item& item) {
 Page* TForm1::pageFor(const nav::Item& item) {
     const PagePlace place = placeOf(item);
     if (auto built = pages_.find(place); built != pages_.end()) return built->second;
+    // The title strips are on the raw-data page.
+    if (item.main_page == nav::kRawDataPage) rawGrid();
     std::vector<const nav::Item*> here;
     for (const nav::Item& other : nav::items())
         if (other.main_page == item.main_page && placeOf(other) == place) here.push_back(&other);
@@ -125,6 +130,7 @@ Page* TForm1::pageFor(const nav::Item& item) {
     holder->layout()->addWidget(page);
     pages_[place] = page;
     bindPage(page);
+    if (complete_) page->buildHidden();
     enableCalculateButtons(page);
     const nav::Group& group = *nav::findGroup(item.group);
     if (auto* tabs = page->findChild<QTabWidget*>(qs(group.tab_control)); tabs && !group.tab_control.empty())
@@ -140,8 +146,10 @@ void TForm1::paintGroupButtons() {
         if (group.button.empty()) continue;
         auto* button = findChild<QToolButton*>(qs(group.button));
         // 0xFFE8CC in the Windows BGR order marks the current group.
-        button->setStyleSheet(group.fun_num == fun_num_ ? "QToolButton { background: #CCE8FF; }"
-                                                        : "QToolButton { background: #FFFFFF; }");
+        const QString sheet = group.fun_num == fun_num_ ? "QToolButton { background: #CCE8FF; }"
+                                                        : "QToolButton { background: #FFFFFF; }";
+        // A new style sheet restyles the button even when it is the same.
+        if (button->styleSheet() != sheet) button->setStyleSheet(sheet);
     }
 }
 
@@ -171,9 +179,9 @@ void TForm1::updateExampleButtons(const nav::Item& item) {
 
 void TForm1::focusInput(Page* page, bool toFirstCell) {
     if (toFirstCell && mainNotebook_->currentIndex() == nav::kRawDataPage)
-        rawGrid_->setCurrentCell(2, 1);
+        rawGrid()->setCurrentCell(2, 1);
     QWidget* input = page->firstInput();
-    if (!input && mainNotebook_->currentIndex() == nav::kRawDataPage) input = rawGrid_;
+    if (!input && mainNotebook_->currentIndex() == nav::kRawDataPage) input = rawGrid();
     if (input) input->setFocus();
     mainNotebook1Enter();
 }
@@ -189,6 +197,7 @@ void TForm1::tabChanged(const nav::Group& group, Page* page, int tab) {
     subs_[std::string(group.key)] = tab + 1;
     if (current_) updateExampleButtons(*current_);
     page->applySub(tab + 1);
+    enableCalculateButtons(page);
     focusInput(page, false);
 }
 

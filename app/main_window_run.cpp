@@ -13,8 +13,10 @@
 
 namespace velmora {
 
-GridView* TForm1::grid(const QString& name) const {
-    return name.isEmpty() ? nullptr : findChild<GridView*>(name);
+GridView* TForm1::grid(const QString& name) {
+    if (name.isEmpty()) return nullptr;
+    if (name == "SGrid3") return rawGrid();
+    return findChild<GridView*>(name);
 }
 
 void TForm1::runAction(Page* page, const QString& action) {
@@ -55,7 +57,7 @@ void TForm1::applyOutcome(Page* page, const Outcome& outcome) {
         // The R×C table's calculation leaves the cursor on its first count.
         if (view->kind() == GridKind::Table) view->setCurrentCell(1, 1);
     }
-    if (outcome.chooser) rawGrid_->setChooser(*outcome.chooser);
+    if (outcome.chooser) rawGrid()->setChooser(*outcome.chooser);
     for (const std::string& message : outcome.messages)
         showMessage(this, QString::fromStdString(message));
     page->applyEdits(outcome.edits);

@@ -33,7 +33,8 @@ void TForm1::qdmrpz() {
     LoadedSettings loaded = load_settings(settings_dir_);
     settings_ = loaded.settings;
     if (loaded.message) showMessage(this, QString::fromStdString(*loaded.message));
-    rawGrid_->setDataRowCount(settings_.row_num);
+    // A grid not yet built takes the rows when it is.
+    if (rawGrid_) rawGrid_->setDataRowCount(settings_.row_num);
     topPanel_->setVisible(settings_.toolbar);
     applyFont();
     applyPlacement();
@@ -105,7 +106,8 @@ void TForm1::applySettings(const Settings& updated) {
     else
         setWindowState(windowState() & ~Qt::WindowMaximized);
     topPanel_->setVisible(settings_.toolbar);
-    rawGrid_->setDataRowCount(settings_.row_num);
+    // A grid not yet built takes the rows when it is.
+    if (rawGrid_) rawGrid_->setDataRowCount(settings_.row_num);
     applyFont();
 }
 
@@ -122,6 +124,14 @@ void TForm1::showEvent(QShowEvent* event) {
     shown_ = true;
     formResize();
     formShow();
+}
+
+void TForm1::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    // Queued, so that it runs once the whole frame has been painted.
+    if (restQueued_) return;
+    restQueued_ = true;
+    QMetaObject::invokeMethod(this, &TForm1::buildRest, Qt::QueuedConnection);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

@@ -33,6 +33,10 @@ public:
     virtual void applyControlTexts(const std::map<std::string, std::string>& texts);
     // Empty every edit of the page (the "清除" buttons).
     void clearEdits();
+    // Builds what the page left out when it was made because it is hidden
+    // (a tab not shown). The window calls it once its first frame is up, or
+    // at once for a page made after that.
+    virtual void buildHidden() {}
 
 signals:
     // The page asks the window to run an engine action: a calculate button

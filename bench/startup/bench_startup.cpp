@@ -1,9 +1,11 @@
-// Start-up: the main window against a bare QMainWindow, each constructed,
-// shown and its first events processed. Pages are built when first shown,
-// so the ratio of the two times stays near 1 however many analyses the
-// navigator lists (target: at most 1.2). Runs offscreen unless
-// QT_QPA_PLATFORM says otherwise; under Xvfb set DISPLAY and
-// QT_QPA_PLATFORM=xcb to time a real window system.
+// The main window's own share of start-up, in one process: constructed,
+// shown and its first events processed, beside a bare QMainWindow that has
+// nothing to lay out or paint. Qt and the fonts are loaded once for all
+// iterations, so this follows the window's cost from change to change; the
+// start-up target (at most 1.2 times a bare window) is for whole processes
+// and is timed by startup_ratio.sh. Runs offscreen unless QT_QPA_PLATFORM
+// says otherwise; under Xvfb set DISPLAY and QT_QPA_PLATFORM=xcb to time a
+// real window system.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -1,12 +1,14 @@
 #!/bin/sh
-# Times whole processes from start to the window's first painted frame, the
-# program against a bare Qt main window, alternating, and prints the medians
-# and their ratio (target: at most 1.2). Runs under Xvfb unless DISPLAY is set.
+# Times whole processes from start to the window's first frame, the program
+# against a bare Qt main window of the same size built the same way,
+# alternating, and prints the medians of wall time and of CPU time (user +
+# system, as each process reports it) and their ratios (target: at most 1.2).
+# The machine may be busy: the CPU times are the steadier figure. Runs under
+# Xvfb unless DISPLAY is set.
 #   bench/startup/startup_ratio.sh [BUILD_DIR] [RUNS]
 set -e
 build=${1:-build}
 runs=${2:-15}
-program="$build/bench/startup_first_frame"
 if [ -z "$DISPLAY" ]; then
   display=":$((50 + $$ % 40))"
   Xvfb "$display" -screen 0 1600x1000x24 >/dev/null 2>&1 &
@@ -16,24 +18,27 @@ if [ -z "$DISPLAY" ]; then
   export DISPLAY="$display"
 fi
 export QT_QPA_PLATFORM=xcb
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"; [ -z "$xvfb" ] || kill $xvfb' EXIT
 
-millis() {  # one run's wall time in milliseconds
+# One run: appends its wall milliseconds to $2.wall and its CPU to $2.cpu.
+run() {
   start=$(date +%s%N)
-  "$program" "$1" >/dev/null 2>&1
-  echo $(( ($(date +%s%N) - start) / 1000000 ))
+  "$build/bench/$1" 2>/dev/null | sed -n 's/^cpu_ms //p' >>"$tmp/$2.cpu"
+  echo $(( ($(date +%s%N) - start) / 1000000 )) >>"$tmp/$2.wall"
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-millis bare >/dev/null; millis velmora >/dev/null  # warm the file cache
-: >/tmp/startup_bare.$$; : >/tmp/startup_velmora.$$
+run startup_bare_first_frame warm; run startup_first_frame warm  # the file cache
 i=0
 while [ $i -lt "$runs" ]; do
-  millis bare >>/tmp/startup_bare.$$
-  millis velmora >>/tmp/startup_velmora.$$
+  run startup_bare_first_frame bare
+  run startup_first_frame velmora
   i=$((i + 1))
 done
-bare=$(median </tmp/startup_bare.$$)
-velmora=$(median </tmp/startup_velmora.$$)
-rm -f /tmp/startup_bare.$$ /tmp/startup_velmora.$$
-echo "bare QMainWindow: $bare ms  Velmora: $velmora ms  ratio: $(awk "BEGIN { printf \"%.2f\", $velmora / $bare }")"
+for figure in wall cpu; do
+  bare=$(median "$tmp/bare.$figure")
+  velmora=$(median "$tmp/velmora.$figure")
+  echo "$figure: bare QMainWindow $bare ms  Velmora $velmora ms  ratio $(awk "BEGIN { printf \"%.2f\", $velmora / $bare }")"
+done

@@ -35,7 +35,7 @@ QByteArray dataFile() {
 struct Window {
     QTemporaryDir dir;
     velmora::TForm1 form{dir.path()};
-    velmora::DataFileCommands* files = form.findChild<velmora::DataFileCommands*>();
+    velmora::DataFileCommands* files = nullptr;
     QString file = dir.filePath("data.csv");
     Window() {
         QFile out(file);
@@ -44,7 +44,9 @@ struct Window {
         out.close();
         form.resize(1200, 720);
         form.show();
-        QApplication::processEvents();
+        // The grid and its commands come once the first frame is up.
+        while (!form.isComplete()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        files = form.findChild<velmora::DataFileCommands*>();
     }
 };
 

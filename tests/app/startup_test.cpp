@@ -1,11 +1,15 @@
 // Start-up and exit through kf.ini: the reopened group and analysis, the
-// keys written on exit, and a folder where no kf.ini can be made.
+// keys written on exit, a folder where no kf.ini can be made, and what the
+// first frame leaves for later.
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "app/grids/grid_view.h"
 #include "app/pages/page.h"
@@ -13,6 +17,27 @@
 
 using namespace velmora;
 using velmora::test::child;
+
+namespace {
+
+// Parts the first frame of a fresh start does not show: another group's
+// tool button, the raw-data grid, the four-fold table's second layout, the
+// hidden report view and a group's submenu of "统计".
+const char* const kBuiltLater[] = {"dlybtjyToolButton", "SGrid3", "fssgsEdit1", "jg1p", "kfjyMenu"};
+
+QWidget* nextTabStop(QWidget* widget) {
+    do widget = widget->nextInFocusChain();
+    while (!(widget->focusPolicy() & Qt::TabFocus));
+    return widget;
+}
+
+QMenu* menuTitled(TForm1& window, const QString& title) {
+    for (QAction* menu : window.menuBar()->actions())
+        if (menu->text() == title) return menu->menu();
+    return nullptr;
+}
+
+}  // namespace
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -166,6 +191,73 @@ private slots:
         test::writeIni(dir, {"toolbar=0"});
         auto window = test::openWindow(dir);
         QVERIFY(!child<QWidget>(window.get(), "topPanel1")->isVisible());
+    }
+
+    // Start-up does not grow with the analyses: the first frame is built of
+    // what it shows, and the rest comes once it is up.
+    void firstFrameBuildsOnlyWhatItShows() {
+        QTemporaryDir dir;
+        TForm1 window(dir.path());
+        window.show();
+        QVERIFY(window.findChild<QToolButton*>("sgbToolButton"));
+        QVERIFY(window.findChild<QLineEdit*>("sgbgsEdit1"));
+        for (const char* name : kBuiltLater) QVERIFY2(!window.findChild<QWidget*>(name), name);
+        QVERIFY(!window.isComplete());
+
+        QVERIFY(QTest::qWaitFor([&] { return window.isComplete(); }));
+        for (const char* name : kBuiltLater) QVERIFY2(window.findChild<QWidget*>(name), name);
+        QCOMPARE(child<QStackedWidget>(&window, "toolbarNotebook1")->count(), 34);
+    }
+
+    // What is asked for before then is built at once: a raw-data analysis
+    // gets its grid, sized by row_num, a four-fold tab its layout, and the
+    // "编辑" menu its commands.
+    void partsComeWhenAskedForFirst() {
+        QTemporaryDir dir;
+        test::writeIni(dir, {"row_num=20"});
+        TForm1 window(dir.path());
+        window.show();
+        QMenu* edit = menuTitled(window, "编辑");
+        QVERIFY(edit && edit->isEmpty());
+        edit->popup({});
+        QVERIFY(edit->actions().contains(child<QAction>(&window, "aopen_grid3")));
+        edit->hide();
+
+        child<QAction>(&window, "pdybtjy")->trigger();
+        QCOMPARE(child<QStackedWidget>(&window, "mainNotebook1")->currentIndex(), 0);
+        QCOMPARE(child<GridView>(&window, "SGrid3")->gridModel().rowCount(), 22);
+        QVERIFY(window.currentPage()->isVisibleTo(&window));
+
+        child<QAction>(&window, "sgb")->trigger();
+        child<QTabWidget>(&window, "kfPageControl1")->setCurrentIndex(1);
+        QCOMPARE(window.sub("kf"), 2);
+        QVERIFY(child<QLineEdit>(&window, "fssgsEdit1")->isVisibleTo(&window));
+        QVERIFY(!window.isComplete());
+    }
+
+    // Tab goes through the window in the order its parts stand, however late
+    // each was built, and whichever group opened first.
+    void tabKeepsTheWindowsOrder_data() {
+        QTest::addColumn<QStringList>("ini");
+        QTest::newRow("four-fold table first") << QStringList{};
+        QTest::newRow("raw-data page first") << QStringList{"save_fun=1", "fun_num=3", "menu_pos=3"};
+    }
+    void tabKeepsTheWindowsOrder() {
+        QFETCH(QStringList, ini);
+        QTemporaryDir dir;
+        test::writeIni(dir, ini);
+        auto window = test::openWindow(dir);
+        child<QAction>(window.get(), "sgb")->trigger();
+        const std::pair<const char*, const char*> follows[] = {
+            {"zjyButton1", "tjljbtjToolButton"},  // the group buttons, then the first tool page
+            {"sjssltoolbarButton1", "SGrid3"},     // the last tool page, then the grid
+            {"SGrid3", "axzjslButton1"},           // and its chooser
+            {"jg1", "jg1p"},
+            {"qcsgbgsbutton1", "fssgsEdit1"},      // the four-fold layouts in turn
+            {"qcfssgsbutton1", "fslgsEdit1"},
+        };
+        for (const auto& [from, to] : follows)
+            QCOMPARE(nextTabStop(child<QWidget>(window.get(), from))->objectName(), QString(to));
     }
 
     // A folder where kf.ini can be neither read nor made: one message, the

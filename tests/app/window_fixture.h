@@ -39,10 +39,13 @@ inline QString readIni(const QTemporaryDir& dir) {
     return QString::fromUtf8(file.readAll());
 }
 
-// The window, shown so that the start-up group opens.
+// The window as a user meets it: shown, so that the start-up group opens,
+// and whole, as it is once its first frame is up.
 inline std::unique_ptr<TForm1> openWindow(const QTemporaryDir& dir) {
     auto window = std::make_unique<TForm1>(dir.path());
     window->show();
+    QTest::qVerify(QTest::qWaitFor([&] { return window->isComplete(); }), "window->isComplete()",
+                   "the window is whole after its first frame", __FILE__, __LINE__);
     return window;
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/pages/categorical/kf_pages.h"
 #include "app/pages/form_kit.h"
+#include "app/tab_order.h"
 
 namespace velmora::kf {
 
@@ -27,6 +28,8 @@ const struct {
                     {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 0, 10, 11}}}},
 };
 
+// Each tab holds its layout's form once it is built: the shown tab's at once,
+// the others when they are chosen or once the window's first frame is up.
 class FourfoldPage : public Page {
 public:
     explicit FourfoldPage(QWidget* parent) : Page(parent) {
@@ -34,21 +37,44 @@ public:
         tabs_ = new QTabWidget(this);
         tabs_->setObjectName("kfPageControl1");
         for (const auto& tab : kTabs) {
-            QList<QLineEdit*> typed;
-            tabs_->addTab(tableForm(this, tabs_, tab.form, typed), tab.title);
-            firsts_ << typed.front();
+            auto* sheet = new QWidget(tabs_);
+            (new QVBoxLayout(sheet))->setContentsMargins(0, 0, 0, 0);
+            tabs_->addTab(sheet, tab.title);
+            firsts_ << nullptr;
         }
+        buildTab(0);
         column->addWidget(tabs_);
         column->addStretch();
     }
 
     // kf_sub 1, 2, 3 are the three tabs.
     void applySub(int sub) override {
-        if (sub >= 1 && sub <= tabs_->count()) tabs_->setCurrentIndex(sub - 1);
+        if (sub < 1 || sub > tabs_->count()) return;
+        buildTab(sub - 1);
+        tabs_->setCurrentIndex(sub - 1);
+    }
+    void buildHidden() override {
+        for (int tab = 0; tab < tabs_->count(); ++tab) buildTab(tab);
     }
     QWidget* firstInput() const override { return firsts_.value(tabs_->currentIndex()); }
 
 private:
+    void buildTab(int tab) {
+        if (firsts_[tab]) return;
+        QWidget* sheet = tabs_->widget(tab);
+        QList<QLineEdit*> typed;
+        QWidget* form = tableForm(this, sheet, kTabs[tab].form, typed);
+        sheet->layout()->addWidget(form);
+        // The sheet may be showing already (its tab was clicked).
+        form->show();
+        firsts_[tab] = typed.front();
+        // Tab goes through the forms in the tabs' order.
+        QWidget* anchor = nullptr;
+        for (int before = 0; before < tab; ++before)
+            if (firsts_[before]) anchor = lastTabStop(tabs_->widget(before), anchor);
+        if (anchor) tabAfter(anchor, form);
+    }
+
     QTabWidget* tabs_;
     QList<QWidget*> firsts_;
 };
