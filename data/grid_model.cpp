@@ -79,7 +79,8 @@ void GridModel::setCell(int row, int col, std::string_view value) {
     }
     release(column, slot);
     if (value.size() <= sizeof slot.bytes) {
-        std::memcpy(slot.bytes, value.data(), value.size());
+        // An empty view may have no data pointer at all, which memcpy must not get.
+        if (!value.empty()) std::memcpy(slot.bytes, value.data(), value.size());
         slot.size = static_cast<std::uint8_t>(value.size());
         return;
     }
