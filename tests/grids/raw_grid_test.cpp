@@ -9,35 +9,9 @@
 #include "app/grids/grid_table_model.h"
 #include "app/grids/grid_view.h"
 #include "data/chooser.h"
+#include "grid_test_kit.h"
 
 using namespace velmora;
-
-namespace {
-
-std::string cellText(const GridView& view, int row, int col) { return std::string(view.gridModel().cell(row, col)); }
-
-// Selects grid cells (top, left) .. (bottom, right) as a drag from the
-// top-left leaves them: the cursor at the bottom-right corner.
-void selectCells(GridView& view, int top, int left, int bottom, int right) {
-    view.setCurrentCell(top, left);
-    const QModelIndex from = view.model()->index(top - 1, left - 1);
-    const QModelIndex to = view.model()->index(bottom - 1, right - 1);
-    view.selectionModel()->setCurrentIndex(to, QItemSelectionModel::NoUpdate);
-    view.selectionModel()->select(QItemSelection(from, to), QItemSelectionModel::ClearAndSelect);
-}
-
-void typeInto(GridView& view, int row, int col, const QString& text) {
-    view.setCurrentCell(row, col);
-    // The first key opens the editor; the rest go to it.
-    QTest::keyClicks(&view, QString(text).left(1));
-    QTest::keyClicks(QApplication::focusWidget(), QString(text).mid(1));
-    QWidget* editor = QApplication::focusWidget();
-    QVERIFY(editor && editor != &view);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();
-}
-
-}  // namespace
 
 class RawGridTest : public QObject {
     Q_OBJECT

@@ -7,12 +7,11 @@
 #include <QTest>
 
 #include "app/grids/grid_view.h"
+#include "grid_test_kit.h"
 
 using namespace velmora;
 
 namespace {
-
-std::string cellText(const GridView& view, int row, int col) { return std::string(view.gridModel().cell(row, col)); }
 
 QAction* menuItem(GridView& view, const QString& caption) {
     for (QAction* action : view.popupMenu()->actions())

@@ -9,29 +9,11 @@
 
 #include "app/grids/grid_view.h"
 #include "data/chooser.h"
+#include "grid_test_kit.h"
 
 using namespace velmora;
 
 namespace {
-
-void selectCells(GridView& view, int top, int left, int bottom, int right) {
-    view.setCurrentCell(top, left);
-    const QModelIndex from = view.model()->index(top - 1, left - 1);
-    const QModelIndex to = view.model()->index(bottom - 1, right - 1);
-    view.selectionModel()->setCurrentIndex(to, QItemSelectionModel::NoUpdate);
-    view.selectionModel()->select(QItemSelection(from, to), QItemSelectionModel::ClearAndSelect);
-}
-
-void typeInto(GridView& view, int row, int col, const QString& text) {
-    view.setCurrentCell(row, col);
-    QTest::keyClicks(&view, text.left(1));
-    QWidget* editor = QApplication::focusWidget();
-    QVERIFY(editor && editor != &view);
-    QTest::keyClicks(editor, text.mid(1));
-    QTest::keyClick(editor, Qt::Key_Return);
-    // The editor hands its text over once the event loop runs.
-    QCoreApplication::processEvents();
-}
 
 QStringList popupCaptions(GridView& view) {
     QStringList captions;
