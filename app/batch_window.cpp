@@ -14,6 +14,7 @@
 #include "analyses/registry.h"
 #include "app/batch_grid.h"
 #include "app/message_box.h"
+#include "app/pages/form_kit.h"
 
 namespace velmora {
 
@@ -52,6 +53,7 @@ TForm6::TForm6(const Decimals& dec, const QFont& font, QWidget* parent)
         QPushButton* run = button(this, calculation.name, calculation.caption);
         const QString action = calculation.action;
         run->setProperty(kActionProperty, action);
+        paintDisabledSilver(run);
         run->setEnabled(find_action(calculation.action) != nullptr);
         connect(run, &QPushButton::clicked, this, [this, action] { calculate(action); });
         commands->addWidget(run);

@@ -48,9 +48,6 @@ constexpr int kFormsPages = 5;
 constexpr std::string_view kTopButtons[] = {"kfjy",   "tjy",  "zhjy", "sjyb", "fcqxjy", "kklqjy",
                                             "fcfx",   "jbtj", "hgfx", "xgfx", "zjy"};
 
-// Calculate buttons of actions the engine lacks are disabled and drawn silver.
-constexpr const char* kStyleSheet = "QPushButton:disabled { color: #C0C0C0; }";
-
 QWidget* namedWidget(QWidget* parent, const char* name) {
     auto* widget = new QWidget(parent);
     widget->setObjectName(name);
@@ -71,7 +68,10 @@ TForm1::TForm1(const QString& settingsDir, QWidget* parent)
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
-    setStyleSheet(kStyleSheet);
+    resize(1200, 720);
+    // The settings come before the widgets: each widget is then made in the
+    // interface font they name, rather than laid out again when it changes.
+    qdmrpz();
 
     buildActions();
     auto* central = new QWidget(this);
@@ -94,8 +94,6 @@ TForm1::TForm1(const QString& settingsDir, QWidget* parent)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && mainNotebook_->isAncestorOf(now)) mainNotebook1Enter();
     });
-    resize(1200, 720);
-    qdmrpz();
 }
 
 QAction* TForm1::newAction(const QString& name, const QString& caption) {
@@ -216,6 +214,7 @@ QWidget* TForm1::buildTopPanel(QWidget* parent) {
     row->addWidget(buttons, 1);
     // Coloured before the window is first polished, which then styles them once.
     paintGroupButtons();
+    if (!settings_.toolbar) topPanel_->hide();
     return topPanel_;
 }
 
@@ -325,7 +324,7 @@ void TForm1::buildRawDataPage() {
         });
         gridTitleNotebook_->addWidget(used ? pageHolder(gridTitleNotebook_, place) : new QWidget);
     }
-    gridTitleNotebook_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    gridTitleNotebook_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     column->addWidget(gridTitleNotebook_);
 
     rawGrid_ = new GridView(GridKind::RawData, page);

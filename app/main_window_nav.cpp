@@ -145,11 +145,14 @@ void TForm1::paintGroupButtons() {
     for (const nav::Group& group : nav::groups()) {
         if (group.button.empty()) continue;
         auto* button = findChild<QToolButton*>(qs(group.button));
-        // 0xFFE8CC in the Windows BGR order marks the current group.
-        const QString sheet = group.fun_num == fun_num_ ? "QToolButton { background: #CCE8FF; }"
-                                                        : "QToolButton { background: #FFFFFF; }";
-        // A new style sheet restyles the button even when it is the same.
-        if (button->styleSheet() != sheet) button->setStyleSheet(sheet);
+        // 0xFFE8CC in the Windows BGR order marks the current group. A
+        // palette, not a style sheet: a style sheet would keep the window's
+        // font from the button.
+        const QColor colour = group.fun_num == fun_num_ ? QColor(0xCC, 0xE8, 0xFF) : QColor(Qt::white);
+        QPalette colours = button->palette();
+        colours.setColor(QPalette::Button, colour);
+        button->setPalette(colours);
+        button->setAutoFillBackground(true);
     }
 }
 

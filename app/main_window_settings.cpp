@@ -33,13 +33,11 @@ void TForm1::qdmrpz() {
     LoadedSettings loaded = load_settings(settings_dir_);
     settings_ = loaded.settings;
     if (loaded.message) showMessage(this, QString::fromStdString(*loaded.message));
-    // A grid not yet built takes the rows when it is.
-    if (rawGrid_) rawGrid_->setDataRowCount(settings_.row_num);
-    topPanel_->setVisible(settings_.toolbar);
+    // Called before the widgets are made: the tool bar, the raw-data grid and
+    // the result tab are made as the settings say.
     applyFont();
     applyPlacement();
     if (settings_.win_max) setWindowState(windowState() | Qt::WindowMaximized);
-    resultTabs_->setCurrentIndex(0);
 }
 
 void TForm1::applyPlacement() {

@@ -2,7 +2,7 @@
 # Installs what Velmora needs to build, test and run on Debian 12 (as root).
 # poppler-utils is for the tests only: they read the report PDFs back with pdftotext.
 set -e
-packages="g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libgmock-dev
+packages="g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev libgtest-dev libgmock-dev
   libbenchmark-dev fonts-noto-cjk xvfb xauth qt6-translations-l10n qt6-svg-dev
   clang libclang-rt-14-dev poppler-utils"
 missing=""

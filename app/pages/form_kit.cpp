@@ -28,8 +28,18 @@ QLineEdit* resultEdit(QWidget* parent, const QString& name, int fixedWidth) {
     edit->setReadOnly(true);
     // Totals are read, not typed: Tab passes them by.
     edit->setFocusPolicy(Qt::ClickFocus);
-    edit->setStyleSheet("QLineEdit { background: #F0F0F0; }");
+    // A palette, not a style sheet: a style sheet would keep the window's
+    // font from the edit.
+    QPalette colours = edit->palette();
+    colours.setColor(QPalette::Base, QColor(0xF0, 0xF0, 0xF0));
+    edit->setPalette(colours);
     return edit;
+}
+
+void paintDisabledSilver(QPushButton* button) {
+    QPalette colours = button->palette();
+    colours.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0xC0, 0xC0, 0xC0));
+    button->setPalette(colours);
 }
 
 QPushButton* calculateButton(Page* page, QWidget* parent, const QString& name, const QString& action,
@@ -38,6 +48,7 @@ QPushButton* calculateButton(Page* page, QWidget* parent, const QString& name, c
     button->setObjectName(name);
     button->setToolTip(hint);
     button->setProperty(kActionProperty, action);
+    paintDisabledSilver(button);
     button->setAutoDefault(false);
     QObject::connect(button, &QPushButton::clicked, page, requestAction(page, action));
     return button;

@@ -33,6 +33,9 @@ QLineEdit* numberEdit(QWidget* parent, const QString& name, int fixedWidth = 0);
 // A greyed read-only number edit that the calculation writes.
 QLineEdit* resultEdit(QWidget* parent, const QString& name, int fixedWidth = 0);
 
+// A calculate button of an action the engine lacks is disabled and its
+// caption drawn silver.
+void paintDisabledSilver(QPushButton* button);
 // A button bound to an engine action; the window enables it when the engine
 // has the action.
 QPushButton* calculateButton(Page* page, QWidget* parent, const QString& name, const QString& action,

@@ -3,13 +3,16 @@
 #include <QApplication>
 
 #include "app/main_window.h"
+#include "app/startup_warmup.h"
 #include "app/translations.h"
 #include "bench/startup/first_frame.h"
 
 int main(int argc, char* argv[]) {
+    velmora::StartupWarmup warmup;
     QApplication app(argc, argv);
     QApplication::setApplicationName("VelmoraV5.1");
     velmora::installQtTranslations(app);
+    warmup.finish();
     velmora::TForm1 window;
     return velmora::bench::runToFirstFrame(app, window);
 }

@@ -161,8 +161,8 @@ private slots:
         QCOMPARE(child<QTabWidget>(&w, "jgPageControl1")->currentIndex(), group.key == "yzx" ? 1 : 0);
         for (const nav::Group& other : nav::groups()) {
             if (other.button.empty()) continue;
-            const QString sheet = child<QToolButton>(&w, other.button.data())->styleSheet();
-            QVERIFY2(sheet.contains(&other == &group ? "#CCE8FF" : "#FFFFFF"), other.button.data());
+            const QImage drawn = child<QToolButton>(&w, other.button.data())->grab().toImage();
+            QCOMPARE(drawn.pixelColor(2, 2), QColor(&other == &group ? 0xCCE8FF : 0xFFFFFF));
         }
     }
 

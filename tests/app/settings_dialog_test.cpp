@@ -140,9 +140,14 @@ private slots:
             dialog->setChosenFont(chosen);
             save(dialog);
         }));
-        QCOMPARE(window_->font().family(), family);
-        QCOMPARE(window_->font().pointSize(), 15);
-        QVERIFY(window_->font().italic());
+        // The window's widgets are drawn in it, not only the window.
+        for (const QWidget* widget : {static_cast<QWidget*>(window_.get()), child<QWidget>(window_.get(), "kfjyButton1"),
+                                      child<QWidget>(window_.get(), "StatusBar1Panel1")}) {
+            const QFont shown = widget->font();
+            QCOMPARE(shown.family(), family);
+            QCOMPARE(shown.pointSize(), 15);
+            QVERIFY(shown.italic());
+        }
         const QString ini = test::readIni(dir_);
         QVERIFY(ini.contains("font_name=" + family + "\r\n"));
         QVERIFY(ini.contains("font_size=15\r\n") && ini.contains("font_style=fsItalic,\r\n"));

@@ -76,12 +76,17 @@ private slots:
         QCOMPARE(window_->windowTitle(), QString("VelmoraV5.1"));
     }
 
-    // Every label needs a family that has the Chinese glyphs.
+    // Every label needs a family that has the Chinese glyphs; the window's
+    // font is the one its labels, buttons and edits are drawn in.
     void interfaceFontShowsChinese() {
         const QFont font = window_->font();
         QCOMPARE(font.pixelSize(), 13);
         QVERIFY2(QFontDatabase::families().contains(font.family()), qPrintable(font.family()));
         QVERIFY(QFontDatabase::writingSystems(font.family()).contains(QFontDatabase::SimplifiedChinese));
+        for (const char* name : {"kfjyButton1", "StatusBar1Panel1", "jg1", "SGrid3", "jssgbgsbutton1"}) {
+            const QFont shown = child<QWidget>(window_.get(), name)->font();
+            QVERIFY2(shown.family() == font.family() && shown.pixelSize() == 13, name);
+        }
     }
 
     // No widget and no report asks Qt for a family that is not installed,

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "analyses/registry.h"
+#include "app/flow_layout.h"
 #include "app/pages/form_kit.h"
 #include "app/pages/raw/title_pages.h"
 
@@ -35,6 +36,14 @@ QComboBox* comboBox(QWidget* parent, const char* name) {
 
 QHBoxLayout* pageRow(QWidget* page) {
     auto* row = new QHBoxLayout(page);
+    row->setContentsMargins(0, 0, 0, 0);
+    return row;
+}
+
+// The options of the first two pages are the widest rows of the group: on a
+// narrow window they wrap rather than widen the whole left panel.
+FlowLayout* flowRow(QWidget* parent) {
+    auto* row = new FlowLayout(parent, 6);
     row->setContentsMargins(0, 0, 0, 0);
     return row;
 }
@@ -67,21 +76,23 @@ private:
     QWidget* comparisonsPage() {
         auto* page = new QWidget(this);
         auto* row = pageRow(page);
-        row->addWidget(new QLabel("多重比较", page));
-        row->addWidget(checkBox(page, "lsdCheckBox1", "LSD-t"));
-        auto* dunnett = checkBox(page, "dunCheckBox1", "Dunnett-t");
-        row->addWidget(dunnett);
-        row->addWidget(checkBox(page, "snkCheckBox1", "SNK-q"));
-        row->addWidget(checkBox(page, "bonCheckBox1", "Bonferroni"));
-        auto* controlLabel = new QLabel("对照组", page);
+        auto* comparisons = new QWidget(page);
+        FlowLayout* flow = flowRow(comparisons);
+        flow->addWidget(new QLabel("多重比较", comparisons));
+        flow->addWidget(checkBox(comparisons, "lsdCheckBox1", "LSD-t"));
+        auto* dunnett = checkBox(comparisons, "dunCheckBox1", "Dunnett-t");
+        flow->addWidget(dunnett);
+        flow->addWidget(checkBox(comparisons, "snkCheckBox1", "SNK-q"));
+        flow->addWidget(checkBox(comparisons, "bonCheckBox1", "Bonferroni"));
+        auto* controlLabel = new QLabel("对照组", comparisons);
         controlLabel->setObjectName("fcfxLabel1");
-        auto* control = comboBox(page, "fcfxComboBox1");
+        auto* control = comboBox(comparisons, "fcfxComboBox1");
         for (QWidget* widget : {static_cast<QWidget*>(controlLabel), static_cast<QWidget*>(control)}) {
             widget->setEnabled(false);
-            row->addWidget(widget);
+            flow->addWidget(widget);
             connect(dunnett, &QCheckBox::toggled, widget, &QWidget::setEnabled);
         }
-        row->addStretch();
+        row->addWidget(comparisons, 1, Qt::AlignVCenter);
         design_ = new QLabel("One-way", page);
         design_->setObjectName("fcfxLabel2");
         row->addWidget(design_);
@@ -91,7 +102,7 @@ private:
 
     QWidget* repeatedPage() {
         auto* page = new QWidget(this);
-        auto* row = pageRow(page);
+        auto* row = flowRow(page);
         row->addWidget(new QLabel("分类", page));
         auto* groups = comboBox(page, "cfclComboBox1");
         row->addWidget(groups);
@@ -106,7 +117,6 @@ private:
         row->addWidget(lsd);
         row->addWidget(checkBox(page, "cfclbonCheckBox1", "Bonferroni"));
         row->addWidget(new QLabel("不支持不等组设计", page));
-        row->addStretch();
         // Pairwise comparisons of groups need groups: choosing a column offers them.
         connect(groups, &QComboBox::currentIndexChanged, lsd,
                 [lsd](int index) { lsd->setChecked(index > 0); });

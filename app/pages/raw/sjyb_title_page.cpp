@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "app/flow_layout.h"
 #include "app/pages/form_kit.h"
 #include "app/pages/raw/title_pages.h"
 
@@ -19,15 +20,18 @@ class SjybTitlePage : public Page {
 public:
     explicit SjybTitlePage(QWidget* parent) : Page(parent) {
         setObjectName("sjybtitlePage33");
-        auto* row = new QHBoxLayout(this);
+        // On a narrow window the fields wrap, each with its caption, rather
+        // than widen the whole left panel.
+        auto* row = new FlowLayout(this, 6);
         size_ = addEdit(row, "sjybLabel1", "数量", "sjybEdit1");
         first_ = addEdit(row, "sjybLabel2", "", "sjybEdit2");
         second_ = addEdit(row, "sjybLabel3", "", "sjybEdit3");
         decimals_ = addSpin(row, "sjybLabel4", "小数位", "sjybEdit4", 0, 10, 2);
         groups_ = addSpin(row, "sjybLabel5", "组数", "sjybEdit5", 1, 100, 2);
-        row->addSpacing(12);
+        auto* gap = new QWidget(this);
+        gap->setFixedSize(6, 1);
+        row->addWidget(gap);
         row->addWidget(calculateButton(this, this, "scsjybButton1", "jssjyb", "生成均匀分布随机数"));
-        row->addStretch();
         for (QWidget* field : std::initializer_list<QWidget*>{size_, first_, second_, decimals_, groups_})
             field->installEventFilter(this);
         applySub(1);
@@ -45,8 +49,7 @@ public:
         label(first_)->setText(labels.first);
         label(second_)->setText(labels.second);
         twoParameters_ = *labels.second != '\0';
-        label(second_)->setVisible(twoParameters_);
-        second_->setVisible(twoParameters_);
+        second_->parentWidget()->setVisible(twoParameters_);
     }
 
     QWidget* firstInput() const override { return size_; }
@@ -79,7 +82,7 @@ protected:
 private:
     QLabel* label(QWidget* field) const { return labels_.value(field); }
 
-    QLineEdit* addEdit(QHBoxLayout* row, const char* labelName, const QString& caption,
+    QLineEdit* addEdit(FlowLayout* row, const char* labelName, const QString& caption,
                        const char* name) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(name);
@@ -89,7 +92,7 @@ private:
         return edit;
     }
 
-    QSpinBox* addSpin(QHBoxLayout* row, const char* labelName, const QString& caption,
+    QSpinBox* addSpin(FlowLayout* row, const char* labelName, const QString& caption,
                       const char* name, int min, int max, int value) {
         auto* spin = new QSpinBox(this);
         spin->setObjectName(name);
@@ -99,14 +102,19 @@ private:
         return spin;
     }
 
-    void addLabelled(QHBoxLayout* row, const char* labelName, const QString& caption,
+    void addLabelled(FlowLayout* row, const char* labelName, const QString& caption,
                      QWidget* field) {
-        auto* text = new QLabel(caption, this);
+        auto* pair = new QWidget(this);
+        auto* layout = new QHBoxLayout(pair);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* text = new QLabel(caption, pair);
         text->setObjectName(labelName);
         text->setBuddy(field);
         labels_.insert(field, text);
-        row->addWidget(text);
-        row->addWidget(field);
+        field->setParent(pair);
+        layout->addWidget(text);
+        layout->addWidget(field);
+        row->addWidget(pair);
     }
 
     QLineEdit* size_;

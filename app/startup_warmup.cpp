@@ -1,0 +1,38 @@
+#include "app/startup_warmup.h"
+
+#include <dlfcn.h>
+#include <fontconfig/fontconfig.h>
+
+#include <QLibraryInfo>
+#include <filesystem>
+#include <system_error>
+
+namespace velmora {
+namespace {
+
+// Loads every plugin of the folders whose plugins Qt loads for the first
+// icon. Qt opens them again by the same path later, which then costs
+// nothing; the handles are kept, as Qt keeps its plugins loaded.
+void loadPlugins(const std::filesystem::path& plugins) {
+    for (const char* folder : {"imageformats", "iconengines"}) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(plugins / folder, error))
+            if (entry.path().extension() == ".so") dlopen(entry.path().c_str(), RTLD_NOW | RTLD_LOCAL);
+    }
+}
+
+}  // namespace
+
+StartupWarmup::StartupWarmup()
+    : thread_([plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString()] {
+          FcInit();
+          loadPlugins(plugins);
+      }) {}
+
+StartupWarmup::~StartupWarmup() { finish(); }
+
+void StartupWarmup::finish() {
+    if (thread_.joinable()) thread_.join();
+}
+
+}  // namespace velmora
