@@ -22,6 +22,7 @@ void useChineseApplicationFont() {
     if (family.isEmpty()) return;
     QFont font = QApplication::font();
     font.setFamily(family);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     QApplication::setFont(font);
 }
 

@@ -14,7 +14,9 @@ QString installedFamily(const QString& configured);
 // Makes the application font a family that is installed and has the Chinese
 // glyphs, before any widget is built: a label laid out in a missing family
 // sends Qt through every installed font, with a warning for each that lacks
-// the script.
+// the script. Chinese, Latin and digits need no OpenType shaping, which the
+// font then skips: a few milliseconds at start and in every long report, for
+// Latin text without kerning.
 void useChineseApplicationFont();
 
 }  // namespace velmora
