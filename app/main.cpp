@@ -9,7 +9,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("VelmoraV5.1");
     velmora::installQtTranslations(app);
-    warmup.finish();
+    warmup.applicationMade();
     velmora::TForm1 window;
     window.show();
     return app.exec();

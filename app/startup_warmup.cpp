@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 
+#include <QCoreApplication>
+#include <QDBusConnection>
 #include <QLibraryInfo>
 #include <filesystem>
 #include <system_error>
@@ -24,15 +26,24 @@ void loadPlugins(const std::filesystem::path& plugins) {
 }  // namespace
 
 StartupWarmup::StartupWarmup()
-    : thread_([plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString()] {
+    : early_([plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString()] {
           FcInit();
           loadPlugins(plugins);
       }) {}
 
 StartupWarmup::~StartupWarmup() { finish(); }
 
+void StartupWarmup::applicationMade() {
+    if (early_.joinable()) early_.join();
+    // Qt keeps the connection (or its failure) for the process: the main
+    // thread's first use then finds it made or waits for the rest.
+    bus_ = std::thread([] { QDBusConnection::sessionBus(); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [this] { finish(); });
+}
+
 void StartupWarmup::finish() {
-    if (thread_.joinable()) thread_.join();
+    if (early_.joinable()) early_.join();
+    if (bus_.joinable()) bus_.join();
 }
 
 }  // namespace velmora

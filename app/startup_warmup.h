@@ -1,10 +1,14 @@
 #pragma once
-// Work the first frame waits for that needs no Qt object: fontconfig's
-// configuration and font cache (read at the first font lookup; about a
-// tenth of the start) and the image and icon plugins (loaded by the first
-// icon a tool bar or tab bar makes). It runs on a thread of its own while
-// QApplication connects to the display, which mostly waits.
-#include <string>
+// Work the first frame waits for, done on threads while the main thread is
+// busy or waiting elsewhere:
+// - before the QApplication exists, while it connects to the display (which
+//   mostly waits): fontconfig's configuration and font cache (read at the
+//   first font lookup; about a tenth of the start) and the image and icon
+//   plugins (loaded by the first icon a tool bar or tab bar makes);
+// - once it exists, while the window's widgets are made: the connection to
+//   the session bus, which the first button caption waits for (Qt asks the
+//   accessibility bus whether anyone listens; without a session bus, Qt first
+//   tries to start one).
 #include <thread>
 
 namespace velmora {
@@ -18,12 +22,17 @@ public:
     StartupWarmup(const StartupWarmup&) = delete;
     StartupWarmup& operator=(const StartupWarmup&) = delete;
 
-    // Waits for the thread; called before the first widget is made, so
-    // that fontconfig is not set up twice at once.
-    void finish();
+    // Called once the QApplication exists and before the first widget is
+    // made: waits for the first part, so that fontconfig is not set up twice
+    // at once, and starts the second, which is waited for when the
+    // application quits.
+    void applicationMade();
 
 private:
-    std::thread thread_;
+    void finish();
+
+    std::thread early_;
+    std::thread bus_;
 };
 
 }  // namespace velmora

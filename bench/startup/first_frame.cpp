@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("VelmoraV5.1");
     velmora::installQtTranslations(app);
-    warmup.finish();
+    warmup.applicationMade();
     velmora::TForm1 window;
     return velmora::bench::runToFirstFrame(app, window);
 }
