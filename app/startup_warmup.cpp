@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "analyses/registry.h"
+
 namespace velmora {
 namespace {
 
@@ -29,6 +31,7 @@ StartupWarmup::StartupWarmup()
     : early_([plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString()] {
           FcInit();
           loadPlugins(plugins);
+          all_examples();
       }) {}
 
 StartupWarmup::~StartupWarmup() { finish(); }

@@ -3,8 +3,9 @@
 // busy or waiting elsewhere:
 // - before the QApplication exists, while it connects to the display (which
 //   mostly waits): fontconfig's configuration and font cache (read at the
-//   first font lookup; about a tenth of the start) and the image and icon
-//   plugins (loaded by the first icon a tool bar or tab bar makes);
+//   first font lookup; about a tenth of the start), the image and icon
+//   plugins (loaded by the first icon a tool bar or tab bar makes) and the
+//   analyses' examples (looked up by the first page's example buttons);
 // - once it exists, while the window's widgets are made: the connection to
 //   the session bus, which the first button caption waits for (Qt asks the
 //   accessibility bus whether anyone listens; without a session bus, Qt first
