@@ -10,9 +10,9 @@
 int main(int argc, char* argv[]) {
     velmora::StartupWarmup warmup;
     QApplication app(argc, argv);
+    warmup.applicationMade();
     QApplication::setApplicationName("VelmoraV5.1");
     velmora::installQtTranslations(app);
-    warmup.applicationMade();
     velmora::TForm1 window;
     return velmora::bench::runToFirstFrame(app, window);
 }
