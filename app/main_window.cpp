@@ -74,6 +74,9 @@ TForm1::TForm1(const QString& settingsDir, QWidget* parent)
     qdmrpz();
 
     buildActions();
+    // Before the first caption of a button, which waits for the session bus
+    // (StartupWarmup): the menus do not.
+    buildMenus();
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -89,7 +92,6 @@ TForm1::TForm1(const QString& settingsDir, QWidget* parent)
     connect(splitter_, &QSplitter::splitterMoved, this, &TForm1::updateCollapseArrow);
     layout->addWidget(splitter_, 1);
     setCentralWidget(central);
-    buildMenus();
     buildStatusBar();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && mainNotebook_->isAncestorOf(now)) mainNotebook1Enter();

@@ -13,13 +13,19 @@ if [ -z "$DISPLAY" ]; then
   display=":$((50 + $$ % 40))"
   Xvfb "$display" -screen 0 1600x1000x24 >/dev/null 2>&1 &
   xvfb=$!
-  trap 'kill $xvfb' EXIT
   sleep 1
   export DISPLAY="$display"
 fi
 export QT_QPA_PLATFORM=xcb
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"; [ -z "$xvfb" ] || kill $xvfb' EXIT
+cleanup() {
+  rm -rf "$tmp"
+  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+# A signal (a closed pipe, Ctrl+C) ends the script through its exit trap, so
+# no X server is left running to slow the next measurement.
+trap 'exit 1' HUP INT PIPE TERM
 
 # One run: appends its wall milliseconds to $2.wall and its CPU to $2.cpu.
 run() {
