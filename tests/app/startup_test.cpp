@@ -186,6 +186,17 @@ private slots:
         QCOMPARE(child<GridView>(window.get(), "SGrid3")->gridModel().rowCount(), 22);
     }
 
+    // The saved interface font reaches the widgets, not only the window.
+    void savedFontReachesTheWidgets() {
+        QTemporaryDir dir;
+        test::writeIni(dir, {"font_size=12", "font_style=fsBold,"});
+        auto window = test::openWindow(dir);
+        for (const char* name : {"kfjyButton1", "StatusBar1Panel0", "jg1"}) {
+            const QFont font = child<QWidget>(window.get(), name)->font();
+            QVERIFY2(font.pointSize() == 12 && font.bold(), name);
+        }
+    }
+
     void toolbarHidden() {
         QTemporaryDir dir;
         test::writeIni(dir, {"toolbar=0"});
