@@ -33,8 +33,9 @@ void TForm1::qdmrpz() {
     LoadedSettings loaded = load_settings(settings_dir_);
     settings_ = loaded.settings;
     if (loaded.message) showMessage(this, QString::fromStdString(*loaded.message));
-    // Called before the widgets are made: the tool bar, the raw-data grid and
-    // the result tab are made as the settings say.
+    // Called before the widgets are made: the tool bar and the raw-data grid
+    // read the settings when they are made, and the result tab, made first,
+    // is the one selected.
     applyFont();
     applyPlacement();
     if (settings_.win_max) setWindowState(windowState() | Qt::WindowMaximized);
