@@ -17,6 +17,7 @@
 #include "app/batch_grid.h"
 #include "app/batch_window.h"
 #include "app/grids/grid_cell_delegate.h"
+#include "tests/grids/grid_test_kit.h"
 #include "window_fixture.h"
 
 using namespace velmora;
@@ -29,18 +30,6 @@ namespace {
 const QString kTables = "25\t3\r\n24\t6\r\n48\t24\r\n20\r\n";
 
 std::string cellText(const BatchGridView& grid, int row, int col) { return std::string(grid.gridModel().cell(row, col)); }
-
-void typeInto(BatchGridView& grid, int row, int col, const QString& text) {
-    grid.setFocus();
-    grid.setCurrentCell(row, col);
-    QTest::keyClicks(&grid, text.left(1));
-    QWidget* editor = QApplication::focusWidget();
-    QVERIFY(editor && editor != &grid);
-    QTest::keyClicks(editor, text.mid(1));
-    QTest::keyClick(editor, Qt::Key_Return);
-    // The editor hands its text over once the event loop runs.
-    QCoreApplication::processEvents();
-}
 
 void selectCells(BatchGridView& grid, int top, int left, int bottom, int right) {
     grid.setCurrentCell(top, left);

@@ -1,5 +1,5 @@
 #pragma once
-// What the grid tests do to a GridView as a user would: read a cell, drag a
+// What the grid tests do to a grid as a user would: read a cell, drag a
 // selection, type into a cell.
 #include <QApplication>
 #include <QTest>
@@ -24,7 +24,10 @@ inline void selectCells(GridView& view, int top, int left, int bottom, int right
 }
 
 // The first key opens the cell's editor, the rest go to it, Enter ends it.
-inline void typeInto(GridView& view, int row, int col, const QString& text) {
+// Any grid with setCurrentCell: the main grids and the batch window's.
+template <class View>
+void typeInto(View& view, int row, int col, const QString& text) {
+    view.setFocus();
     view.setCurrentCell(row, col);
     QTest::keyClicks(&view, text.left(1));
     QWidget* editor = QApplication::focusWidget();
