@@ -10,7 +10,9 @@
 #include "settings/placement.h"
 
 int main(int argc, char* argv[]) {
+    velmora::bench::StartSteps steps;
     QApplication app(argc, argv);
+    steps.mark();
     QMainWindow window;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         velmora::Screen info;
@@ -22,5 +24,6 @@ int main(int argc, char* argv[]) {
         const velmora::WindowPlacement placement = velmora::default_placement(info);
         window.setGeometry(placement.left, placement.top, placement.width, placement.height);
     }
-    return velmora::bench::runToFirstFrame(app, window);
+    steps.mark();
+    return velmora::bench::runToFirstFrame(app, window, steps);
 }

@@ -8,11 +8,14 @@
 #include "bench/startup/first_frame.h"
 
 int main(int argc, char* argv[]) {
+    velmora::bench::StartSteps steps;
     velmora::StartupWarmup warmup;
     QApplication app(argc, argv);
+    steps.mark();
     warmup.applicationMade();
     QApplication::setApplicationName("VelmoraV5.1");
     velmora::installQtTranslations(app);
     velmora::TForm1 window;
-    return velmora::bench::runToFirstFrame(app, window);
+    steps.mark();
+    return velmora::bench::runToFirstFrame(app, window, steps);
 }
