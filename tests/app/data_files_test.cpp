@@ -9,13 +9,11 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QUrl>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "app/data_file_commands.h"
 #include "app/grids/grid_view.h"
 #include "data/chooser.h"
+#include "tests/settings/file_size_limit.h"
 #include "window_fixture.h"
 
 using namespace velmora;
@@ -36,22 +34,6 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-// Runs `action` with files limited to `bytes`, so that a write fails midway
-// (the limit binds root too, where folder permissions would not).
-template <class Action>
-auto withFileSizeLimit(rlim_t bytes, Action action) {
-    rlimit old_limit{};
-    getrlimit(RLIMIT_FSIZE, &old_limit);
-    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old_limit;
-    small.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const auto result = action();
-    setrlimit(RLIMIT_FSIZE, &old_limit);
-    std::signal(SIGXFSZ, old_handler);
-    return result;
 }
 
 QStringList column(const GridView& grid, int col, int rows) {
@@ -176,7 +158,7 @@ private slots:
         for (int r = 2; r < 100; ++r) grid_->gridModel().setCell(r, 1, "12345.678");
         grid_->reloadGrid();
         test::Messages messages;
-        QVERIFY(!withFileSizeLimit(100, [&] { return files_->saveFile(path); }));
+        QVERIFY(!velmora::testing::with_file_size_limit(100, [&] { return files_->saveFile(path); }));
         QCOMPARE(messages.texts, QStringList{"无法写入文件“kept.csv”，文件没有改动。"});
         QCOMPARE(readAll(path), QByteArray("old,file\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.csv"});

@@ -1,14 +1,13 @@
 #pragma once
 // A fresh folder per test, removed afterwards.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "tests/settings/file_size_limit.h"
 
 namespace velmora::testing {
 
@@ -33,22 +32,6 @@ public:
 private:
     std::filesystem::path path_;
 };
-
-// Runs `action` with files limited to `bytes`, so that a write fails midway
-// (the limit binds root too, where folder permissions would not).
-template <class Action>
-auto with_file_size_limit(rlim_t bytes, Action action) {
-    rlimit old_limit{};
-    getrlimit(RLIMIT_FSIZE, &old_limit);
-    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old_limit;
-    small.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const auto result = action();
-    setrlimit(RLIMIT_FSIZE, &old_limit);
-    std::signal(SIGXFSZ, old_handler);
-    return result;
-}
 
 inline void write_file(const std::filesystem::path& path, const std::string& content) {
     std::ofstream(path, std::ios::binary) << content;
