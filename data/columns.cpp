@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "data/chooser.h"
+#include "data/complete_rows.h"
 #include "numeric/rounding.h"
 
 namespace velmora {
@@ -166,6 +167,26 @@ Tcalcarr calcarr1(const GridModel& grid, const NumericColumns& table) {
         result.columns.push_back(std::move(s));
     }
     return result;
+}
+
+int incomplete_rows(const GridModel& grid, const std::vector<int>& columns) {
+    if (columns.empty()) return 0;
+    int shortest = INT_MAX, longest = 0;
+    for (int c : columns) {
+        shortest = std::min(shortest, grid.lastFilledRow(c));
+        longest = std::max(longest, grid.lastFilledRow(c));
+    }
+    int left_out = 0;
+    for (int r = 2; r <= longest; ++r) {
+        bool filled = false, complete = r <= shortest;
+        for (int c : columns) {
+            const std::string_view text = grid.cell(r, c);
+            filled = filled || !text.empty();
+            complete = complete && number(text).has_value();
+        }
+        if (filled && !complete) ++left_out;
+    }
+    return left_out;
 }
 
 std::optional<std::string> checkcheck(const GridModel& grid, const ColumnChooser& chooser) {

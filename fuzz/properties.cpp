@@ -76,9 +76,11 @@ void require_well_formed_report(std::string_view html) {
             require(end != std::string_view::npos && end - i <= 10, "a bare '&' in the report", html.substr(i, 40));
             continue;
         }
-        // HTML reads a '<' that no letter, '/' or '!' follows, and any '>' outside
-        // a tag, as text: the significance wording "P<0.05" and "P>0.05" stands so.
-        if (html[i] != '<' || !starts_markup(html.substr(i + 1))) continue;
+        // A '>' outside a tag is text ("P>0.05"), but a '<' is not: the view
+        // takes "P<0.05" for the start of a tag and shows only "P", so the
+        // program's own wording writes "&lt;" as user text does.
+        if (html[i] != '<') continue;
+        require(starts_markup(html.substr(i + 1)), "a '<' that opens no tag", html.substr(i, 40));
         if (html.substr(i, 4) == "<!--") {
             const std::size_t end = html.find("-->", i);
             require(end != std::string_view::npos, "an unclosed comment", html.substr(i, 40));

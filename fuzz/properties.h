@@ -19,8 +19,8 @@ bool names_a_non_number(std::string_view text);
 
 // The report's tags are all ones the report pieces write, opened and closed
 // in order (the written ending's "</tr>" and "</table>" may close nothing);
-// every '<' that opens markup, and every '&', is a tag or an entity, so user
-// text arrived escaped.
+// every '<' opens one of them and every '&' is an entity, so user text and
+// the program's own wording ("P&lt;0.05") arrived escaped.
 void require_well_formed_report(std::string_view html);
 
 // The text copy of a report holds no markup.

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "numeric/rounding.h"
+#include "report/cell_text.h"
 #include "report/html.h"
 
 namespace velmora::report {
@@ -9,18 +10,18 @@ namespace velmora::report {
 std::string span_row(std::string_view label, std::string_view value, int columns) {
     if (columns <= 2) return row(label, value);
     std::string tr = "<tr><td>";
-    tr += label;
+    tr += cell_text(label);
     tr += "</td><td colspan=\"" + std::to_string(columns - 1) + "\">";
-    tr += value;
+    tr += cell_text(value);
     tr += "</td></tr>";
     return tr;
 }
 
 std::string spanned_row(std::string_view label, const std::vector<std::string>& cells, int span) {
     std::string tr = "<tr><td>";
-    tr += label;
+    tr += cell_text(label);
     const std::string open = "</td><td colspan=\"" + std::to_string(span) + "\">";
-    for (const std::string& cell : cells) tr += open + cell;
+    for (const std::string& cell : cells) tr += open + cell_text(cell);
     tr += "</td></tr>";
     return tr;
 }

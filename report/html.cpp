@@ -1,3 +1,4 @@
+#include "report/cell_text.h"
 #include "report/html.h"
 
 namespace velmora::report {
@@ -6,7 +7,7 @@ namespace {
 
 std::string cell(std::string_view text) {
     std::string td = "<td>";
-    td += text;
+    td += cell_text(text);
     td += "</td>";
     return td;
 }
@@ -29,7 +30,7 @@ std::string htmlhead(const Style& style) {
 
 std::string title_row(std::string_view title, int columns) {
     std::string tr = "<tr><td colspan=\"" + std::to_string(columns) + "\">";
-    tr += title;
+    tr += cell_text(title);
     tr += "</td></tr>";
     return tr;
 }
@@ -49,7 +50,7 @@ std::string row(const std::vector<std::string>& cells) {
 
 std::string rowspan_row(std::string_view first, int rows, const std::vector<std::string>& cells) {
     std::string tr = "<tr><td rowspan=\"" + std::to_string(rows) + "\">";
-    tr += first;
+    tr += cell_text(first);
     tr += "</td>";
     for (const std::string& text : cells) tr += cell(text);
     tr += "</tr>";

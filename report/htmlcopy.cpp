@@ -35,7 +35,9 @@ std::vector<Replacement> copy_replacements() {
         {"<tr><td colspan=\"2\" rowspan=\"2\">", ""},
         {"<tr><td rowspan=\"4\">", ""},
         {"<tr><td rowspan=\"5\">", ""},
-        {"</td><td rowspan=\"2\">", ""},
+        // Written as nothing, this glued the last head of a paired table to
+        // its "合计": every cell boundary is a tab.
+        {"</td><td rowspan=\"2\">", "\t"},
     };
     for (int k = 1; k <= 26; ++k)
         table.emplace_back("<tr><td colspan=\"" + std::to_string(k) + "\">", "\t");
@@ -89,21 +91,56 @@ bool starts_tag(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '/' || c == '!';
 }
 
+// The tag's name, lower case, with its '/' when it closes.
+std::string tag_name(std::string_view tag) {
+    std::string name;
+    for (std::size_t i = 1; i < tag.size(); ++i) {
+        const char c = tag[i];
+        if (c == ' ' || c == '>' || c == '\t' || c == '\r' || c == '\n') break;
+        name += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return name;
+}
+
 // Markup the table does not name (the table openings with a width style,
 // "<font style=\"color:red;\">", the closing "</tr>" of a report) would
-// otherwise land in the user's text as written.
+// otherwise land in the user's text as written. Cells the table does not
+// name (a colspan past 26, a rowspan other than the listed ones) still keep
+// the text's layout: a boundary between two cells is a tab, a row's first
+// cell spanning several columns opens with one as a title row does, a row
+// ends with a line break, and a table never starts on the line of the text
+// before it.
 std::string without_remaining_tags(std::string_view text) {
     std::string out;
     out.reserve(text.size());
+    bool cell_closed = false;  // a "</td>" with nothing after it yet
+    bool row_opened = false;   // a "<tr>" with nothing after it yet
     std::size_t i = 0;
     while (i < text.size()) {
         if (text[i] == '<' && i + 1 < text.size() && starts_tag(text[i + 1])) {
             const std::size_t close = text.find('>', i);
             if (close != std::string_view::npos) {
+                const std::string_view tag = text.substr(i, close + 1 - i);
+                const std::string name = tag_name(tag);
+                if (name == "td") {
+                    const bool spans = tag.find("colspan") != std::string_view::npos;
+                    if (cell_closed || (row_opened && spans)) out += '\t';
+                    cell_closed = row_opened = false;
+                } else if (name == "/td") {
+                    cell_closed = true;
+                } else if (name == "/tr") {
+                    if (cell_closed) out += "\r\n";
+                    cell_closed = false;
+                } else if (name == "tr") {
+                    row_opened = true;
+                } else if (name == "table") {
+                    if (!out.empty() && out.back() != '\n') out += "\r\n";
+                }
                 i = close + 1;
                 continue;
             }
         }
+        cell_closed = row_opened = false;
         out += text[i++];
     }
     return out;

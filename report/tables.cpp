@@ -1,3 +1,4 @@
+#include "report/cell_text.h"
 #include "report/html.h"
 
 namespace velmora::report {
@@ -22,15 +23,15 @@ std::string paired_note_table(std::string_view row_variable, std::string_view co
     const std::string span = std::to_string(levels.size());
     std::string table = table_open_99;
     table += "<tr><td colspan=\"2\" rowspan=\"2\">";
-    table += row_variable;
+    table += cell_text(row_variable);
     table += "</td><td colspan=\"" + span + "\">";
-    table += column_variable;
+    table += cell_text(column_variable);
     table += "</td><td rowspan=\"2\">合计</td></tr>";
     table += row(levels);
     for (const auto& cells : rows) {
-        table += "<tr><td colspan=\"2\">" + cells.front() + "</td>";
+        table += "<tr><td colspan=\"2\">" + cell_text(cells.front()) + "</td>";
         for (auto cell = cells.begin() + 1; cell != cells.end(); ++cell)
-            table += "<td>" + *cell + "</td>";
+            table += "<td>" + cell_text(*cell) + "</td>";
         table += "</tr>";
     }
     return table + "</table></tr>";

@@ -107,6 +107,9 @@ CrossTableRead read_cross_table(const ActionInput& input) {
     if (!columns) return {std::nullopt, cleared_silently()};
     if (columns->columns.size() != static_cast<std::size_t>(columns->n))
         return {std::nullopt, stop("行数不等于列数，请使用R×R列联表数据。")};
+    for (const auto& column : columns->columns)
+        for (const double count : column.values)
+            if (auto problem = count_problem(count)) return {std::nullopt, stop(std::move(*problem))};
     if (!equal_lengths(columns->columns)) {
         CrossTable table;
         table.k = columns->columns.size();

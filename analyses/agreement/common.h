@@ -84,8 +84,9 @@ struct CrossTable {
 
     long double p(std::size_t i, std::size_t j) const { return proportions[i * k + j]; }
 };
-// The table, or the outcome that ends the action: nothing to read, or the
-// message for a selection that is not square.
+// The table, or the outcome that ends the action: nothing to read, the
+// message for a selection that is not square, or the refusal of a value that
+// cannot be a count (negative, or beyond the counts the margins keep exact).
 struct CrossTableRead {
     std::optional<CrossTable> table;
     Outcome end;

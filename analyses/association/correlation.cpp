@@ -9,6 +9,7 @@
 
 #include "analyses/common/report_blocks.h"
 #include "data/chooser.h"
+#include "data/complete_rows.h"
 #include "numeric/distributions.h"
 #include "numeric/rounding.h"
 
@@ -121,6 +122,7 @@ std::variant<TwoVariables, Outcome> two_variables(const ActionInput& input) {
     data.y_name = data.summary.columns[1].name;
     data.summary.columns[0].name = axis_name("X", *grid, x);
     data.summary.columns[1].name = axis_name("Y", *grid, y);
+    data.left_out = incomplete_rows(*grid, {x, y});
     data.x = std::move(pairs.columns[0].values);
     data.y = std::move(pairs.columns[1].values);
     return data;
@@ -174,6 +176,7 @@ Outcome correlation_report(const TwoVariables& data, std::string_view title, lon
     const PValue p = correlation_p(rounded_r, n, dec, undefined_reason);
     report::Table table(3);
     descriptive_block(table, data.summary, dec);
+    left_out_rows_note(table, data.left_out);
     table.title(title)
         .row("相关系数r", report::fixed(dec.test_dec, rounded_r, undefined_reason))
         .title("相关系数的显著性检验")

@@ -26,7 +26,8 @@ int named_column(const Inputs& in, std::string_view combo);
 
 // The values of `columns` (grid column numbers) in the grid rows where every
 // one of them holds a number, so that the i-th values belong to one row; a
-// row with a blank or text in any of them is left out.
+// row with a blank or text in any of them is left out, and the report says
+// how many were (left_out_rows_note).
 NumericColumns complete_rows(const GridModel& grid, const std::vector<int>& columns);
 
 // The two variables of Pearson, Spearman and Kendall, checked, or the
@@ -35,6 +36,7 @@ struct TwoVariables {
     std::vector<double> x, y;
     Tcalcarr summary;  // of the paired values, named "X:…" and "Y:…"
     std::string x_name, y_name;  // the columns' own names, for the chart's axes
+    int left_out = 0;            // rows with one of X, Y blank or not a number
 };
 std::variant<TwoVariables, Outcome> two_variables(const ActionInput& input);
 

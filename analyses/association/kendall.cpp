@@ -116,6 +116,7 @@ Outcome kendall(const ActionInput& input) {
 
     report::Table table(3);
     descriptive_block(table, data.summary, dec);
+    left_out_rows_note(table, data.left_out);
     table.title("Kendall相关分析")
         .row("相关系数r", report::fixed(dec.test_dec, tau, reason))
         .title("相关系数的显著性检验")

@@ -12,7 +12,9 @@
 #include "analyses/charts/figures.h"
 #include "analyses/association/association.h"
 #include "analyses/association/common.h"
+#include "analyses/association/correlation.h"
 #include "analyses/common/report_blocks.h"
+#include "data/complete_rows.h"
 #include "numeric/distributions.h"
 #include "numeric/linalg.h"
 #include "numeric/rounding.h"
@@ -133,11 +135,15 @@ report::Figure residual_figure(const NumericColumns& table, const Fit& fit, cons
 Outcome multiple_regression(const ActionInput& input) {
     const auto raw = raw_columns(input, ReadMode::PerColumn);
     if (!raw) return cleared_silently();
-    const NumericColumns& table = raw->table;
-    if (table.columns.size() < 2) return stop("请选择两个以上计算列");
-    for (const NumericColumn& column : table.columns)
-        if (static_cast<int>(column.values.size()) != table.n) return stop("各列行数不相等");
-    const Tcalcarr& summary = raw->summary;
+    if (raw->table.columns.size() < 2) return stop("请选择两个以上计算列");
+    // The variables pair by grid row: rows where one of them is blank or
+    // not a number are left out, and the report says how many.
+    const GridModel& grid = *input.grid("SGrid3");
+    std::vector<int> columns;
+    for (const NumericColumn& column : raw->table.columns) columns.push_back(column.column);
+    const NumericColumns table = complete_rows(grid, columns);
+    if (table.n < 2) return too_few_values_cleared(ReadMode::CompleteRows);
+    const Tcalcarr summary = calcarr1(grid, table);
 
     const int k = static_cast<int>(table.columns.size());
     const int p = k - 1, df = table.n - k;
@@ -156,6 +162,7 @@ Outcome multiple_regression(const ActionInput& input) {
 
     report::Table report_table(k + 1);
     regression_descriptives(report_table, named_variables(summary), dec);
+    left_out_rows_note(report_table, incomplete_rows(grid, columns));
     report_table.title("多元线性回归分析")
         .title(equation(*fit, dec))
         .title("F检验")

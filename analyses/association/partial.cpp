@@ -9,8 +9,10 @@
 #include "analyses/association/association.h"
 #include "analyses/association/correlation.h"
 #include "analyses/common/report_blocks.h"
+#include "data/complete_rows.h"
 #include "numeric/distributions.h"
 #include "numeric/rounding.h"
+#include "report/levels.h"
 
 namespace velmora::association {
 
@@ -72,8 +74,9 @@ long double t_p(int df, long double t) {
 std::vector<std::string> zero_order_cells(long double r, int n, const Decimals& dec) {
     const long double rounded = RoundFloat(dec.test_dec, r);
     const std::string r_text = RoundFloatStr(dec.test_dec, rounded);
-    if (std::fabs(rounded) == 1) return {r_text, "0", "."};
     const int df = n - 2;
+    if (df < 1) return {r_text, count_text(df), report::undefined(report::kNoDegreesOfFreedom)};
+    if (std::fabs(rounded) == 1) return {r_text, "0", "."};
     const long double p = t_p(df, rounded / std::sqrt((1 - rounded * rounded) / df));
     return {r_text, count_text(df), report::p_text(dec.p_dec, p)};
 }
@@ -88,7 +91,8 @@ std::string zero_order_table(const Matrix& r, const std::vector<std::string>& na
     for (std::size_t i = 0; i < names.size(); ++i) {
         std::vector<std::string> cells;
         for (std::size_t j = 0; j < names.size(); ++j) {
-            const auto three = zero_order_cells(r[i][j], n, dec);
+            const auto three = i == j ? std::vector<std::string>{RoundFloatStr(dec.test_dec, 1), "0", "."}
+                                      : zero_order_cells(r[i][j], n, dec);
             cells.insert(cells.end(), three.begin(), three.end());
         }
         table.cells(names[i], cells);
@@ -102,6 +106,10 @@ std::vector<std::string> partial_cells(long double r_p, int controls, int n, con
     const int df = n - 2 - controls;
     const long double rounded = RoundFloat(dec.test_dec, r_p);
     const std::string_view reason = "控制变量与X或Y完全相关";
+    // With no degrees of freedom left the coefficient is ±1 whatever the
+    // data: nothing is tested, so the P is no P at all, never 0.
+    if (df < 1) return {report::fixed(dec.test_dec, rounded, reason), count_text(df),
+                        report::undefined(report::kNoDegreesOfFreedom)};
     if (std::fabs(rounded) == 1) return {typed_text(rounded), count_text(df), "0"};
     const long double r_t = controls == 1 ? rounded : r_p;
     const long double p = t_p(df, r_t * std::sqrt(df / (1 - r_t * r_t)));
@@ -153,6 +161,7 @@ Outcome partial_correlation(const ActionInput& input) {
     const Matrix r = zero_order(pairs);
     report::Table descriptives(static_cast<int>(names.size()) + 1);
     descriptive_block(descriptives, summary, input.dec);
+    left_out_rows_note(descriptives, incomplete_rows(grid, named.columns));
     report::Document doc(input.style);
     doc << descriptives.closed(1) << zero_order_table(r, names, pairs.n, input.dec)
         << partial_table(partial_coefficient(r), names, pairs.n, input.dec);

@@ -9,8 +9,11 @@
 #include "analyses/charts/figures.h"
 #include "analyses/association/association.h"
 #include "analyses/association/common.h"
+#include "analyses/association/correlation.h"
 #include "analyses/common/inputs.h"
+#include "analyses/common/raw_data.h"
 #include "analyses/common/report_blocks.h"
+#include "data/complete_rows.h"
 #include "numeric/distributions.h"
 #include "numeric/rounding.h"
 
@@ -108,12 +111,17 @@ Outcome simple_regression(const ActionInput& input) {
     const auto raw = raw_columns(input, ReadMode::PerColumn);
     if (!raw) return cleared_silently();
     if (raw->table.columns.size() != 2) return stop("请选择两个计算列");
-    if (raw->summary.columns[0].n != raw->summary.columns[1].n) return stop("两列数值数量不相同");
+    // X and Y pair by grid row: rows where either is blank or not a number
+    // are left out, and the report says how many.
+    const GridModel& grid = *input.grid("SGrid3");
+    const std::vector<int> columns{raw->table.columns[0].column, raw->table.columns[1].column};
+    const NumericColumns pairs = complete_rows(grid, columns);
+    if (pairs.n < 2) return too_few_values_cleared(ReadMode::CompleteRows);
+    const Tcalcarr summary = calcarr1(grid, pairs);
     std::size_t ix = 0, iy = 1;
     if (Inputs(input, "jshgfx").checked("hgfxCheckBox1")) std::swap(ix, iy);
-    const GridModel& grid = *input.grid("SGrid3");
     Tcalcarr named;
-    named.columns = {raw->summary.columns[ix], raw->summary.columns[iy]};
+    named.columns = {summary.columns[ix], summary.columns[iy]};
     ColumnSummary& sx = named.columns[0];
     ColumnSummary& sy = named.columns[1];
     sx.name = axis_name("X", grid, sx.column);
@@ -129,13 +137,14 @@ Outcome simple_regression(const ActionInput& input) {
         line.b = 0;
         tests.reason = "Y为常数";
     } else {
-        line = fit_line(raw->table.columns[ix].values, raw->table.columns[iy].values, sx.mean, sy.mean);
+        line = fit_line(pairs.columns[ix].values, pairs.columns[iy].values, sx.mean, sy.mean);
         tests = line_tests(line, sx.n, dec);
     }
     const std::string_view coefficient_reason = constant(sx) ? tests.reason : "";
 
     report::Table table(3);
     regression_descriptives(table, named, dec);
+    left_out_rows_note(table, incomplete_rows(grid, columns));
     table.title("一元线性回归分析")
         .row("a", report::fixed(dec.test_dec, line.a, coefficient_reason))
         .row("b", report::fixed(dec.test_dec, line.b, coefficient_reason));
@@ -145,9 +154,8 @@ Outcome simple_regression(const ActionInput& input) {
     doc << table;
     return charts::with_figure(
         finish(doc, 1, input),
-        charts::figure_of(charts::scatter_with_line(raw->table.columns[ix].values, raw->table.columns[iy].values,
-                                                    raw->summary.columns[ix].name, raw->summary.columns[iy].name,
-                                                    true)));
+        charts::figure_of(charts::scatter_with_line(pairs.columns[ix].values, pairs.columns[iy].values,
+                                                    summary.columns[ix].name, summary.columns[iy].name, true)));
 }
 
 }  // namespace velmora::association

@@ -8,6 +8,8 @@
 
 #include "analyses/common/action_kit.h"
 #include "analyses/common/raw_data.h"
+#include "analyses/common/report_blocks.h"
+#include "data/complete_rows.h"
 #include "report/html.h"
 #include "numeric/distributions.h"
 #include "numeric/rounding.h"
@@ -58,7 +60,7 @@ bool two_valued(const NumericColumns& data) {
     return true;
 }
 
-report::Table report_table(const CochranQ& test, const Tcalcarr& names, const Decimals& dec) {
+report::Table report_table(const CochranQ& test, const Tcalcarr& names, int left_out, const Decimals& dec) {
     const int k = static_cast<int>(test.ones.size());
     std::vector<std::string> header, ones, zeros, shares;
     for (int j = 0; j < k; ++j) {
@@ -75,7 +77,9 @@ report::Table report_table(const CochranQ& test, const Tcalcarr& names, const De
         .cells("1的个数", ones)
         .cells("0的个数", zeros)
         .cells("比例(%)", shares)
-        .row("n", std::to_string(test.subjects))
+        .row("n", std::to_string(test.subjects));
+    left_out_rows_note(table, left_out);
+    table
         .row("自由度", std::to_string(k - 1))
         .row("Cochran Q", defined ? RoundFloatStr(dec.test_dec, test.q) : report::undefined("每个对象在各条件下结果相同"))
         .row("P(双侧)", defined ? RoundFloatStr(dec.p_dec, test.p) : "-")
@@ -87,14 +91,18 @@ report::Table report_table(const CochranQ& test, const Tcalcarr& names, const De
 
 Outcome jskklqjy(const ActionInput& input) {
     if (input.sub != 1) return {};
+    // Too little to test empties the view: a report left there would read
+    // as the result of these data.
     const auto data = raw_columns(input, ReadMode::CompleteRows);
-    if (!data) return too_few_values(ReadMode::CompleteRows);
-    if (data->table.columns.size() < 2) return stop_keeping_view("选择计算列过少");
+    if (!data) return too_few_values_cleared(ReadMode::CompleteRows);
+    if (data->table.columns.size() < 2) return stop("选择计算列过少");
     if (!two_valued(data->table)) return stop_keeping_view("只能输入1和0，请检查数据");
 
     const CochranQ test = cochran_q(data->table, input.dec);
     report::Document doc(input.style);
-    doc << report_table(test, data->summary, input.dec);
+    std::vector<int> columns;
+    for (const auto& column : data->table.columns) columns.push_back(column.column);
+    doc << report_table(test, data->summary, incomplete_rows(*input.grid("SGrid3"), columns), input.dec);
     // A line break, the example note, another line break.
     std::string tail = input.example_note + "<br>";
     return show(doc.finish(1, tail), input);

@@ -32,10 +32,10 @@ std::optional<IndependenceTest> independence_test(const CountTable& table);
 std::string pairwise_tables(const CountTable& table, bool bonferroni, const Decimals& dec);
 
 // How many comparisons a pairwise table lists at most: every comparison of
-// a 6 × 5 table (150 of rows and columns) and of up to 17 rows or columns.
+// up to 141 rows or columns, and of rows and columns up to a 14 × 15 table.
 // A 100 × 100 table has 24 502 500 comparisons of rows and columns; listing
 // the first ones and saying how many there are keeps the report readable
 // and the result view quick to show it.
-inline constexpr long long kListedComparisons = 150;
+inline constexpr long long kListedComparisons = 10000;
 
 }  // namespace velmora::categorical

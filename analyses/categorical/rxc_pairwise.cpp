@@ -13,6 +13,7 @@
 #include "numeric/distributions.h"
 #include "numeric/rounding.h"
 #include "report/html.h"
+#include "report/levels.h"
 
 namespace velmora::categorical {
 
@@ -26,7 +27,7 @@ struct Level {
     bool bonferroni = false;
     long long m = 0;
     long double alpha = 0.05L;  // 0.05/m
-    std::string alpha_text;     // α' at test_dec
+    std::string alpha_text;     // α' as report::level_text prints it
 };
 
 // Whether 0.05/m has at most `decimals` decimals, so that rounding it there
@@ -39,13 +40,13 @@ bool exact_at(long long m, int decimals) {
 
 Level level_for(long long m, bool bonferroni, int test_dec) {
     const long double alpha = 0.05L / m;
-    return {bonferroni, m, alpha, RoundFloatStr(test_dec, alpha)};
+    return {bonferroni, m, alpha, report::level_text(test_dec, alpha)};
 }
 
 std::string alpha_header(const Level& level, int test_dec) {
     if (!level.bonferroni) return report::alpha_label("0.05");
-    return "α=0.05/" + std::to_string(level.m) + (exact_at(level.m, test_dec) ? "=" : "≈") +
-           level.alpha_text;
+    const bool exact = exact_at(level.m, report::level_decimals(test_dec, level.alpha));
+    return "α=0.05/" + std::to_string(level.m) + (exact ? "=" : "≈") + level.alpha_text;
 }
 
 std::string conclusion(long double p, const Level& level) {
@@ -198,9 +199,12 @@ std::vector<std::string> four_cell_row(const PairTable& table, const FourCells& 
                 RoundFloatStr(dec.p_dec, p), conclusion(p, table.level()), ""};
     }
 
+    // Each value of a cell stands on a line of its own, and the text copy
+    // keeps them apart with "，".
+    const std::string line = std::string(report::note_break);
     std::string remark;
-    if (n < 40) remark += "n＜40<br>";
-    if (t_min < 1) remark += "T＜1<br>";
+    if (n < 40) remark += "n＜40" + line;
+    if (t_min < 1) remark += "T＜1" + line;
     if (zero_margin) remark += kZeroMargin;
     const long double chi2 = ad_bc * ad_bc * n / margins;
     const long double p = zero_margin ? NAN : kf2p(1, chi2);
@@ -208,13 +212,12 @@ std::vector<std::string> four_cell_row(const PairTable& table, const FourCells& 
     const std::string p_text = zero_margin ? "-" : RoundFloatStr(dec.p_dec, p);
     if (n > kFisherLimit) {
         footnote = true;
-        return {"", chi2_text + "<br>Fisher", p_text + "<br>*", conclusion(p, table.level()) + "<br>*",
+        return {"", chi2_text + line + "Fisher", p_text + line + "*", conclusion(p, table.level()) + line + "*",
                 remark};
     }
     const long double pf = fisher(whole(t.a), whole(t.b), whole(t.c), whole(t.d)).two_sided;
-    return {"", chi2_text + "<br>" + purple("Fisher"),
-            p_text + "<br>" + purple(RoundFloatStr(dec.p_dec, pf)),
-            conclusion(p, table.level()) + "<br>" + purple(conclusion(pf, table.level())), remark};
+    return {"", chi2_text + line + purple("Fisher"), p_text + line + purple(RoundFloatStr(dec.p_dec, pf)),
+            conclusion(p, table.level()) + line + purple(conclusion(pf, table.level())), remark};
 }
 
 std::string cell_label(int i, int j) { return "(" + std::to_string(i) + "," + std::to_string(j) + ")"; }

@@ -110,11 +110,11 @@ std::variant<CountTable, std::string> read_events(GridModel& grid, int rows) {
 std::variant<CountTable, std::string> read_rates(GridModel& grid, int rows) {
     grid.setCell(0, 3, "发生数");
     grid.setCell(0, 4, "未发生数");
+    for (int i = 1; i <= rows; ++i)
+        if (value(grid, i, 2) > 100) return "第" + std::to_string(i) + "行发生率大于100%";
     for (int i = 1; i <= rows; ++i) {
         const long double n = value(grid, i, 1);
         const long double events = RoundFloat(0, value(grid, i, 2) * n / 100);
-        // A rate above 100% leaves fewer than no non-events.
-        if (events > n) return std::string(kNegativeCount);
         grid.setCell(i, 3, FloatToStr(events));
         grid.setCell(i, 4, FloatToStr(n - events));
     }

@@ -18,6 +18,13 @@ Outcome too_few_values(ReadMode mode) {
                                                        : "所选列中没有两个以上的数值");
 }
 
+Outcome too_few_values_cleared(ReadMode mode) {
+    Outcome out = too_few_values(mode);
+    out.cleared_first = true;
+    out.view = Outcome::View::Clear;
+    return out;
+}
+
 bool constant(const ColumnSummary& column) { return column.min == column.max; }
 
 long double sd_of(const ColumnSummary& column) { return constant(column) ? 0 : column.sd; }

@@ -19,6 +19,9 @@ std::optional<RawData> raw_columns(const ActionInput& input, ReadMode mode);
 // How a raw-data analysis ends when raw_columns gives nothing: no report and
 // no message, as these analyses always ended, but the status bar says why.
 Outcome too_few_values(ReadMode mode);
+// The same on the view it emptied first, for an analysis whose report of
+// other data would otherwise stay as if it were the result of these.
+Outcome too_few_values_cleared(ReadMode mode);
 // Why an analysis comparing columns ends silently on a single one.
 inline constexpr const char* kTooFewColumns = "所选计算列少于两列";
 

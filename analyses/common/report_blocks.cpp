@@ -47,6 +47,10 @@ void descriptive_block(report::Table& table, const Tcalcarr& data, const Decimal
         .cells("标准差", per_column(data, [&dec](const auto& c) { return proc_text(dec, sd_of(c)); }));
 }
 
+void left_out_rows_note(report::Table& table, int rows) {
+    if (rows > 0) table.note("有" + std::to_string(rows) + "行数据不完整(空白或非数值)，未参与计算");
+}
+
 void chisq_block(report::Table& table, std::string_view title, long double chi2,
                  const Decimals& dec, std::string_view reason) {
     table.title(title).row("自由度", "1");

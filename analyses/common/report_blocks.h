@@ -28,6 +28,11 @@ std::vector<std::string> names_cells(const Tcalcarr& data);
 // of one column more than the data.
 void descriptive_block(report::Table& table, const Tcalcarr& data, const Decimals& dec);
 
+// What an analysis pairing columns by grid row says when it left rows out
+// (data/complete_rows.h): a notes row "有N行数据不完整(空白或非数值)，未参与计算"
+// across the table; nothing when every row was complete.
+void left_out_rows_note(report::Table& table, int rows);
+
 // A chi-square with one degree of freedom: its title row, "自由度", "卡方值",
 // "P(双侧)" and the significance rows of the unrounded P. A chi-square the
 // table does not define reads undefined(reason) and has no significance rows.

@@ -8,6 +8,7 @@
 #include "analyses/means/anova_common.h"
 #include "analyses/common/raw_data.h"
 #include "analyses/common/report_blocks.h"
+#include "data/complete_rows.h"
 #include "report/html.h"
 
 namespace velmora::means {
@@ -62,9 +63,12 @@ Outcome block_anova(const ActionInput& input, const Inputs& options) {
     const Centred data = centred(raw->table);
     const Block b = block(data);
 
+    std::vector<int> columns;
+    for (const auto& column : raw->table.columns) columns.push_back(column.column);
     report::Table table;
-    table.title("方差分析")
-        .row("观测值总数n", count_text(static_cast<long long>(b.g) * b.n))
+    table.title("方差分析");
+    left_out_rows_note(table, incomplete_rows(*input.grid("SGrid3"), columns));
+    table.row("观测值总数n", count_text(static_cast<long long>(b.g) * b.n))
         .row("因素水平个数k", count_text(b.g))
         .row("区组个数n", count_text(b.n))
         .row("总合计ΣXij", proc_cell(b.T, dec))

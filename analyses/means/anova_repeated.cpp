@@ -220,7 +220,10 @@ Outcome repeated_measures_anova(const ActionInput& input, const Inputs& options)
         subjects.labels.clear();
         subjects.group_of.clear();
     } else if (!equal_sizes(subjects)) {
-        return stop("每组例数需要相同");
+        // A text among the measurements leaves its subject out like a
+        // blank; when that is what makes the groups unequal, the message
+        // names it rather than the sizes.
+        return stop(subjects.non_number.empty() ? "每组例数需要相同" : subjects.non_number);
     }
 
     const Decimals& dec = input.dec;
@@ -237,7 +240,10 @@ Outcome repeated_measures_anova(const ActionInput& input, const Inputs& options)
     if (sphericity.negative_w) return cannot_compute(std::move(messages));
 
     const RawData raw{table, calcarr1(*input.grid("SGrid3"), table)};
-    std::string document = report::htmlhead(input.style) + anova_descriptive_table(raw.summary, dec) + "<br>" +
+    report::Table left_out;
+    left_out_rows_note(left_out, subjects.left_out);
+    std::string document = report::htmlhead(input.style) + anova_descriptive_table(raw.summary, dec) +
+                           (subjects.left_out > 0 ? left_out.closed(1) : "<br>") +
                            sphericity_table(w, sphericity, dec) + within_table(w, group_name, sums, sphericity, dec) +
                            between_table(group_name, sums, dec);
     if (sums.G > 1) document += group_comparisons(options, labels, sums, dec);

@@ -20,6 +20,13 @@ struct Subjects {
     std::vector<std::string> labels;     // distinct classification labels, in order of first appearance
     std::vector<int> group_of;           // per subject, its label's index
     std::string group_name;              // the classification variable's name
+    // The message naming the first measurement cell that holds text rather
+    // than a number (its row is left out, as one with an empty cell or "*"
+    // is); empty when there is none.
+    std::string non_number;
+    // Rows holding a measurement that are not subjects: a measurement or the
+    // classification label missing.
+    int left_out = 0;
 };
 // No rows when the page has no grid or no measurement column. Without
 // classification (or with a single label) `labels` and `group_of` are empty.

@@ -35,6 +35,33 @@ std::optional<double> measurement(std::string_view cell) {
     return static_cast<double>(*value);
 }
 
+std::string column_name(const GridModel& grid, int column) {
+    const std::string name = trimmed(grid.cell(1, column));
+    return name.empty() ? "C" + std::to_string(column) : name;
+}
+
+// A measurement cell that holds text rather than a number: a typing slip
+// more likely than a gap, named when it upsets the groups.
+std::string first_non_number(const GridModel& grid, const std::vector<int>& columns) {
+    for (int c : columns)
+        for (int r = 2; r <= grid.lastFilledRow(c); ++r) {
+            const std::string cell = trimmed(grid.cell(r, c));
+            if (!cell.empty() && cell != "*" && !measurement(cell))
+                return "“" + column_name(grid, c) + "”列第" + std::to_string(r) + "行不是有效数值";
+        }
+    return {};
+}
+
+// The data rows where one of the measurement columns holds something.
+int filled_rows(const GridModel& grid, const std::vector<int>& columns) {
+    int longest = 0;
+    for (int c : columns) longest = std::max(longest, grid.lastFilledRow(c));
+    int filled = 0;
+    for (int r = 2; r <= longest; ++r)
+        filled += std::any_of(columns.begin(), columns.end(), [&](int c) { return !trimmed(grid.cell(r, c)).empty(); });
+    return filled;
+}
+
 }  // namespace
 
 Subjects read_subjects(const ActionInput& input, const Inputs& options) {
@@ -47,6 +74,7 @@ Subjects read_subjects(const ActionInput& input, const Inputs& options) {
     std::erase_if(columns, [&](int c) { return c == group_column || c == number_column; });
     if (columns.empty()) return subjects;
 
+    subjects.non_number = first_non_number(*grid, columns);
     int last = grid->lastFilledRow(columns.front());
     for (int c : columns) last = std::min(last, grid->lastFilledRow(c));
     for (int c : columns) subjects.table.columns.push_back({c, 0, {}});
@@ -68,10 +96,10 @@ Subjects read_subjects(const ActionInput& input, const Inputs& options) {
         subjects.group_of.push_back(static_cast<int>(known - subjects.labels.begin()));
         if (known == subjects.labels.end()) subjects.labels.push_back(label);
     }
+    subjects.left_out = filled_rows(*grid, columns) - subjects.table.n;
     for (auto& column : subjects.table.columns) column.nonempty = static_cast<int>(column.values.size());
     if (group_column != 0) {
-        const std::string name = trimmed(grid->cell(1, group_column));
-        subjects.group_name = name.empty() ? "C" + std::to_string(group_column) : name;
+        subjects.group_name = column_name(*grid, group_column);
     }
     return subjects;
 }

@@ -2,6 +2,9 @@
 // size, mean and standard deviation typed in its column (rows 2 to 4), with
 // LSD and Bonferroni comparisons on request.
 #include <cmath>
+#include <optional>
+#include <string>
+#include <variant>
 
 #include "analyses/charts/figures.h"
 #include "analyses/common/action_kit.h"
@@ -9,6 +12,7 @@
 #include "analyses/means/anova_common.h"
 #include "analyses/common/raw_data.h"
 #include "analyses/common/report_blocks.h"
+#include "numeric/rounding.h"
 #include "report/html.h"
 
 namespace velmora::means {
@@ -28,11 +32,28 @@ bool valid(const Summary& s) {
     return s.group.n >= 1 && s.group.n == std::floor(s.group.n) && s.sd >= 0;
 }
 
-// A column's first three numbers; a column with two counts its standard
-// deviation as 0.
-Summary summary_of(const NumericColumn& column, const ColumnSummary& names) {
-    const auto& v = column.values;
-    return {{column.column, report::escape(names.name), v[0], v[1]}, v.size() > 2 ? v[2] : 0.0};
+// The rows of the summaries, by their place in the column: a cell that is
+// not a number is never skipped, or the values below it would move up into
+// its row.
+constexpr int kSizeRow = 2, kMeanRow = 3, kSdRow = 4;
+
+std::optional<long double> number_in(const GridModel& grid, int row, int column) {
+    const auto value = TryStrToFloat(grid.cell(row, column));
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return *value;
+}
+
+// A column's size, mean and standard deviation from rows 2 to 4; an empty
+// standard deviation counts as 0. The message naming the column and the row
+// when one of them is not a number.
+std::variant<Summary, std::string> summary_of(const GridModel& grid, const ColumnSummary& column) {
+    const auto n = number_in(grid, kSizeRow, column.column);
+    const auto mean = number_in(grid, kMeanRow, column.column);
+    const bool no_sd = grid.cell(kSdRow, column.column).find_first_not_of(" \t") == std::string_view::npos;
+    const auto sd = no_sd ? std::optional<long double>(0) : number_in(grid, kSdRow, column.column);
+    const char* bad = !n ? "例数" : !mean ? "均数" : !sd ? "标准差" : nullptr;
+    if (bad != nullptr) return "“" + column.name + "”列的" + bad + "不是有效数值";
+    return Summary{{column.column, report::escape(column.name), *n, *mean}, *sd};
 }
 
 // The groups' means with their 95 % confidence bars: the only picture
@@ -53,8 +74,10 @@ Outcome summary_anova(const ActionInput& input, const Inputs& options) {
     if (!raw) return too_few_values(ReadMode::PerColumn);
     if (raw->summary.columns.size() < 2) return end_silently(kTooFewColumns);
     std::vector<Summary> summaries;
-    for (std::size_t k = 0; k < raw->table.columns.size(); ++k) {
-        summaries.push_back(summary_of(raw->table.columns[k], raw->summary.columns[k]));
+    for (const ColumnSummary& column : raw->summary.columns) {
+        auto read = summary_of(*input.grid("SGrid3"), column);
+        if (const auto* message = std::get_if<std::string>(&read)) return stop(*message);
+        summaries.push_back(std::get<Summary>(read));
         if (!valid(summaries.back())) return stop(kInvalidSummary);
     }
 

@@ -14,7 +14,7 @@ std::string bonferroni_table(const std::vector<GroupMean>& groups, ErrorTerm err
         for (std::size_t j = i + 1; j < groups.size(); ++j) {
             const long double t = rounded_pair_t(groups[i], groups[j], error, dec);
             const long double p = report::rounded_p(dec.p_dec, t_p(error.df, t));
-            table.cells({pair_label(groups[i].name, groups[j].name), statistic_text(t),
+            table.cells({pair_label(groups[i].name, groups[j].name), statistic_text(t, error),
                          report::p_text(dec.p_dec, p), bonferroni_verdict(p, level, dec)});
         }
     }

@@ -44,7 +44,7 @@ std::optional<std::string> dunnett_table(const std::vector<GroupMean>& groups, E
         const long double t = rounded_pair_t(group, *c, error, dec);
         const long double p = report::rounded_p(dec.p_dec, t_p(error.df, t));
         const bool defined = std::isfinite(t);
-        table.cells({pair_label(group.name, c->name), statistic_text(t), defined ? FloatToStr(p) : "-",
+        table.cells({pair_label(group.name, c->name), statistic_text(t, error), defined ? FloatToStr(p) : "-",
                      report::significance_html(p, "0.05"),
                      defined ? table_column_verdict(groups.size(), error, t) : "-"});
     }

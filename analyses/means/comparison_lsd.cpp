@@ -14,7 +14,7 @@ std::string lsd_table(const std::vector<GroupMean>& groups, ErrorTerm error, con
             if (&a == &b) continue;
             const long double t = rounded_pair_t(a, b, error, dec);
             const long double p = report::rounded_p(dec.p_dec, t_p(error.df, t));
-            table.cells({pair_label(a.name, b.name), statistic_text(t), report::p_text(dec.p_dec, p),
+            table.cells({pair_label(a.name, b.name), statistic_text(t, error), report::p_text(dec.p_dec, p),
                          report::significance_html(p, "0.05")});
         }
     }

@@ -38,7 +38,7 @@ std::string snk_table(const std::vector<GroupMean>& groups, ErrorTerm error, con
         for (std::size_t j = i + 1; j < order.size(); ++j) {
             const int span = static_cast<int>(j - i + 1);
             const long double q = rounded_q(*order[i], *order[j], error, dec);
-            table.cells({pair_label(order[i]->name, order[j]->name), std::to_string(span), statistic_text(q),
+            table.cells({pair_label(order[i]->name, order[j]->name), std::to_string(span), statistic_text(q, error),
                          span_verdict(error, span, q)});
         }
     }

@@ -7,6 +7,7 @@
 #include "numeric/distributions.h"
 #include "numeric/rounding.h"
 #include "report/html.h"
+#include "report/levels.h"
 
 namespace velmora::means {
 
@@ -17,8 +18,9 @@ long double rounded_pair_t(const GroupMean& a, const GroupMean& b, ErrorTerm err
 
 std::string pair_label(const std::string& a, const std::string& b) { return a + "-" + b; }
 
-std::string statistic_text(long double rounded) {
-    return std::isfinite(rounded) ? FloatToStr(rounded) : report::undefined("误差均方为0");
+std::string statistic_text(long double rounded, ErrorTerm error) {
+    if (std::isfinite(rounded)) return FloatToStr(rounded);
+    return report::undefined(error.df < 1 ? "误差自由度为0" : "误差均方为0");
 }
 
 BonferroniLevel bonferroni_level(int groups) {
@@ -27,13 +29,13 @@ BonferroniLevel bonferroni_level(int groups) {
 }
 
 std::string bonferroni_label(BonferroniLevel level, const Decimals& dec) {
-    const bool exact = RoundFloat(dec.test_dec, level.alpha) == 0.05L / level.m;
-    return "α=0.05/" + FloatToStr(level.m) + (exact ? "=" : "≈") + RoundFloatStr(dec.test_dec, level.alpha);
+    const bool exact = RoundFloat(report::level_decimals(dec.test_dec, level.alpha), level.alpha) == 0.05L / level.m;
+    return "α=0.05/" + FloatToStr(level.m) + (exact ? "=" : "≈") + report::level_text(dec.test_dec, level.alpha);
 }
 
 std::string bonferroni_verdict(long double rounded_p, BonferroniLevel level, const Decimals& dec) {
     if (std::isnan(rounded_p)) return "-";
-    const std::string alpha = RoundFloatStr(dec.test_dec, level.alpha);
+    const std::string alpha = report::level_text(dec.test_dec, level.alpha);
     if (rounded_p > level.alpha) return "P>" + alpha;
     if (rounded_p == level.alpha) return "P=" + alpha;
     return "P&lt;" + alpha;

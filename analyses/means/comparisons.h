@@ -28,8 +28,9 @@ long double rounded_pair_t(const GroupMean& a, const GroupMean& b, ErrorTerm err
 // "a-b"
 std::string pair_label(const std::string& a, const std::string& b);
 // The printed statistic: general number text of the rounded value, or "-"
-// with the reason when the error mean square leaves it undefined.
-std::string statistic_text(long double rounded);
+// with the reason when the error term leaves it undefined (no degrees of
+// freedom, or a mean square of 0).
+std::string statistic_text(long double rounded, ErrorTerm error);
 
 std::string lsd_table(const std::vector<GroupMean>& groups, ErrorTerm error, const Decimals& dec);
 // Nothing when no group stands in the grid column that `control` ("C3")
@@ -45,9 +46,12 @@ struct BonferroniLevel {
     long double alpha = 0;
 };
 BonferroniLevel bonferroni_level(int groups);
-// "α=0.05/3≈0.0167": "=" when α' at test_dec decimals is 0.05/m exactly.
+// "α=0.05/3≈0.0167": α' at test_dec decimals, or at as many more as show
+// two significant digits ("α=0.05/1296≈0.000039"); "=" when the printed α'
+// is 0.05/m exactly.
 std::string bonferroni_label(BonferroniLevel level, const Decimals& dec);
-// "P>", "P=" or "P<" and α' at test_dec, by the rounded P against α'.
+// "P>", "P=" or "P<" and α' as the label prints it, by the rounded P
+// against α'.
 std::string bonferroni_verdict(long double rounded_p, BonferroniLevel level, const Decimals& dec);
 
 }  // namespace velmora::means

@@ -30,7 +30,9 @@ long double one_sample_t(long double mean, long double mu0, long double sd, long
 }
 
 long double t_p(int df, long double t) {
-    if (!std::isfinite(t)) return std::numeric_limits<long double>::quiet_NaN();
+    // t2p answers 0 below one degree of freedom, which would read as
+    // highly significant.
+    if (df < 1 || !std::isfinite(t)) return std::numeric_limits<long double>::quiet_NaN();
     return t2p(df, static_cast<double>(std::fabs(t)));
 }
 

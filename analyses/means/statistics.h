@@ -16,7 +16,7 @@ long double satterthwaite_df(long double n1, long double sd1, long double n2, lo
 // population σ for z).
 long double one_sample_t(long double mean, long double mu0, long double sd, long double n);
 
-// Two-sided P values; NaN when the statistic is not finite.
+// Two-sided P values; NaN when the statistic is not finite (t: or df < 1).
 long double t_p(int df, long double t);
 long double z_p(long double z);
 

@@ -6,6 +6,7 @@
 #include "analyses/charts/figures.h"
 #include "analyses/common/action_kit.h"
 #include "analyses/common/report_blocks.h"
+#include "data/complete_rows.h"
 #include "analyses/means/mean_tests.h"
 #include "analyses/means/mean_tests_common.h"
 #include "analyses/means/statistics.h"
@@ -56,6 +57,8 @@ Outcome paired_t_raw(const ActionInput& input) {
 
     report::Table table(3);
     descriptive_block(table, data.summary, dec);
+    left_out_rows_note(table, incomplete_rows(*input.grid("SGrid3"), {data.table.columns[0].column,
+                                                                     data.table.columns[1].column}));
     table.title("配对样本t检验")
         .row("自由度", count_text(df))
         .row("t", test_text(dec, t));

@@ -6,6 +6,7 @@
 #include "analyses/rank/actions.h"
 #include "analyses/rank/ranks.h"
 #include "analyses/rank/signed_rank.h"
+#include "data/complete_rows.h"
 
 namespace velmora::rank {
 
@@ -27,6 +28,7 @@ Outcome wilcoxon_paired(const ActionInput& input) {
 
     report::Table table(3);
     rank_descriptives(table, data->summary, {median(std::move(x)), median(std::move(y))}, dec);
+    left_out_rows_note(table, incomplete_rows(*input.grid("SGrid3"), {columns[0].column, columns[1].column}));
     table.title("配对样本秩和检验")
         .row("T(+)", typed_text(test.plus))
         .row("T(-)", typed_text(test.minus))

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "report/cell_text.h"
 #include "report/html.h"
 
 namespace velmora::report {
@@ -14,6 +15,41 @@ TEST(SpanRow, ValueSpansTheRestOfTheTable) {
     EXPECT_EQ(span_row("t", "2.1000", 3), "<tr><td>t</td><td colspan=\"2\">2.1000</td></tr>");
     EXPECT_EQ(span_row("t", "2.1000", 5), "<tr><td>t</td><td colspan=\"4\">2.1000</td></tr>");
     EXPECT_EQ(span_row("t", "2.1000", 2), row("t", "2.1000"));
+}
+
+// Whatever an analysis hands a row helper, a '<' that opens no cell tag
+// reaches the report as "&lt;", and the tags a cell carries stay.
+TEST(CellText, EveryRowHelperWritesAStrayLessThanAsEntity) {
+    const struct {
+        std::string given;
+        std::string written;
+    } cases[] = {
+        {"P<0.05", "P&lt;0.05"},
+        {"0.01<p<0.05", "0.01&lt;p&lt;0.05"},
+        {"a<bc>d", "a&lt;bc>d"},
+        {"<", "&lt;"},
+        {"P&lt;0.05", "P&lt;0.05"},
+        {"x<sup>2</sup><br> " + red("y<1") + bold_red("z"),
+         "x<sup>2</sup><br> <font style=\"color:red;\">y&lt;1</font><font color=\"red\"><b>z</b></font>"},
+        {"<b", "&lt;b"},
+        {"<bold>", "&lt;bold>"},
+        {escape("<br>"), "&lt;br&gt;"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cell_text(c.given), c.written) << c.given;
+        const std::string cell = "<td>" + c.written + "</td>";
+        EXPECT_EQ(row({c.given}), "<tr>" + cell + "</tr>") << c.given;
+        EXPECT_EQ(row(c.given, "v"), "<tr>" + cell + "<td>v</td></tr>") << c.given;
+        EXPECT_EQ(title_row(c.given, 3), "<tr><td colspan=\"3\">" + c.written + "</td></tr>") << c.given;
+        EXPECT_EQ(span_row("l", c.given, 3), "<tr><td>l</td><td colspan=\"2\">" + c.written + "</td></tr>");
+        EXPECT_EQ(spanned_row(c.given, {c.given}, 2),
+                  "<tr>" + cell + "<td colspan=\"2\">" + c.written + "</td></tr>");
+        EXPECT_EQ(rowspan_row(c.given, 2, {}), "<tr><td rowspan=\"2\">" + c.written + "</td></tr>");
+        EXPECT_NE(paired_note_table(c.given, c.given, {c.given}, {{c.given, c.given}}).find(c.written),
+                  std::string::npos);
+    }
+    // The text copy reads the wording back as printed.
+    EXPECT_EQ(htmlcopy(row("SNK", "P<0.05")), "SNK\tP<0.05\r\n");
 }
 
 TEST(SpanRow, CopiesAsLabelTabValue) {

@@ -33,7 +33,7 @@ TEST(HtmlCopy, EachReplacementOfTheTable) {
         {"<tr><td colspan=\"2\" rowspan=\"2\">组别</td><td>n</td></tr>", "组别\tn\r\n"},
         {"<tr><td rowspan=\"4\">a</td><td>b</td></tr>", "a\tb\r\n"},
         {"<tr><td rowspan=\"5\">a</td><td>b</td></tr>", "a\tb\r\n"},
-        {"a</td><td rowspan=\"2\">b", "ab"},
+        {"a</td><td rowspan=\"2\">b", "a\tb"},
         {"<font color=\"blue\">x</font><font color=\"red\">y</font>", "xy"},
         {"<b>粗</b>", "粗"},
         {"x<sup>2</sup>", "x^2"},
@@ -53,13 +53,29 @@ TEST(HtmlCopy, OrderDecidesOverlappingPatterns) {
     });
 }
 
-TEST(HtmlCopy, ColspanOneToTwentySixGivesATab) {
-    for (int k = 1; k <= 26; ++k) {
+TEST(HtmlCopy, AnyColspanGivesATab) {
+    for (int k = 1; k <= 120; ++k) {
         const std::string n = std::to_string(k);
         EXPECT_EQ(htmlcopy("<tr><td colspan=\"" + n + "\">T</td></tr>"), "\tT\r\n") << k;
         EXPECT_EQ(htmlcopy("<tr><td>a</td><td colspan=\"" + n + "\">b</td></tr>"), "a\tb\r\n") << k;
     }
-    EXPECT_EQ(htmlcopy("<tr><td colspan=\"27\">T</td></tr>"), "T\r\n");
+}
+
+// Whatever the cells' attributes, every boundary between two cells is a tab
+// and every row a line of its own; a table starts on a line of its own.
+TEST(HtmlCopy, EveryCellBoundaryIsATabAndEveryRowALine) {
+    expect_copies({
+        {"<tr><td rowspan=\"3\">a</td><td>b</td></tr><tr><td>c</td><td rowspan=\"7\">d</td></tr>",
+         "a\tb\r\nc\td\r\n"},
+        {"<tr><td>自由度</td><td colspan=\"50\">19</td></tr>", "自由度\t19\r\n"},
+        {"<tr><td style=\"x\">a</td><td style=\"y\">b</td></tr>", "a\tb\r\n"},
+        {paired_note_table("甲", "乙", {"+", "-"}, {{"+", "1", "2", "3"}}),
+         "甲\t乙\t合计\r\n+\t-\r\n\t+\t1\t2\t3\r\n"},
+        {"注：例题<br>" + table_open_99 + title_row("LSD-t检验", 4) + "</table>",
+         "注：例题\r\n\tLSD-t检验\r\n"},
+        {table_open_99 + row("a", "1") + "</table><br>" + table_open_99 + row("b", "2"), "a\t1\r\nb\t2\r\n"},
+        {"<tr><td>0.0099<br> <font color=\"purple\">0.0253</font></td><td>x</td></tr>", "0.0099，0.0253\tx\r\n"},
+    });
 }
 
 TEST(HtmlCopy, TitleRowStartsWithTabAndEndsWithLineBreak) {

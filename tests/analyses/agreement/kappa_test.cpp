@@ -132,6 +132,26 @@ TEST(Kappa, NonSquareSelectionIsRefusedAfterClearing) {
     }
 }
 
+// A cross-table holds counts: a negative one, or one beyond what the
+// margins keep exact, is refused as the count tables refuse it.
+TEST(Kappa, ValueThatCannotBeACountIsRefused) {
+    const struct {
+        std::vector<Column> columns;
+        const char* message;
+    } cases[] = {
+        {{{"a", "5", "-3"}, {"b", "2", "6"}}, "频数不能为负数"},
+        {{{"a", "5", "3"}, {"b", "2", "-0.5"}}, "频数不能为负数"},
+        {{{"a", "5", "3"}, {"b", "2e15", "6"}}, "数值过大"},
+    };
+    for (const auto& c : cases)
+        for (const char* kind : {"简单Kappa", "加权Kappa(线性)", "加权Kappa(二次)"}) {
+            const Outcome out = AgreementPage(1, c.columns).kind(kind).run();
+            EXPECT_EQ(out.messages, Lines{c.message}) << kind << " " << c.message;
+            EXPECT_TRUE(out.cleared_first);
+            EXPECT_EQ(out.view, Outcome::View::Clear) << kind;
+        }
+}
+
 TEST(Kappa, NothingToReadEndsSilentlyOnTheClearedView) {
     const std::vector<std::vector<Column>> selections = {
         {{"a", "1"}, {"b", "x", "2"}},  // no column with two numbers

@@ -187,6 +187,33 @@ TEST(Correlation, PerfectAndSmallSamples) {
     EXPECT_EQ(cells(out, "相关性（控制变量：Z）", "X"), (Cells{"1", "0", ".", "-1", "2", "0"}));
 }
 
+// Without a degree of freedom the coefficient is ±1 whatever the data, and
+// nothing is tested: P is "-" with the reason, never a 0 that reads as
+// highly significant.
+TEST(PartialCorrelation, NoDegreesOfFreedomLeaveNoP) {
+    const std::string none = "-（自由度须≥1）";
+    const struct {
+        const char* what;
+        std::vector<Column> columns;
+        const char* second;
+        std::string block;
+        Cells x_row;
+    } cases[] = {
+        {"three rows, one control", {{"1", "2", "4"}, {"3", "1", "2"}, {"5", "7", "6"}}, "0",
+         "相关性（控制变量：C）", {"1", "0", ".", "-1", "0", none}},
+        {"four rows, two controls", {{"1", "2", "4", "3"}, {"3", "1", "2", "5"}, {"5", "7", "6", "1"}, {"2", "9", "4", "4"}},
+         "4", "相关性（控制变量：C,D）", {"1", "0", ".", "1", "0", none}},
+        {"two rows, one control", {{"1", "2"}, {"3", "1"}, {"5", "7"}}, "0", "相关性",
+         {"1.0000", "0", ".", "-1.0000", "0", none, "1.0000", "0", none}},
+    };
+    for (const auto& c : cases) {
+        const Outcome out = jsxgfx(partial_page({"A", "B", "C", "D"}, c.columns, c.second).input());
+        ASSERT_EQ(out.view, Outcome::View::Show) << c.what;
+        EXPECT_EQ(cells(out, c.block, "A"), c.x_row) << c.what;
+        EXPECT_TRUE(prints_no_bad_number(out.document)) << c.what;
+    }
+}
+
 TEST(Spearman, AllTiedAtTenDecimalsLeavesTheCoefficientUndefined) {
     const PageState page = two_columns(2, {"1", "1.00000000001", "1.00000000002"}, {"1", "2", "3"});
     const Outcome out = jsxgfx(page.input());

@@ -210,10 +210,10 @@ TEST(Regression, MessagesInTheirOrder) {
     const std::vector<MessageCase> cases = {
         {"simple, three columns", 1, {a, b, c}, "请选择两个计算列"},
         {"simple, one usable column", 1, {a, {"5"}}, "请选择两个计算列"},
-        {"simple, unequal counts", 1, {a, {"1", "2", "3"}}, "两列数值数量不相同"},
+        {"simple, one complete row", 1, {{"1", "2", ""}, {"", "3", "4"}}, nullptr},
         {"simple, nothing usable", 1, {{"1"}, {}}, nullptr},
         {"multiple, one usable column", 2, {a, {"x"}}, "请选择两个以上计算列"},
-        {"multiple, unequal counts", 2, {a, b, {"1", "2", "3"}}, "各列行数不相等"},
+        {"multiple, one complete row", 2, {{"1", "2", ""}, {"", "3", "4"}, {"5", "3", "4"}}, nullptr},
         {"multiple, a predictor twice another", 2, {a, {"2", "4", "6", "8"}, c}, "Singular matrix."},
         {"multiple, a typed sum of two predictors", 2,
          {{"0.1", "0.7", "0.2", "1.3", "0.4"}, {"0.2", "0.1", "0.9", "0.3", "1.1"},

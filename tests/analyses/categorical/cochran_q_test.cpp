@@ -90,23 +90,26 @@ TEST(Jskklqjy, ColumnNamesAreShownAsTyped) {
                     "<tr><td>&nbsp;</td><td>a&lt;b</td><td>C2</td></tr>"));
 }
 
-TEST(Jskklqjy, EndsWithoutTouchingAReportShown) {
+// Too little data to test clears the view, so the report of other data
+// does not stay as if it were this one's; a typing slip in the data keeps it.
+TEST(Jskklqjy, TooLittleDataClearsTheReportShown) {
     struct Case {
         Rows rows;
         int ticked;
         std::vector<std::string> messages;
         std::string status;  // why an end without report or message came
+        bool clears;
     };
     const std::string few = "所选列中没有两行以上完整的数值";
-    for (const Case& c : {Case{{{"A", "B"}, {"1", "0"}}, 2, {}, few},            // one complete row
-                          Case{{{"A", "B"}, {"1", ""}, {"0", ""}}, 2, {}, few},  // none
-                          Case{{{"A"}, {"1"}, {"0"}, {"1"}}, 1, {"选择计算列过少"}, ""},
-                          Case{{{"A", "B"}, {"1", "2"}, {"0", "1"}}, 2, {"只能输入1和0，请检查数据"}, ""}}) {
+    for (const Case& c : {Case{{{"A", "B"}, {"1", "0"}}, 2, {}, few, true},            // one complete row
+                          Case{{{"A", "B"}, {"1", ""}, {"0", ""}}, 2, {}, few, true},  // none
+                          Case{{{"A"}, {"1"}, {"0"}, {"1"}}, 1, {"选择计算列过少"}, "", true},
+                          Case{{{"A", "B"}, {"1", "2"}, {"0", "1"}}, 2, {"只能输入1和0，请检查数据"}, "", false}}) {
         const Outcome out = Sheet(c.rows, c.ticked).run();
         EXPECT_EQ(out.messages, c.messages);
         EXPECT_EQ(out.status, c.status);
-        EXPECT_FALSE(out.cleared_first);
-        EXPECT_EQ(out.view, Outcome::View::Keep);
+        EXPECT_EQ(out.cleared_first, c.clears);
+        EXPECT_EQ(out.view, c.clears ? Outcome::View::Clear : Outcome::View::Keep);
     }
     Sheet other_sub(find_example("kklq", 1)->grid, 3);
     other_sub.input.sub = 2;

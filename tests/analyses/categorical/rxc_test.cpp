@@ -163,7 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // The counts are refused before the rows are compared.
                       Stop{"refusal first", Rows{{"10", "30"}, {"-1", "0"}}, kEvents, {"频数不能为负数"}},
                       Stop{"an empty sample", Rows{{"0", "0"}, {"5", "3"}}, kEvents, {"被除数为0"}},
-                      Stop{"a rate above 100%", Rows{{"10", "150"}, {"20", "50"}}, kRates, {"频数不能为负数"}}),
+                      Stop{"a rate above 100%", Rows{{"10", "150"}, {"20", "50"}}, kRates, {"第1行发生率大于100%"}},
+                      // Over 100% by less than half a subject still is over 100%.
+                      Stop{"a rate just above 100%", Rows{{"10", "50"}, {"20", "100.5"}}, kRates,
+                           {"第2行发生率大于100%"}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(Jshcl, AStopKeepsTheTotalsWrittenSoFar) {
@@ -231,8 +234,9 @@ TEST(Jshcl, BonferroniLevelLabel) {
         std::string label;
     };
     for (const Case& c : {Case{5, 4, "α=0.05/10=0.0050"}, Case{3, 4, "α=0.05/3≈0.0167"},
-                          Case{2, 4, "α=0.05/1=0.0500"}, Case{4, 2, "α=0.05/6≈0.01"},
-                          Case{2, 1, "α=0.05/1≈0.1"}, Case{2, 2, "α=0.05/1=0.05"}}) {
+                          Case{2, 4, "α=0.05/1=0.0500"}, Case{4, 2, "α=0.05/6≈0.0083"},
+                          Case{2, 1, "α=0.05/1=0.05"}, Case{2, 2, "α=0.05/1=0.05"},
+                          Case{10, 4, "α=0.05/45≈0.0011"}, Case{19, 4, "α=0.05/171≈0.00029"}}) {
         Rows rows;
         for (int i = 0; i < c.rows; ++i) rows.push_back({std::to_string(10 + i), std::to_string(20 - i)});
         Page page(rows, {{"hclCheckBox1", "1"}, {"hclCheckBox2", "1"}});
@@ -299,22 +303,51 @@ TEST(Jshcl, PairWithAnEmptyMarginIsMarkedAndTheReportGoesOn) {
     EXPECT_FALSE(has(out.document, "<tr><td>第1行,第3行</td><td>-"));
 }
 
-TEST(Jshcl, LongPairTablesListTheirFirstComparisonsAndSayHowMany) {
+// The rows of a pairwise table whose first cell starts with `first`.
+std::size_t pair_rows(const std::string& table, const std::string& first = "第") {
+    const std::string open = "<tr><td>" + first;
+    std::size_t count = 0;
+    for (std::size_t at = table.find(open); at != std::string::npos; at = table.find(open, at + 1)) ++count;
+    return count;
+}
+
+// The pairwise table `title` of the document, up to its end.
+std::string pair_table(const std::string& document, const std::string& title) {
+    const std::string from = document.substr(document.find(title));
+    return from.substr(0, from.find("</table>"));
+}
+
+// Every pair is listed, to many more than a textbook's tables hold, and
+// Bonferroni's level shows its digits however many pairs there are.
+TEST(Jshcl, PairTablesListEveryComparison) {
     Rows rows;
     for (int i = 0; i < 19; ++i) rows.push_back({std::to_string(10 + i), std::to_string(30 - i)});
-    const std::string document = Page(rows, {{"hclCheckBox1", "1"}, {"hclCheckBox2", "1"}}).run().document;
-    const std::string by_rows = document.substr(document.find("两两比较(按行分割)"));
-    const std::string listed = by_rows.substr(0, by_rows.find("</table>"));
-    EXPECT_TRUE(in_order(listed, {"<td>α=0.05/171≈0.0003</td>",
-                                  "<tr><td colspan=\"5\">共171个比较，表中只列出前150个，α'按全部171个比较计算</td></tr>",
-                                  "第1行,第2行", "第10行,第19行", "第12行,第19行"}));
-    std::size_t count = 0;
-    for (std::size_t at = listed.find("<tr><td>第"); at != std::string::npos; at = listed.find("<tr><td>第", at + 1))
-        ++count;
-    EXPECT_EQ(count, 150u);
-    EXPECT_FALSE(has(listed, "第13行,第14行"));
-    // Bonferroni's level counts every comparison, listed or not.
-    EXPECT_TRUE(has(listed, "P&lt;0.0003") || has(listed, "P>0.0003"));
+    const std::string listed =
+        pair_table(Page(rows, {{"hclCheckBox1", "1"}, {"hclCheckBox2", "1"}}).run().document, "两两比较(按行分割)");
+    EXPECT_TRUE(in_order(listed, {"<td>α=0.05/171≈0.00029</td>", "第1行,第2行", "第12行,第19行", "第18行,第19行"}));
+    EXPECT_EQ(pair_rows(listed), 171u);
+    EXPECT_FALSE(has(listed, "表中只列出"));
+    EXPECT_TRUE(has(listed, "P&lt;0.00029") || has(listed, "P>0.00029"));
+
+    Rows six;
+    for (int i = 0; i < 6; ++i) six.push_back({"10", std::to_string(11 + i), std::to_string(12 + 2 * i), "9", "8", "7"});
+    const std::string cells = pair_table(Page(six, {{"hclCheckBox1", "1"}}).run().document, "两两比较(按行与列分割)");
+    EXPECT_EQ(pair_rows(cells, "("), 225u);
+}
+
+// Past ten thousand comparisons a table lists the first ones and says how
+// many there are; Bonferroni's level counts them all.
+TEST(Jshcl, PairTablesBeyondTenThousandSayHowManyTheyList) {
+    Rows rows;
+    for (int i = 0; i < 15; ++i) {
+        rows.emplace_back();
+        for (int j = 0; j < 15; ++j) rows.back().push_back(std::to_string(10 + (i * 7 + j * 3) % 11));
+    }
+    const std::string cells =
+        pair_table(Page(rows, {{"hclCheckBox1", "1"}, {"hclCheckBox2", "1"}}).run().document, "两两比较(按行与列分割)");
+    EXPECT_TRUE(in_order(cells, {"<td>α=0.05/11025≈0.0000045</td>",
+                                 "<tr><td colspan=\"5\">共11025个比较，表中只列出前10000个，α'按全部11025个比较计算</td></tr>"}));
+    EXPECT_EQ(pair_rows(cells, "("), 10000u);
 }
 
 }  // namespace

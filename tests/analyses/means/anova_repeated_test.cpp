@@ -39,6 +39,28 @@ TEST(RepeatedMeasures, GroupsOfDifferentSizesAreRefused) {
     EXPECT_EQ(out.view, Outcome::View::Clear);
 }
 
+// A text in a measurement cell leaves its subject out as a gap does, and
+// the report says so; when that upsets the groups' sizes, the message names
+// the cell rather than the sizes.
+TEST(RepeatedMeasures, TextInAMeasurementIsNamedWhereItStands) {
+    std::vector<std::string> names{"组"};
+    names.insert(names.end(), occasion_names.begin(), occasion_names.end());
+    for (const char* text : {"a", "5a", "1,5", "", "*"}) {
+        std::vector<Column> typed = occasions;
+        typed[1][3] = text;
+        const Outcome plain = jsfcfx(repeated_page(occasion_names, typed).input());
+        ASSERT_EQ(plain.view, Outcome::View::Show) << text;
+        EXPECT_EQ(lines_from(table_lines(plain), "\t有", 1), (Lines{"\t有1行数据不完整(空白或非数值)，未参与计算"}));
+
+        std::vector<Column> columns{{"A", "A", "A", "B", "B", "B"}};
+        columns.insert(columns.end(), typed.begin(), typed.end());
+        const Outcome grouped = jsfcfx(repeated_page(names, columns, {{"cfclComboBox1", "1"}}).input());
+        const bool is_text = *text != '\0' && std::string(text) != "*";
+        EXPECT_EQ(grouped.messages, (Lines{is_text ? "“T2”列第5行不是有效数值" : "每组例数需要相同"})) << text;
+        EXPECT_EQ(grouped.view, Outcome::View::Clear);
+    }
+}
+
 TEST(RepeatedMeasures, ColumnsThatDoNotChangeTheAnalysis) {
     const Lines plain = table_lines(jsfcfx(repeated_page(occasion_names, occasions).input()));
     // A single label is no classification; the number column never enters,

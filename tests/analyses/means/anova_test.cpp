@@ -141,6 +141,21 @@ TEST(AnovaComparisons, BonferroniLabelAndVerdict) {
     EXPECT_EQ(means::bonferroni_verdict(0.05L, two, dec), "P=0.0500");
     EXPECT_EQ(means::bonferroni_verdict(0.0501L, two, dec), "P>0.0500");
     EXPECT_EQ(means::bonferroni_verdict(0.0499L, two, dec), "P&lt;0.0500");
+
+    // A level that the test decimals would print as 0.0000 shows two
+    // significant digits, in the label and in every verdict beside it.
+    const auto many = means::bonferroni_level(73);  // 2628 pairs
+    EXPECT_EQ(means::bonferroni_label(many, dec), "α=0.05/2628≈0.000019");
+    EXPECT_EQ(means::bonferroni_verdict(0.0L, many, dec), "P&lt;0.000019");
+    EXPECT_EQ(means::bonferroni_verdict(0.0001L, many, dec), "P>0.000019");
+    Decimals two_places;
+    two_places.test_dec = 2;
+    EXPECT_EQ(means::bonferroni_label(means::bonferroni_level(4), two_places), "α=0.05/6≈0.0083");
+    EXPECT_EQ(means::bonferroni_label(two, two_places), "α=0.05/1=0.05");
+    Decimals one_place;
+    one_place.test_dec = 1;
+    EXPECT_EQ(means::bonferroni_label(two, one_place), "α=0.05/1=0.05");
+    EXPECT_EQ(means::bonferroni_verdict(0.04L, two, one_place), "P&lt;0.05");
 }
 
 TEST(AnovaDegenerate, EqualValuesWithinGroupsLeaveFAndComparisonsUndefined) {
@@ -154,6 +169,28 @@ TEST(AnovaDegenerate, EqualValuesWithinGroupsLeaveFAndComparisonsUndefined) {
     EXPECT_TRUE(contains(lines, "P\t-"));
     EXPECT_TRUE(contains(lines, "A-B\t-（误差均方为0）\t-\t-"));
     EXPECT_TRUE(contains(lines, "A-B\t2\t-（误差均方为0）\t-"));
+}
+
+// Each summary is read from its own row: a cell that is not a number is
+// refused by the column's name and the row's meaning, never skipped so that
+// the values below it move up.
+TEST(AnovaSummary, ANonNumberIsRefusedWhereItStands) {
+    const struct {
+        Column column;
+        const char* message;
+    } cases[] = {
+        {{"abc", "5", "1"}, "“乙”列的例数不是有效数值"},
+        {{"", "5", "1"}, "“乙”列的例数不是有效数值"},
+        {{"10", "x", "1"}, "“乙”列的均数不是有效数值"},
+        {{"10", "5", "1,2"}, "“乙”列的标准差不是有效数值"},
+        {{"10", "", "1", "4"}, "“乙”列的均数不是有效数值"},
+    };
+    for (const auto& c : cases) {
+        PageState page = anova_page(4, {"甲", "乙", "丙"}, {{"10", "5", "1"}, c.column, {"8", "7", "1.5"}});
+        const Outcome out = jsfcfx(page.input());
+        EXPECT_EQ(out.messages, (Lines{c.message})) << c.column[0] << c.column[1];
+        EXPECT_EQ(out.view, Outcome::View::Clear);
+    }
 }
 
 TEST(AnovaSummary, TypedSummariesAndTheirLimits) {
@@ -174,8 +211,12 @@ TEST(AnovaSummary, TypedSummariesAndTheirLimits) {
     }
     // One subject per group: no error degrees of freedom.
     PageState single = anova_page(4, {"甲", "乙"}, {{"1", "5", "0"}, {"1", "6", "0"}});
+    single.texts = {{"jyjslsdCheckBox1", "1"}, {"jyjsbonCheckBox1", "1"}};
     const Lines undefined = table_lines(jsfcfx(single.input()));
     EXPECT_TRUE(contains(undefined, "F(1,0)\t-（误差自由度为0）"));
+    // The comparisons have no P either, and say why.
+    EXPECT_TRUE(contains(undefined, "甲-乙\t-（误差自由度为0）\t-\t-"));
+    EXPECT_TRUE(contains(undefined, "乙-甲\t-（误差自由度为0）\t-\t-"));
 }
 
 // Centring: data 10⁸ away from zero give the same report digits.
