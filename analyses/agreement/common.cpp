@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "analyses/common/raw_data.h"
+#include "analyses/common/report_blocks.h"
+#include "data/complete_rows.h"
 #include "numeric/distributions.h"
 #include "numeric/rounding.h"
 #include "report/html.h"
@@ -90,15 +92,29 @@ CrossTable proportions_of(const NumericColumns& columns) {
 
 RatersRead read_raters(const ActionInput& input) {
     RatersRead read;
-    read.columns = numeric_columns(input);
-    if (!read.columns) {
+    const auto raters = numeric_columns(input);
+    if (!raters) {
         read.end = cleared_silently();
-    } else if (read.columns->columns.size() < 2) {
-        read.columns.reset();
-        read.end = stop("请选择多个计算列");
-    } else if (auto notice = checkcheck(*input.grid("SGrid3"), *input.chooser)) {
-        read.notices.push_back(std::move(*notice));
+        return read;
     }
+    if (raters->columns.size() < 2) {
+        read.end = stop("请选择多个计算列");
+        return read;
+    }
+    const GridModel& grid = *input.grid("SGrid3");
+    std::vector<int> columns;
+    for (const auto& column : raters->columns) columns.push_back(column.column);
+    ColumnChooser chosen;
+    chosen.entries.clear();
+    for (const int column : columns) chosen.entries.push_back({column, true});
+    NumericColumns subjects = grid3toarr(grid, chosen, ReadMode::CompleteRows);
+    if (subjects.n < 2) {
+        read.end = too_few_values_cleared(ReadMode::CompleteRows);
+        return read;
+    }
+    read.columns = std::move(subjects);
+    read.left_out = incomplete_rows(grid, columns);
+    if (auto notice = checkcheck(grid, *input.chooser)) read.notices.push_back(std::move(*notice));
     return read;
 }
 

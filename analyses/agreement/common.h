@@ -58,13 +58,15 @@ bool equal_lengths(const Columns& columns) {
     return true;
 }
 
-// Kendall's W and the ICC: one selected column per rater, value i of every
-// column belonging to subject i. Either the columns, with the notice that
-// more columns hold data than are selected (shown before the report), or
-// the outcome that ends the action: nothing to read, or fewer than two
-// raters.
+// Kendall's W and the ICC: one selected column per rater (a column holding
+// two numbers), one grid row per subject; a row where a rater's cell is
+// blank or not a number is left out, and the report says how many were.
+// Either the columns, with the notice that more columns hold data than are
+// selected (shown before the report), or the outcome that ends the action:
+// nothing to read, fewer than two raters, or fewer than two complete rows.
 struct RatersRead {
     std::optional<NumericColumns> columns;
+    int left_out = 0;
     std::vector<std::string> notices;
     Outcome end;
 };

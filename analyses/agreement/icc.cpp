@@ -8,6 +8,7 @@
 
 #include "analyses/agreement/agreement.h"
 #include "analyses/agreement/common.h"
+#include "analyses/common/report_blocks.h"
 #include "analyses/agreement/icc_anova.h"
 #include "analyses/common/inputs.h"
 #include "numeric/distributions.h"
@@ -124,19 +125,16 @@ Outcome icc(const ActionInput& input) {
     RatersRead read = read_raters(input);
     if (!read.columns) return read.end;
     const auto model = static_cast<Model>(Inputs(input, "jsyzxjy").index("yzxComboBox2"));
-    Icc r;
-    std::string_view value_why = kUnequalColumns, ci_why = kUnequalColumns;
-    if (equal_lengths(read.columns->columns)) {
-        const IccAnova anova = icc_anova(*read.columns);
-        r = estimate(model, anova);
-        value_why = coefficient_reason(model, anova);
-        ci_why = interval_reason(model, anova, r);
-    }
+    const IccAnova anova = icc_anova(*read.columns);
+    const Icc r = estimate(model, anova);
+    const std::string_view value_why = coefficient_reason(model, anova);
+    const std::string_view ci_why = interval_reason(model, anova, r);
     const int d = input.dec.test_dec;
 
     report::Table table(3);
-    table.title("ICC组内相关系数")
-        .title(kIccModels[model])
+    table.title("ICC组内相关系数");
+    left_out_rows_note(table, read.left_out);
+    table.title(kIccModels[model])
         .cells({"", "相关系数", "95% CI"})
         .cells(kLabels[model].single, coefficient_cells(d, r.single, r.single_ci, value_why, ci_why))
         .cells(kLabels[model].average, coefficient_cells(d, r.average, r.average_ci, value_why, ci_why));

@@ -8,6 +8,7 @@
 
 #include "analyses/agreement/agreement.h"
 #include "analyses/agreement/common.h"
+#include "analyses/common/report_blocks.h"
 #include "numeric/distributions.h"
 #include "report/html.h"
 
@@ -65,15 +66,15 @@ Concordance concordance(const NumericColumns& raters) {
 Outcome kendall_w(const ActionInput& input) {
     RatersRead read = read_raters(input);
     if (!read.columns) return read.end;
-    const bool equal = equal_lengths(read.columns->columns);
-    const std::string_view why = equal ? "每列数值均相同" : kUnequalColumns;
-    const Concordance c = equal ? concordance(*read.columns) : Concordance{};
+    const std::string_view why = "每列数值均相同";
+    const Concordance c = concordance(*read.columns);
     const int d = input.dec.test_dec;
-    const std::string df = equal ? std::to_string(read.columns->n - 1) : report::undefined(why);
+    const std::string df = std::to_string(read.columns->n - 1);
 
     report::Table table;
-    table.title("Kendall协调系数")
-        .row("Kendall's W", value_text(d, c.w, why))
+    table.title("Kendall协调系数");
+    left_out_rows_note(table, read.left_out);
+    table.row("Kendall's W", value_text(d, c.w, why))
         .title("近似卡方检验")
         .row("卡方值", value_text(d, c.chi2, why))
         .row("自由度", df)

@@ -70,9 +70,13 @@ TEST(KendallW, UndefinedCasesKeepTheReport) {
     const std::string constant = "-（每列数值均相同）";
     EXPECT_EQ(table_lines(AgreementPage(2, {{"a", "2", "2", "2"}, {"b", "5", "5", "5"}}).run()),
               kendall_lines(constant, constant, "2", constant, "-", "-"));
-    const std::string unequal = "-（各列数据个数不等）";
-    EXPECT_EQ(table_lines(AgreementPage(2, {{"a", "1", "2", "3"}, {"b", "3", "1"}}).run()),
-              kendall_lines(unequal, unequal, unequal, unequal, "-", "-"));
+    // A subject one rater left unscored is left out, and the report says so.
+    Lines unequal = table_lines(AgreementPage(2, {{"a", "1", "2", "3"}, {"b", "3", "1"}}).run());
+    const std::string note = "\t有1行数据不完整(空白或非数值)，未参与计算";
+    ASSERT_EQ(unequal.size(), 9u);
+    EXPECT_EQ(unequal[1], note);
+    unequal.erase(unequal.begin() + 1);
+    EXPECT_EQ(unequal, table_lines(AgreementPage(2, {{"a", "1", "2"}, {"b", "3", "1"}}).run()));
 }
 
 TEST(Icc, ExampleInEveryModel) {
@@ -165,9 +169,6 @@ TEST(Icc, DegenerateTablesPrintTheirReasons) {
         // Row means equal and MSC = MSE: ICC(A,1) = -1 and v = 0.
         {"v rounds to 0", {{"a", "0", "2"}, {"b", "4", "2"}}, "双向混合/随机 绝对一致性",
          {"单个测量ICC(A,1)\t-1.0000\t-（自由度v为0）", "平均测量ICC(A,K)\t-（样本间均方为0）\t-（自由度v为0）"}},
-        {"columns of unequal length", {{"a", "1", "2", "3"}, {"b", "1", "3"}}, "双向混合/随机 绝对一致性",
-         {"单个测量ICC(A,1)\t-（各列数据个数不等）\t-（各列数据个数不等）",
-          "平均测量ICC(A,K)\t-（各列数据个数不等）\t-（各列数据个数不等）"}},
     };
     for (const auto& c : cases) {
         const Lines lines = table_lines(AgreementPage(3, c.columns).model(c.model).run());

@@ -261,10 +261,13 @@ TEST(Jshcl, SmallTwoByTwoShowsFisherInPurple) {
     const std::string document = Page(Rows{{"7", "2"}, {"2", "6"}}, {{"hclCheckBox1", "1"}}).run().document;
     const std::string chi2 = value_of(document, "卡方值"), p = value_of(document, "P(双侧)");
     EXPECT_TRUE(has(document, "<tr><td>(1,1)(1,2)(2,1)(2,2)</td><td>" + chi2 +
-                                  "(参考)<br><font color=\"purple\">Fisher</font></td><td>" + p +
-                                  "<br><font color=\"purple\">0.0567</font></td>"
-                                  "<td>P&lt;0.05<br><font color=\"purple\">P>0.05</font></td><td>n＜40<br></td></tr>"))
+                                  "(参考)<br> <font color=\"purple\">Fisher</font></td><td>" + p +
+                                  "<br> <font color=\"purple\">0.0567</font></td>"
+                                  "<td>P&lt;0.05<br> <font color=\"purple\">P>0.05</font></td><td>n＜40<br> </td></tr>"))
         << document;
+    // The text copy keeps the two values of a cell apart.
+    EXPECT_TRUE(has(report::report_text(document), "(1,1)(1,2)(2,1)(2,2)\t" + chi2 + "(参考)，Fisher\t" + p +
+                                                       "，0.0567\tP<0.05，P>0.05\tn＜40，\r\n"));
     // the rows table of the same 2×2 counts its four expected counts under 5
     EXPECT_TRUE(has(document, "<td>4个T＜5<br> </td></tr>"));
 }
@@ -272,8 +275,8 @@ TEST(Jshcl, SmallTwoByTwoShowsFisherInPurple) {
 TEST(Jshcl, LargeTwoByTwoWithASmallExpectedCountPointsToTheFisherPage) {
     const std::string document =
         Page(Rows{{"20000", "1"}, {"5", "0"}}, {{"hclCheckBox1", "1"}, {"hclCheckBox2", "1"}}).run().document;
-    EXPECT_TRUE(in_order(document, {"<tr><td>(1,1)(1,2)(2,1)(2,2)</td>", "(参考)<br>Fisher</td>", "<br>*</td>",
-                                    "<br>*</td><td>T＜1<br></td></tr></table>"
+    EXPECT_TRUE(in_order(document, {"<tr><td>(1,1)(1,2)(2,1)(2,2)</td>", "(参考)<br> Fisher</td>", "<br> *</td>",
+                                    "<br> *</td><td>T＜1<br> </td></tr></table>"
                                     "<br>*请在Fisher检验功能计算上表中Fisher P值<br>"}));
     EXPECT_FALSE(has(document, "purple"));
 }
@@ -296,10 +299,10 @@ TEST(Jshcl, PairWithAnEmptyMarginIsMarkedAndTheReportGoesOn) {
     EXPECT_TRUE(in_order(out.document,
                          {two_cells("自由度", "4"), row5("第1行,第2行", "-", "-", "-", "有边际合计为0"),
                           "<tr><td>第1行,第3行</td><td>", "<tr><td>第2行,第3行</td><td>",
-                          "<tr><td>(1,2)(1,3)(2,2)(2,3)</td><td>-<br><font color=\"purple\">Fisher</font></td>"
-                          "<td>-<br><font color=\"purple\">1.0000</font></td>"
-                          "<td>-<br><font color=\"purple\">P>0.0056</font></td>"
-                          "<td>n＜40<br>T＜1<br>有边际合计为0</td></tr>"}));
+                          "<tr><td>(1,2)(1,3)(2,2)(2,3)</td><td>-<br> <font color=\"purple\">Fisher</font></td>"
+                          "<td>-<br> <font color=\"purple\">1.0000</font></td>"
+                          "<td>-<br> <font color=\"purple\">P>0.0056</font></td>"
+                          "<td>n＜40<br> T＜1<br> 有边际合计为0</td></tr>"}));
     EXPECT_FALSE(has(out.document, "<tr><td>第1行,第3行</td><td>-"));
 }
 

@@ -59,6 +59,8 @@ TEST(PairedColumns, IncompleteRowsAreLeftOutAndCounted) {
         {"jsfcfx", 2, 3, false, {}},                          // randomised blocks
         {"jsfcfx", 3, 3, false, {{"cfclEdit1", "时间"}}},     // repeated measures
         {"jskklqjy", 1, 3, true, {}},                         // Cochran's Q
+        {"jsyzxjy", 2, 3, false, {}},                         // Kendall's W
+        {"jsyzxjy", 3, 3, false, {}},                         // ICC
     };
     for (const PairingCase& c : cases) {
         Lines gapped = lines_of(c, c.binary ? kGappedBinary : kGapped);
