@@ -48,7 +48,7 @@ void descriptive_block(report::Table& table, const Tcalcarr& data, const Decimal
 }
 
 void left_out_rows_note(report::Table& table, int rows) {
-    if (rows > 0) table.note("有" + std::to_string(rows) + "行数据不完整(空白或非数值)，未参与计算");
+    if (rows > 0) table.note("*有" + std::to_string(rows) + "行数据不完整(空白或非数值)，未参与计算");
 }
 
 void chisq_block(report::Table& table, std::string_view title, long double chi2,

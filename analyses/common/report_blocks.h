@@ -29,7 +29,7 @@ std::vector<std::string> names_cells(const Tcalcarr& data);
 void descriptive_block(report::Table& table, const Tcalcarr& data, const Decimals& dec);
 
 // What an analysis pairing columns by grid row says when it left rows out
-// (data/complete_rows.h): a notes row "有N行数据不完整(空白或非数值)，未参与计算"
+// (data/complete_rows.h): a notes row "*有N行数据不完整(空白或非数值)，未参与计算"
 // across the table; nothing when every row was complete.
 void left_out_rows_note(report::Table& table, int rows);
 

@@ -72,7 +72,7 @@ TEST(KendallW, UndefinedCasesKeepTheReport) {
               kendall_lines(constant, constant, "2", constant, "-", "-"));
     // A subject one rater left unscored is left out, and the report says so.
     Lines unequal = table_lines(AgreementPage(2, {{"a", "1", "2", "3"}, {"b", "3", "1"}}).run());
-    const std::string note = "\t有1行数据不完整(空白或非数值)，未参与计算";
+    const std::string note = "\t*有1行数据不完整(空白或非数值)，未参与计算";
     ASSERT_EQ(unequal.size(), 9u);
     EXPECT_EQ(unequal[1], note);
     unequal.erase(unequal.begin() + 1);

@@ -50,7 +50,7 @@ TEST(RepeatedMeasures, TextInAMeasurementIsNamedWhereItStands) {
         typed[1][3] = text;
         const Outcome plain = jsfcfx(repeated_page(occasion_names, typed).input());
         ASSERT_EQ(plain.view, Outcome::View::Show) << text;
-        EXPECT_EQ(lines_from(table_lines(plain), "\t有", 1), (Lines{"\t有1行数据不完整(空白或非数值)，未参与计算"}));
+        EXPECT_EQ(lines_from(table_lines(plain), "\t*有", 1), (Lines{"\t*有1行数据不完整(空白或非数值)，未参与计算"}));
 
         std::vector<Column> columns{{"A", "A", "A", "B", "B", "B"}};
         columns.insert(columns.end(), typed.begin(), typed.end());

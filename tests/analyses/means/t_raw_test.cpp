@@ -76,9 +76,9 @@ TEST(PairedTRaw, BlankCellLeavesItsRowOutOfBothColumns) {
     const PageState page = raw_page(3, {"饮用前", "饮用后"}, {gap, after()});
     const Lines lines = table_lines(jstjy(page.input()));
     EXPECT_EQ(lines[2], "样本量\t11\t11");
-    EXPECT_EQ((Lines{lines.begin() + 5, lines.begin() + 11}),
-              (Lines{"平均数\t5.02\t4.32", "标准差\t0.59\t0.90", "\t配对样本t检验", "自由度\t10",
-                     "t\t3.3793", "P(双侧)\t0.0070"}));
+    EXPECT_EQ((Lines{lines.begin() + 5, lines.begin() + 12}),
+              (Lines{"平均数\t5.02\t4.32", "标准差\t0.59\t0.90", "\t*有1行数据不完整(空白或非数值)，未参与计算",
+                     "\t配对样本t检验", "自由度\t10", "t\t3.3793", "P(双侧)\t0.0070"}));
 }
 
 struct RawMessageCase {

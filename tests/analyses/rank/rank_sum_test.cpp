@@ -56,7 +56,8 @@ TEST(SignedRank, MissingCellsDropTheWholePair) {
                         {"1.0", "2.0", "", "2.9", "4.1", "3.0", "4.5", "*", "2.1", "5.2"}});
     const Outcome out = jszhjy(page.input());
     EXPECT_EQ(table_lines(out)[2], "样本量\t6\t6");
-    EXPECT_EQ(tail_lines(out, 8), (Lines{"\t配对样本秩和检验", "T(+)\t15.5", "T(-)\t5.5", "T\t5.5", "\t近似Z检验",
+    // The four rows left out are counted under the descriptives.
+    EXPECT_EQ(tail_lines(out, 8), (Lines{"\t*有4行数据不完整(空白或非数值)，未参与计算", "\t配对样本秩和检验", "T(+)\t15.5", "T(-)\t5.5", "T\t5.5", "\t近似Z检验",
                                          "z\t1.0512", "P(双侧)\t0.2932", "α=0.05\tP>0.05", "α=0.01\tP>0.01"}));
 }
 

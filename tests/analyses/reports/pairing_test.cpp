@@ -46,7 +46,7 @@ Lines lines_of(const PairingCase& c, const std::vector<Column>& data) {
 }
 
 TEST(PairedColumns, IncompleteRowsAreLeftOutAndCounted) {
-    const std::string note = "\t有3行数据不完整(空白或非数值)，未参与计算";
+    const std::string note = "\t*有3行数据不完整(空白或非数值)，未参与计算";
     const std::vector<PairingCase> cases = {
         {"jsxgfx", 1, 2, false, {}},                          // Pearson
         {"jsxgfx", 2, 2, false, {}},                          // Spearman
