@@ -106,15 +106,15 @@ std::vector<std::string> partial_cells(long double r_p, int controls, int n, con
     const int df = n - 2 - controls;
     const long double rounded = RoundFloat(dec.test_dec, r_p);
     const std::string_view reason = "控制变量与X或Y完全相关";
+    const bool perfect = std::fabs(rounded) == 1;
+    const std::string r_text = perfect ? typed_text(rounded) : report::fixed(dec.test_dec, rounded, reason);
     // With no degrees of freedom left the coefficient is ±1 whatever the
     // data: nothing is tested, so the P is no P at all, never 0.
-    if (df < 1) return {report::fixed(dec.test_dec, rounded, reason), count_text(df),
-                        report::undefined(report::kNoDegreesOfFreedom)};
-    if (std::fabs(rounded) == 1) return {typed_text(rounded), count_text(df), "0"};
+    if (df < 1) return {r_text, count_text(df), report::undefined(report::kNoDegreesOfFreedom)};
+    if (perfect) return {r_text, count_text(df), "0"};
     const long double r_t = controls == 1 ? rounded : r_p;
     const long double p = t_p(df, r_t * std::sqrt(df / (1 - r_t * r_t)));
-    return {report::fixed(dec.test_dec, rounded, reason), count_text(df),
-            std::isnan(r_p) ? report::undefined(reason) : report::p_text(dec.p_dec, p)};
+    return {r_text, count_text(df), std::isnan(r_p) ? report::undefined(reason) : report::p_text(dec.p_dec, p)};
 }
 
 report::Table partial_table(long double r_p, const std::vector<std::string>& names, int n,
