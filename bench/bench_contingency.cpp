@@ -1,8 +1,9 @@
 // The chi-square group's table calculations at their largest: an R×C table
 // of 100 × 100 with all three pairwise tables, and the batch window's 100
 // four-fold tables at once. Each must answer at once; the pairwise tables
-// list at most 100 comparisons each, so the report stays small enough for
-// the result view to show at once as well.
+// list every comparison up to 10 000 each (the 100 × 100 table's rows and
+// columns whole, the first 10 000 of its 24 502 500 cell pairs), so the
+// report's size, about 2 MB, is what the result view has to show.
 #include <benchmark/benchmark.h>
 
 #include <string>
