@@ -203,9 +203,13 @@ std::vector<std::string> four_cell_row(const PairTable& table, const FourCells& 
     // keeps them apart with "，".
     const std::string line = std::string(report::note_break);
     std::string remark;
-    if (n < 40) remark += "n＜40" + line;
-    if (t_min < 1) remark += "T＜1" + line;
-    if (zero_margin) remark += kZeroMargin;
+    const auto add_remark = [&](std::string_view text) {
+        if (!remark.empty()) remark += line;
+        remark += text;
+    };
+    if (n < 40) add_remark("n＜40");
+    if (t_min < 1) add_remark("T＜1");
+    if (zero_margin) add_remark(kZeroMargin);
     const long double chi2 = ad_bc * ad_bc * n / margins;
     const long double p = zero_margin ? NAN : kf2p(1, chi2);
     const std::string chi2_text = zero_margin ? "-" : RoundFloatStr(dec.test_dec, chi2) + "(参考)";

@@ -263,11 +263,11 @@ TEST(Jshcl, SmallTwoByTwoShowsFisherInPurple) {
     EXPECT_TRUE(has(document, "<tr><td>(1,1)(1,2)(2,1)(2,2)</td><td>" + chi2 +
                                   "(参考)<br> <font color=\"purple\">Fisher</font></td><td>" + p +
                                   "<br> <font color=\"purple\">0.0567</font></td>"
-                                  "<td>P&lt;0.05<br> <font color=\"purple\">P>0.05</font></td><td>n＜40<br> </td></tr>"))
+                                  "<td>P&lt;0.05<br> <font color=\"purple\">P>0.05</font></td><td>n＜40</td></tr>"))
         << document;
     // The text copy keeps the two values of a cell apart.
     EXPECT_TRUE(has(report::report_text(document), "(1,1)(1,2)(2,1)(2,2)\t" + chi2 + "(参考)，Fisher\t" + p +
-                                                       "，0.0567\tP<0.05，P>0.05\tn＜40，\r\n"));
+                                                       "，0.0567\tP<0.05，P>0.05\tn＜40\r\n"));
     // the rows table of the same 2×2 counts its four expected counts under 5
     EXPECT_TRUE(has(document, "<td>4个T＜5<br> </td></tr>"));
 }
@@ -276,7 +276,7 @@ TEST(Jshcl, LargeTwoByTwoWithASmallExpectedCountPointsToTheFisherPage) {
     const std::string document =
         Page(Rows{{"20000", "1"}, {"5", "0"}}, {{"hclCheckBox1", "1"}, {"hclCheckBox2", "1"}}).run().document;
     EXPECT_TRUE(in_order(document, {"<tr><td>(1,1)(1,2)(2,1)(2,2)</td>", "(参考)<br> Fisher</td>", "<br> *</td>",
-                                    "<br> *</td><td>T＜1<br> </td></tr></table>"
+                                    "<br> *</td><td>T＜1</td></tr></table>"
                                     "<br>*请在Fisher检验功能计算上表中Fisher P值<br>"}));
     EXPECT_FALSE(has(document, "purple"));
 }
