@@ -35,8 +35,8 @@ std::vector<Replacement> copy_replacements() {
         {"<tr><td colspan=\"2\" rowspan=\"2\">", ""},
         {"<tr><td rowspan=\"4\">", ""},
         {"<tr><td rowspan=\"5\">", ""},
-        // Written as nothing, this glued the last head of a paired table to
-        // its "合计": every cell boundary is a tab.
+        // Every cell boundary is a tab, this one too: it stands between the
+        // last head of a paired table and its "合计".
         {"</td><td rowspan=\"2\">", "\t"},
     };
     for (int k = 1; k <= 26; ++k)
