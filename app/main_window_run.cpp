@@ -48,8 +48,8 @@ void TForm1::runAction(Page* page, const QString& action) {
 
 void TForm1::applyOutcome(Page* page, const Outcome& outcome) {
     if (outcome.cleared_first) clearjg();
-    // Grids are written before the checks that may stop an action, so they
-    // change before its message shows (the random samples empty the grid).
+    // Grids are written before the messages, so that a message speaks of the
+    // grid as it now is (a count grid's zeros and totals).
     for (const auto& [name, model] : outcome.grids) {
         GridView* view = grid(QString::fromStdString(name));
         if (!view) continue;

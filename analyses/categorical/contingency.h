@@ -32,6 +32,26 @@ void rxc_clear(GridModel& grid, RxcLayout layout, int rows, int cols);
 // column headers renamed, all but those of a totals row or column.
 void rxc_refresh_headers(GridModel& grid, RxcLayout layout);
 
+// The layout the grid's headers show, which the page's controls follow when
+// an undo puts back an earlier grid.
+RxcLayout rxc_layout_of(const GridModel& grid);
+// The counts of the grid in data rows and columns (the two summary columns
+// in the summary layouts), without the totals and derived columns a
+// calculation writes beside them.
+struct TableSize {
+    int rows = 0;
+    int cols = 0;
+    bool operator==(const TableSize&) const = default;
+};
+TableSize rxc_data_size(const GridModel& grid);
+// A smaller table or another layout hides cells the user typed; the page
+// keeps them aside, so that a size or layout chosen back shows them again.
+// rxc_keep_cells copies the grid's counts into `kept`, which grows to hold
+// them; rxc_show_kept fills the counts beyond `before`, the size the grid
+// had, from `kept`.
+void rxc_keep_cells(GridModel& kept, const GridModel& grid);
+void rxc_show_kept(GridModel& grid, const GridModel& kept, TableSize before);
+
 // The R×R spinner: R × R data cells, a totals row or column inside them
 // emptied, headers "变量1".."变量R".
 void rxr_set_size(GridModel& grid, int size);
