@@ -151,6 +151,12 @@ void TForm6::calculate(const QString& action) {
         input_->setGrid(written->second);
     if (const auto written = outcome.grids.find(kBatchResultGrid); written != outcome.grids.end())
         result_->setGrid(written->second);
+    // A count the calculation refused: the cursor waits on it.
+    if (!outcome.messages.empty())
+        if (const auto cell = batch_refused_cell(input_->gridModel())) {
+            input_->setFocus();
+            input_->setCurrentCell(cell->first, cell->second);
+        }
     // A calculation stopped by its message is no longer running: the status
     // bar keeps the message, why nothing was computed.
     status_->setText(outcome.messages.empty() ? QString("计算完成") : QString::fromStdString(outcome.messages.back()));

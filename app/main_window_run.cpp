@@ -3,6 +3,7 @@
 #include <QStatusBar>
 #include <exception>
 
+#include "analyses/categorical/contingency.h"
 #include "analyses/registry.h"
 #include "app/chart_view.h"
 #include "app/fonts.h"
@@ -84,6 +85,11 @@ void TForm1::applyOutcome(Page* page, const Outcome& outcome) {
         focus->setFocus();
     else
         focusInput(page, false);
+    // A count the calculation refused: the cursor waits on it.
+    auto* counts = qobject_cast<GridView*>(focus);
+    if (counts && counts->kind() != GridKind::RawData && !outcome.messages.empty())
+        if (const auto cell = refused_count_cell(counts->gridModel(), counts->kind() == GridKind::SquareTable))
+            counts->setCurrentCell(cell->first, cell->second);
 }
 
 }  // namespace velmora

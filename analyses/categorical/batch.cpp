@@ -144,6 +144,12 @@ GridModel batch_input_grid() {
     return grid;
 }
 
+std::optional<std::pair<int, int>> batch_refused_cell(const GridModel& input) {
+    const auto refusal = first_refusal(input, complete_tables(input));
+    if (!refusal) return std::nullopt;
+    return std::pair{refusal->row, refusal->col};
+}
+
 GridModel batch_result_grid() {
     GridModel grid(kResultRows + 1, 9);
     grid.setCell(0, 0, "组数");

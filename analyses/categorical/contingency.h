@@ -3,6 +3,9 @@
 // (grid SGrid1) and the R×R paired table (grid SGrid2). Their calculate
 // actions, and what the pages' layout choices, spinners and "清除" do to
 // their grids (row 0 and column 0 of a grid are its headers).
+#include <optional>
+#include <utility>
+
 #include "analyses/action.h"
 
 namespace velmora {
@@ -51,6 +54,12 @@ TableSize rxc_data_size(const GridModel& grid);
 // had, from `kept`.
 void rxc_keep_cells(GridModel& kept, const GridModel& grid);
 void rxc_show_kept(GridModel& grid, const GridModel& kept, TableSize before);
+
+// The cell (row, column) of the first count of a count grid that its
+// calculation refuses, which the message names, for the cursor: the counts
+// of an R×C grid in the layout its headers show (`square` false), or of an
+// R×R grid. Nothing when every count can be held.
+std::optional<std::pair<int, int>> refused_count_cell(const GridModel& grid, bool square);
 
 // The R×R spinner: R × R data cells, a totals row or column inside them
 // emptied, headers "变量1".."变量R".

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analyses/categorical/contingency.h"
+#include "analyses/categorical/count_table.h"
 
 namespace velmora {
 
@@ -112,6 +113,14 @@ void rxc_show_kept(GridModel& grid, const GridModel& kept, TableSize before) {
     for (int j = 1; j <= size.cols; ++j)
         for (int i = 1; i <= size.rows; ++i)
             if (i > before.rows || j > before.cols) grid.setCell(i, j, kept.cell(i, j));
+}
+
+std::optional<std::pair<int, int>> refused_count_cell(const GridModel& grid, bool square) {
+    TableSize size = rxc_data_size(grid);
+    if (square) size.cols = size.rows;
+    const auto refusal = categorical::first_count_refusal(grid, size.rows, size.cols);
+    if (!refusal) return std::nullopt;
+    return std::pair{refusal->row, refusal->col};
 }
 
 void rxr_set_size(GridModel& grid, int size) {

@@ -318,6 +318,7 @@ private slots:
         child<QPushButton>(batch_, "pljsButton2")->click();
         QCOMPARE(messages_.texts.takeLast(), QString("第2组第2行变量1频数不能为负数"));
         QCOMPARE(status(), QString("第2组第2行变量1频数不能为负数"));
+        QCOMPARE(QPoint(grid(1)->currentGridColumn(), grid(1)->currentGridRow()), QPoint(2, 4));
     }
 
     void widePasteSaysWhatItDropped() {

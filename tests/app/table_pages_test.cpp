@@ -129,6 +129,7 @@ private slots:
         control<QPushButton>("jshclbutton1")->click();
         QCOMPARE(messages.texts, QStringList{"第2行第2列频数不能为负数"});
         QVERIFY(report().isEmpty());
+        QCOMPARE(QPoint(grid("SGrid1")->currentGridColumn(), grid("SGrid1")->currentGridRow()), QPoint(2, 2));
         QCOMPARE(QApplication::focusWidget(), grid("SGrid1"));
     }
 

@@ -175,10 +175,12 @@ TEST(Jshcl, ARefusedCountTakesTheCursorToItsCell) {
                           Case{Rows{{"-3", "1"}, {"4", "5"}}, kRates, {1, 1}}}) {
         const Outcome out = Page(c.rows, c.texts).run();
         EXPECT_EQ(out.focus, kRxcGrid);
+        EXPECT_EQ(refused_count_cell(out.grids.at(kRxcGrid), false), c.cell) << out.messages.front();
         EXPECT_EQ(out.messages.front().rfind("第" + std::to_string(c.cell.first) + "行第" +
                                                  std::to_string(c.cell.second) + "列", 0), 0u)
             << out.messages.front();
     }
+    EXPECT_FALSE(refused_count_cell(Page(kTextbook).run().grids.at(kRxcGrid), false));
 }
 
 TEST(Jshcl, AStopKeepsTheTotalsWrittenSoFar) {

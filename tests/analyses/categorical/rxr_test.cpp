@@ -122,6 +122,7 @@ TEST(Jsrrpdzl, StopsWithoutAReport) {
         EXPECT_TRUE(out.cleared_first);
         EXPECT_EQ(out.view, Outcome::View::Clear);
         EXPECT_EQ(out.focus, kRxrGrid);
+        EXPECT_EQ(refused_count_cell(out.grids.at(kRxrGrid), true), std::pair(1, 2));
     }
 }
 
