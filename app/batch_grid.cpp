@@ -207,8 +207,8 @@ void BatchGridView::cutSelection() {
     cleanSelection();
 }
 
-// The labels come back with the emptied counts, should a paste of older
-// times have written over them.
+// The grid as the window opened it: the counts emptied, the table numbers
+// and row labels as they were made, whatever became of them.
 void BatchGridView::clearAll() {
     Step step(*this);
     GridModel& grid = step.grid();

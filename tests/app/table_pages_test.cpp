@@ -226,9 +226,17 @@ private slots:
         open("kf", 4);
         control<QRadioButton>(qPrintable(QString("hclRadioButton%1").arg(layout)))->click();
         GridView* view = grid("SGrid1");
-        paste(view, "60\t20\r\n50\t30\r\n70\t15\r\n");
-        control<QPushButton>("jshclbutton1")->click();
+        step("hclEdit1", Qt::Key_Up);
+        view->setFocus();
+        view->setCurrentCell(1, 1);
+        // Typed as a user does, Enter after each count; the last one calculates.
+        for (const char* count : {"60", "20", "50", "30", "70", "15"}) {
+            for (const char* digit = count; *digit; ++digit) QTest::keyClick(QApplication::focusWidget(), *digit);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
         QCOMPARE(messages.texts, QStringList{});
+        QCOMPARE(cell(view->gridModel(), 3, 2), QString("15"));
         QCOMPARE(view->gridModel().columnCount(), 4);
         QSignalSpy calculations(view, &GridView::calculateRequested);
         view->setFocus();
