@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "analyses/common/action_kit.h"
+#include "data/chooser.h"
+
 namespace velmora {
 
 namespace {
@@ -17,6 +20,19 @@ std::vector<Family> by_name() {
     std::vector<Family> sorted = families();
     std::ranges::sort(sorted, {}, &Family::name);
     return sorted;
+}
+
+// An action reading the raw-data grid reads it through the columns ticked
+// in the chooser: with none ticked there is nothing to read, and the user is
+// told so before any other check, whatever the analysis would make of it.
+Run refusing_no_columns(const ActionInfo& action) {
+    const Control* raw = action.input("SGrid3");
+    if (raw == nullptr || raw->message.empty()) return action.run;
+    return [run = action.run, raw = *raw](const ActionInput& input) {
+        if (raw.reads_in(input.sub) && input.chooser && checkedColumns(*input.chooser).empty())
+            return stop(raw.message);
+        return run(input);
+    };
 }
 
 Run by_sub(std::vector<SubAnalysis> subs) {
@@ -85,8 +101,13 @@ Control spinner(std::string name, std::string label, int low, int high, int init
     return control;
 }
 
+// The raw-data grid has a message of its own: it is read through the
+// chooser, and a chooser with no column ticked gives nothing to read. A grid
+// an action only writes (the random samples) is declared without it.
 Control grid(std::string name, std::string label) {
-    return {std::move(name), std::move(label), InputKind::Grid};
+    Control control{std::move(name), std::move(label), InputKind::Grid};
+    if (control.name == "SGrid3") control.message = "请选择计算列";
+    return control;
 }
 
 Control result(std::string name, std::string label) { return {std::move(name), std::move(label)}; }
@@ -125,6 +146,7 @@ const std::vector<ActionInfo>& all_actions() {
         for (const Family& family : by_name())
             for (ActionInfo& action : family.actions()) {
                 if (!action.run) action.run = by_sub(action.subs);
+                action.run = refusing_no_columns(action);
                 list.push_back(std::move(action));
             }
         return list;

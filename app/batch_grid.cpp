@@ -109,6 +109,7 @@ private:
 BatchGridView::BatchGridView(const GridModel& grid, std::set<int> typed, int lastSelected, QWidget* parent)
     : QTableView(parent),
       model_(new BatchGridModel(grid, typed, this)),
+      made_(grid),
       typed_(std::move(typed)),
       last_selected_(lastSelected),
       popup_(new QMenu(this)) {
@@ -168,13 +169,27 @@ void BatchGridView::copySelection() {
     QApplication::clipboard()->setText(QString::fromStdString(StringGridSelectText(gridModel(), selectionRect())));
 }
 
+// A block no wider than the count columns, pasted on a label, goes to the
+// first count column: the counts copied from elsewhere land where they
+// belong. A wider one (a copy that took the labels along) keeps its place.
+// Either way the labels are never written over.
 void BatchGridView::pasteClipboard() {
     const std::string text = QApplication::clipboard()->text().toStdString();
     if (text.empty()) return;
+    int col = currentGridColumn();
+    if (!userColumn(col) && col < firstWalked()) {
+        std::size_t width = 0;
+        for (const auto& line : parseClipboardText(text)) width = std::max(width, line.size());
+        if (width <= typed_.size()) col = firstWalked();
+    }
     PasteOverflow dropped;
     {
         Step step(*this);
-        pasteBlock(step.grid(), currentGridRow(), currentGridColumn(), text, &dropped);
+        GridModel pasted = step.grid();
+        const GridRect written = pasteBlock(pasted, currentGridRow(), col, text, &dropped);
+        for (int c = written.left; c <= written.right; ++c)
+            if (userColumn(c))
+                for (int r = written.top; r <= written.bottom; ++r) step.grid().setCell(r, c, pasted.cell(r, c));
     }
     if (const QString told = droppedNotice(dropped); !told.isEmpty()) emit notice(told);
 }
@@ -182,8 +197,9 @@ void BatchGridView::pasteClipboard() {
 void BatchGridView::cleanSelection() {
     const GridRect rect = selectionRect();
     Step step(*this);
-    for (int row = rect.top; row <= rect.bottom; ++row)
-        for (int col = rect.left; col <= rect.right; ++col) step.grid().setCell(row, col, "");
+    for (int col = rect.left; col <= rect.right; ++col)
+        if (userColumn(col))
+            for (int row = rect.top; row <= rect.bottom; ++row) step.grid().setCell(row, col, "");
 }
 
 void BatchGridView::cutSelection() {
@@ -191,11 +207,14 @@ void BatchGridView::cutSelection() {
     cleanSelection();
 }
 
+// The grid as the window opened it: the counts emptied, the table numbers
+// and row labels as they were made, whatever became of them.
 void BatchGridView::clearAll() {
     Step step(*this);
     GridModel& grid = step.grid();
     for (int col = 0; col < grid.columnCount(); ++col)
-        if (typed_.empty() || typed_.contains(col)) grid.clearColumn(col, 1, grid.rowCount() - 1);
+        for (int row = 1; row < grid.rowCount(); ++row)
+            if (grid.cell(row, col) != made_.cell(row, col)) grid.setCell(row, col, made_.cell(row, col));
 }
 
 void BatchGridView::undo() { restore(&GridHistory::undo); }
@@ -212,13 +231,47 @@ void BatchGridView::selectColumns() {
                              QItemSelectionModel::ClearAndSelect);
 }
 
+int BatchGridView::lastWalked() const { return typed_.empty() ? model_->columnCount() - 1 : *typed_.rbegin(); }
+
 void BatchGridView::moveRight() {
-    const int row = currentGridRow(), col = currentGridColumn();
-    if (col < model_->columnCount() - 1)
-        setCurrentCell(row, col + 1);
-    else if (row < model_->rowCount())
-        setCurrentCell(row + 1, 1);
+    const QModelIndex next = moveCursor(MoveNext, Qt::NoModifier);
+    if (next.isValid()) setCurrentCell(next.row() + 1, next.column());
 }
+
+// Enter and Tab go on to the next cell to be typed in, from the last count
+// column to the first of the next row; the labels between are passed over.
+QModelIndex BatchGridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if (action != MoveNext && action != MovePrevious) return QTableView::moveCursor(action, modifiers);
+    int row = currentGridRow(), col = currentGridColumn();
+    if (action == MoveNext) {
+        do {
+            if (col < lastWalked()) {
+                ++col;
+            } else if (row < model_->rowCount()) {
+                ++row;
+                col = firstWalked();
+            } else {
+                return currentIndex();
+            }
+        } while (!userColumn(col));
+    } else {
+        do {
+            if (col > firstWalked()) {
+                --col;
+            } else if (row > 1) {
+                --row;
+                col = lastWalked();
+            } else {
+                return currentIndex();
+            }
+        } while (!userColumn(col));
+    }
+    return model_->index(row - 1, col);
+}
+
+// Keys typed where no editor opens stay there: Qt's search by typing would
+// move the cursor to another row, and the next value typed with it.
+void BatchGridView::keyboardSearch(const QString&) {}
 
 void BatchGridView::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

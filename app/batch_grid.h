@@ -2,9 +2,10 @@
 // The batch window's two grids: row 0 of the grid model is the title row,
 // every other row and every column (the table numbers in column 0
 // included) is shown as a cell. Only the count columns of the input grid
-// can be typed into; the clipboard commands work on both. Every change is
-// one step of the grid's undo history, and cells draw and edit long texts
-// as the main grids do.
+// can be typed into, pasted into or emptied: its table numbers and row
+// labels stay, and Enter and Tab walk the count columns alone. Every change
+// is one step of the grid's undo history, and cells draw and edit long
+// texts as the main grids do.
 #include <QTableView>
 #include <set>
 
@@ -21,8 +22,8 @@ class BatchGridModel;
 class BatchGridView : public QTableView {
     Q_OBJECT
 public:
-    // `typed` are the grid columns the user types into ("清空" empties them,
-    // or every column when there are none); `lastSelected` the last column
+    // `typed` are the grid columns the user types into (none: every column
+    // is the user's to paste into and empty); `lastSelected` the last column
     // "全选" takes, from column 1.
     BatchGridView(const GridModel& grid, std::set<int> typed, int lastSelected, QWidget* parent = nullptr);
 
@@ -40,7 +41,7 @@ public slots:
     void pasteClipboard();  // "粘贴": the block at the current cell, the grid not enlarged
     void cleanSelection();  // "清除": the selected cells emptied
     void cutSelection();    // "剪切"
-    void clearAll();        // "清空": every typed column, or every cell, of every row
+    void clearAll();        // "清空": every row as the grid was made
     void selectColumns();   // "全选": columns 1 to the last selectable, all rows
     void undo();            // "撤销"
     void redo();            // "重做"
@@ -54,14 +55,20 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void commitData(QWidget* editor) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void keyboardSearch(const QString& search) override;
 
 private:
     class Step;
 
     void moveRight();
     void restore(bool (GridHistory::*move)(GridModel&, ColumnChooser&));
+    bool userColumn(int col) const { return typed_.empty() || typed_.contains(col); }
+    int firstWalked() const { return typed_.empty() ? 1 : *typed_.begin(); }
+    int lastWalked() const;
 
     BatchGridModel* model_;
+    const GridModel made_;
     std::set<int> typed_;
     int last_selected_;
     QMenu* popup_;

@@ -1,6 +1,7 @@
 #include "app/batch_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -94,6 +95,11 @@ TForm6::TForm6(const Decimals& dec, const QFont& font, QWidget* parent)
 
 QWidget* TForm6::firstInput() const { return input_; }
 
+void TForm6::closeEvent(QCloseEvent* event) {
+    emit closed();
+    Page::closeEvent(event);
+}
+
 // The grid's commands, in its popup menu (PopupMenu1, PopupMenu2) and on
 // their keys while the grid has the focus.
 void TForm6::buildCommands(BatchGridView* grid, int number) {
@@ -145,7 +151,15 @@ void TForm6::calculate(const QString& action) {
         input_->setGrid(written->second);
     if (const auto written = outcome.grids.find(kBatchResultGrid); written != outcome.grids.end())
         result_->setGrid(written->second);
-    if (outcome.messages.empty()) status_->setText("计算完成");
+    // A count the calculation refused: the cursor waits on it.
+    if (!outcome.messages.empty())
+        if (const auto cell = batch_refused_cell(input_->gridModel())) {
+            input_->setFocus();
+            input_->setCurrentCell(cell->first, cell->second);
+        }
+    // A calculation stopped by its message is no longer running: the status
+    // bar keeps the message, why nothing was computed.
+    status_->setText(outcome.messages.empty() ? QString("计算完成") : QString::fromStdString(outcome.messages.back()));
 }
 
 }  // namespace velmora

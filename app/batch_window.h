@@ -26,6 +26,13 @@ public:
     // jsplsgb, jsplpdzl, jsplqqgl: runs the engine action on the input grid.
     void calculate(const QString& action);
 
+signals:
+    // The user closed the window ("关闭" or the title bar).
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildCommands(BatchGridView* grid, int number);
 

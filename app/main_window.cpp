@@ -510,6 +510,9 @@ void TForm1::bindPage(Page* page) {
     connect(page, &Page::calculateRequested, this,
             [this, page](const QString& action) { runAction(page, action); });
     connect(page, &Page::clearRequested, this, &TForm1::clearjg);
+    // A count grid's paste cut short says so, as the raw-data grid's does.
+    for (GridView* grid : page->findChildren<GridView*>())
+        connect(grid, &GridView::notice, this, &TForm1::showNotice, Qt::UniqueConnection);
 }
 
 void TForm1::enableCalculateButtons(QWidget* within) {

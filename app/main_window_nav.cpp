@@ -189,10 +189,18 @@ void TForm1::focusInput(Page* page, bool toFirstCell) {
     mainNotebook1Enter();
 }
 
+// While the batch window is open its group's sub-analysis is the batch's;
+// closed, the page still shown is the group's again, its examples with it.
 void TForm1::pljsExecute(const nav::Item& item) {
-    subs_[std::string(item.group)] = item.sub;
+    const std::string group(item.group);
+    const int shown = sub(group);
+    subs_[group] = item.sub;
     if (current_) updateExampleButtons(*current_);
     auto* batch = new TForm6(settings_.dec, font(), this);
+    connect(batch, &TForm6::closed, this, [this, group, shown] {
+        subs_[group] = shown;
+        if (current_) updateExampleButtons(*current_);
+    });
     batch->showMaximized();
 }
 

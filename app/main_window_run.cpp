@@ -3,6 +3,7 @@
 #include <QStatusBar>
 #include <exception>
 
+#include "analyses/categorical/contingency.h"
 #include "analyses/registry.h"
 #include "app/chart_view.h"
 #include "app/fonts.h"
@@ -48,8 +49,8 @@ void TForm1::runAction(Page* page, const QString& action) {
 
 void TForm1::applyOutcome(Page* page, const Outcome& outcome) {
     if (outcome.cleared_first) clearjg();
-    // Grids are written before the checks that may stop an action, so they
-    // change before its message shows (the random samples empty the grid).
+    // Grids are written before the messages, so that a message speaks of the
+    // grid as it now is (a count grid's zeros and totals).
     for (const auto& [name, model] : outcome.grids) {
         GridView* view = grid(QString::fromStdString(name));
         if (!view) continue;
@@ -84,6 +85,11 @@ void TForm1::applyOutcome(Page* page, const Outcome& outcome) {
         focus->setFocus();
     else
         focusInput(page, false);
+    // A count the calculation refused: the cursor waits on it.
+    auto* counts = qobject_cast<GridView*>(focus);
+    if (counts && counts->kind() != GridKind::RawData && !outcome.messages.empty())
+        if (const auto cell = refused_count_cell(counts->gridModel(), counts->kind() == GridKind::SquareTable))
+            counts->setCurrentCell(cell->first, cell->second);
 }
 
 }  // namespace velmora

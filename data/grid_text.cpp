@@ -140,15 +140,17 @@ GridRect pasteKeyForm(GridModel& grid, const GridRect& selection, int current_ro
     return pasteBlock(grid, target.top, target.left, text, dropped);
 }
 
-void pasteWholeTable(GridModel& grid, std::string_view text, bool square) {
-    int rows = 0;
-    int cols = 0;
+PasteOverflow pasteWholeTable(GridModel& grid, std::string_view text, bool square, const TableBounds& bounds) {
+    int block_rows = 0;
+    int block_cols = 0;
     forEachLine(text, [&](int, std::string_view line) {
-        ++rows;
-        cols = std::max(cols, static_cast<int>(std::count(line.begin(), line.end(), '\t')) + 1);
+        ++block_rows;
+        block_cols = std::max(block_cols, static_cast<int>(std::count(line.begin(), line.end(), '\t')) + 1);
     });
-    if (rows == 0) return;
-    if (square) rows = cols = std::max(rows, cols);
+    if (block_rows == 0) return {};
+    if (square) block_rows = block_cols = std::max(block_rows, block_cols);
+    const int rows = std::clamp(block_rows, bounds.min_rows, std::max(bounds.min_rows, bounds.max_rows));
+    const int cols = std::clamp(block_cols, bounds.min_cols, std::max(bounds.min_cols, bounds.max_cols));
     grid.resize(rows + 1, cols + 1);
     for (int c = 1; c <= cols; ++c) grid.clearColumn(c, 1, rows);
     for (int r = 1; r <= rows; ++r)
@@ -158,6 +160,7 @@ void pasteWholeTable(GridModel& grid, std::string_view text, bool square) {
         if (header.empty() || header == "合计") grid.setCell(0, c, "变量" + std::to_string(c));
     }
     pasteBlock(grid, 1, 1, text);
+    return {std::max(block_rows - rows, 0), std::max(block_cols - cols, 0)};
 }
 
 void StringGridDelSelectText(GridModel& grid, const GridRect& selection, ColumnChooser* chooser) {

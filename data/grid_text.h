@@ -46,10 +46,17 @@ GridRect pasteBlock(GridModel& grid, int row, int col, std::string_view text,
 GridRect pasteKeyForm(GridModel& grid, const GridRect& selection, int current_row,
                       std::string_view text, PasteOverflow* dropped = nullptr);
 
+// The sizes a count grid's table may take, in data rows and columns.
+struct TableBounds {
+    int min_rows = 1, min_cols = 1;
+    int max_rows = 1 << 30, max_cols = 1 << 30;
+};
+
 // Whole-table paste of the count grids: the data area becomes the block's
-// size (square of the larger side when `square`), header cells of new rows
-// and columns are numbered, and the block is written from cell (1, 1).
-void pasteWholeTable(GridModel& grid, std::string_view text, bool square);
+// size (square of the larger side when `square`) brought within `bounds`,
+// header cells of new rows and columns are numbered, and the block is
+// written from cell (1, 1). Returns what lay beyond the largest table.
+PasteOverflow pasteWholeTable(GridModel& grid, std::string_view text, bool square, const TableBounds& bounds = {});
 
 // Empties the selection, then tidies each of its columns: a column whose
 // data rows (2..) hold nothing but "*" is emptied and, from C3 on, unchecked

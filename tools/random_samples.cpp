@@ -168,27 +168,29 @@ long double round_to_even(long double x, int d) {
     return std::nearbyint(x / scale) * scale;
 }
 
+// Every field is checked before the grid is touched: a slip in one of them
+// must not cost the data the grid holds.
 Outcome jssjyb(const ActionInput& input) {
     const Inputs in(input, "jssjyb");
     Outcome out;
     out.cleared_first = true;
     out.view = Outcome::View::Clear;
-    out.chooser = rebuilt_chooser(in);
-    GridModel grid = emptied_grid(input);
 
     std::optional<std::string> problem = count_problem(in);
-    if (!problem) {
-        const std::uint64_t seed = input.seed.value_or(tick_count_seed());
-        const int n = int(in.integer("sjybEdit1"));
-        const int d = int(in.integer("sjybEdit4"));
-        const int g = int(in.integer("sjybEdit5"));
-        grow(grid, n, g);
-        const Parameters checked = in.ok() ? parameters(in, input.sub) : Parameters(in.message());
-        if (const auto* message = std::get_if<std::string>(&checked)) problem = *message;
-        if (const auto* sampler = std::get_if<Sampler>(&checked))
-            out.figure = samples_figure(*sampler, fill(grid, *sampler, n, d, g, seed), g);
-    }
-    if (problem) out.messages.push_back(*problem);
+    const Parameters checked = problem ? Parameters(*problem)
+                               : in.ok() ? parameters(in, input.sub)
+                                         : Parameters(in.message());
+    if (const auto* message = std::get_if<std::string>(&checked)) out.messages.push_back(*message);
+    const auto* sampler = std::get_if<Sampler>(&checked);
+    if (!sampler) return out;
+    const int n = int(in.integer("sjybEdit1"));
+    const int d = int(in.integer("sjybEdit4"));
+    const int g = int(in.integer("sjybEdit5"));
+    GridModel grid = emptied_grid(input);
+    grow(grid, n, g);
+    const std::uint64_t seed = input.seed.value_or(tick_count_seed());
+    out.figure = samples_figure(*sampler, fill(grid, *sampler, n, d, g, seed), g);
+    out.chooser = rebuilt_chooser(in);
     out.grids.emplace(kGrid, std::move(grid));
     return out;
 }

@@ -8,6 +8,13 @@ namespace velmora {
 
 namespace {
 
+// The grid the samples are written into: they read no ticked column.
+Control written_grid(std::string name) {
+    Control control = grid(std::move(name));
+    control.message.clear();
+    return control;
+}
+
 // A distribution's parameter in sjybEdit2 or sjybEdit3, labelled and checked
 // as the distributions in `subs` read it.
 Control parameter(Control control, std::vector<int> subs) {
@@ -37,7 +44,7 @@ std::vector<ActionInfo> tools_actions() {
           parameter(integer("sjybEdit2", "自由度", "请输入有效自由度"), {3, 4}),
           parameter(integer("sjybEdit2", "自由度1", "请输入有效自由度1"), {5}),
           parameter(integer("sjybEdit3", "自由度2", "请输入有效自由度2"), {5}),
-          grid("SGrid3")},
+          written_grid("SGrid3")},
          {{1}, {2}, {3}, {4}, {5}},
          jssjyb},
     };

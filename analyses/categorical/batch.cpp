@@ -47,11 +47,16 @@ int complete_tables(const GridModel& input) {
     return rows / 2;
 }
 
-std::optional<std::string> first_refusal(const GridModel& input, int tables) {
+// The first count no table can hold, named as the grid shows it: the
+// table, its row and its column ("第2组第1行变量2频数不能为负数").
+std::optional<CountRefusal> first_refusal(const GridModel& input, int tables) {
     for (int row = 1; row <= 2 * tables; ++row)
         for (int col = 2; col <= 3; ++col)
             if (const auto value = number(input.cell(row, col)))
-                if (auto refusal = count_problem(*value)) return refusal;
+                if (auto refusal = count_problem(*value))
+                    return CountRefusal{row, col,
+                                        "第" + std::to_string((row + 1) / 2) + "组第" + std::to_string(2 - row % 2) +
+                                            "行变量" + std::to_string(col - 1) + *refusal};
     return std::nullopt;
 }
 
@@ -100,7 +105,8 @@ Outcome run_batch(const ActionInput& input, const Calculation& calculation) {
     }
     const int tables = complete_tables(grid);
     if (auto refusal = first_refusal(grid, tables)) {
-        out.messages.push_back(*refusal);
+        out.messages.push_back(refusal->message);
+        out.focus = kBatchInputGrid;
         return out;
     }
     for (int k = 1; k <= tables; ++k) {
@@ -136,6 +142,12 @@ GridModel batch_input_grid() {
         grid.setCell(2 * k, 1, "2");
     }
     return grid;
+}
+
+std::optional<std::pair<int, int>> batch_refused_cell(const GridModel& input) {
+    const auto refusal = first_refusal(input, complete_tables(input));
+    if (!refusal) return std::nullopt;
+    return std::pair{refusal->row, refusal->col};
 }
 
 GridModel batch_result_grid() {

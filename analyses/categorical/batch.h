@@ -6,6 +6,9 @@
 #include <array>
 #include <string>
 
+#include <optional>
+#include <utility>
+
 #include "analyses/action.h"
 #include "analyses/categorical/fourfold.h"
 
@@ -22,6 +25,10 @@ GridModel batch_input_grid();
 // As the window opens: "组数", "", "变量1", "变量2", "合计" over 300 empty rows
 // (three for each table) and four result columns the calculations title.
 GridModel batch_result_grid();
+
+// The cell (row, column) of the count a calculation refuses, which its
+// message names, for the cursor; nothing when every count can be held.
+std::optional<std::pair<int, int>> batch_refused_cell(const GridModel& input);
 
 // The three calculations: four-fold chi-square with Fisher's P, paired
 // chi-square with Kappa, Fisher's exact test alone.

@@ -2,9 +2,11 @@
 // grids. A resize keeps every cell that stays inside the grid, so a totals
 // row or column left by a calculation can end up inside the data; its
 // cells are emptied there.
+#include <algorithm>
 #include <string>
 
 #include "analyses/categorical/contingency.h"
+#include "analyses/categorical/count_table.h"
 
 namespace velmora {
 
@@ -82,6 +84,43 @@ void rxc_refresh_headers(GridModel& grid, RxcLayout layout) {
     if (layout != RxcLayout::Table) return;
     for (int j = 1; j < grid.columnCount(); ++j)
         if (grid.cell(0, j) != kTotal) grid.setCell(0, j, variable(j));
+}
+
+RxcLayout rxc_layout_of(const GridModel& grid) {
+    if (grid.cell(0, 1) != "样本数") return RxcLayout::Table;
+    return grid.cell(0, 2) == "%" ? RxcLayout::Rates : RxcLayout::Events;
+}
+
+TableSize rxc_data_size(const GridModel& grid) {
+    TableSize size{grid.rowCount() - 1, grid.columnCount() - 1};
+    if (size.rows > 0 && grid.cell(size.rows, 0) == kTotal) --size.rows;
+    if (rxc_layout_of(grid) != RxcLayout::Table)
+        size.cols = std::min(size.cols, 2);
+    else if (size.cols > 0 && grid.cell(0, size.cols) == kTotal)
+        --size.cols;
+    return size;
+}
+
+void rxc_keep_cells(GridModel& kept, const GridModel& grid) {
+    const TableSize size = rxc_data_size(grid);
+    kept.resize(std::max(kept.rowCount(), size.rows + 1), std::max(kept.columnCount(), size.cols + 1));
+    for (int j = 1; j <= size.cols; ++j)
+        for (int i = 1; i <= size.rows; ++i) kept.setCell(i, j, grid.cell(i, j));
+}
+
+void rxc_show_kept(GridModel& grid, const GridModel& kept, TableSize before) {
+    const TableSize size = rxc_data_size(grid);
+    for (int j = 1; j <= size.cols; ++j)
+        for (int i = 1; i <= size.rows; ++i)
+            if (i > before.rows || j > before.cols) grid.setCell(i, j, kept.cell(i, j));
+}
+
+std::optional<std::pair<int, int>> refused_count_cell(const GridModel& grid, bool square) {
+    TableSize size = rxc_data_size(grid);
+    if (square) size.cols = size.rows;
+    const auto refusal = categorical::first_count_refusal(grid, size.rows, size.cols);
+    if (!refusal) return std::nullopt;
+    return std::pair{refusal->row, refusal->col};
 }
 
 void rxr_set_size(GridModel& grid, int size) {

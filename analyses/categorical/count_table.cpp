@@ -41,11 +41,12 @@ void fill_unreadable_with_zero(GridModel& grid, int rows, int cols) {
             if (!count_cell(grid, i, j)) grid.setCell(i, j, "0");
 }
 
-std::optional<std::string> first_count_refusal(const GridModel& grid, int rows, int cols) {
+std::optional<CountRefusal> first_count_refusal(const GridModel& grid, int rows, int cols) {
     for (int i = 1; i <= rows; ++i)
         for (int j = 1; j <= cols; ++j)
             if (const auto value = count_cell(grid, i, j))
-                if (auto refusal = count_problem(*value)) return refusal;
+                if (auto refusal = count_problem(*value))
+                    return CountRefusal{i, j, "第" + std::to_string(i) + "行第" + std::to_string(j) + "列" + *refusal};
     return std::nullopt;
 }
 
@@ -62,6 +63,12 @@ void write_totals(GridModel& grid, const CountTable& table) {
 Outcome stopped_with_grid(std::string message, const std::string& grid_name, const GridModel& grid) {
     Outcome out = stop(std::move(message));
     out.grids[grid_name] = grid;
+    return out;
+}
+
+Outcome refused_count(const CountRefusal& refusal, const std::string& grid_name, const GridModel& grid) {
+    Outcome out = stopped_with_grid(refusal.message, grid_name, grid);
+    out.focus = grid_name;
     return out;
 }
 

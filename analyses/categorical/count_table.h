@@ -41,9 +41,15 @@ std::optional<long double> count_cell(const GridModel& grid, int row, int col);
 // 1..cols with "0", as the count grids do before they calculate.
 void fill_unreadable_with_zero(GridModel& grid, int rows, int cols);
 
-// The refusal of the first count in rows 1..rows, columns 1..cols (row by
-// row) that a table cannot hold; nothing when all can be counted.
-std::optional<std::string> first_count_refusal(const GridModel& grid, int rows, int cols);
+// The first count in rows 1..rows, columns 1..cols (row by row) that a
+// table cannot hold: its cell and the refusal, which names the cell
+// ("第1行第2列频数不能为负数"); nothing when all can be counted.
+struct CountRefusal {
+    int row = 0;
+    int col = 0;
+    std::string message;
+};
+std::optional<CountRefusal> first_count_refusal(const GridModel& grid, int rows, int cols);
 
 // Appends a column headed "合计" with the row totals, a row headed "合计"
 // with the column totals, and the grand total in the corner.
@@ -53,6 +59,8 @@ void write_totals(GridModel& grid, const CountTable& table);
 // (zeros, totals): on a message, the view left empty; or with the report,
 // the grid focused.
 Outcome stopped_with_grid(std::string message, const std::string& grid_name, const GridModel& grid);
+// The stop on a refused count, with the cursor on its cell.
+Outcome refused_count(const CountRefusal& refusal, const std::string& grid_name, const GridModel& grid);
 Outcome shown_with_grid(report::Document& document, const ActionInput& input, const std::string& grid_name,
                         const GridModel& grid);
 

@@ -163,7 +163,7 @@ Outcome jshcl(const ActionInput& input) {
     const int read_cols = layout == RxcLayout::Table ? grid.columnCount() - 1 : 2;
     if (rows < 2 || read_cols < 2) return cleared_silently();
     fill_unreadable_with_zero(grid, rows, read_cols);
-    if (auto refusal = first_count_refusal(grid, rows, read_cols)) return stopped_with_grid(*refusal, kRxcGrid, grid);
+    if (auto refusal = first_count_refusal(grid, rows, read_cols)) return refused_count(*refusal, kRxcGrid, grid);
 
     std::variant<CountTable, std::string> table = layout == RxcLayout::Table ? read_table(grid, rows, read_cols)
                                                   : layout == RxcLayout::Events ? read_events(grid, rows)

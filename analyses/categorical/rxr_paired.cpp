@@ -84,7 +84,7 @@ Outcome jsrrpdzl(const ActionInput& input) {
     if (size < 2) return cleared_silently();
     grid.resize(size + 2, size + 2);
     fill_unreadable_with_zero(grid, size, size);
-    if (auto refusal = first_count_refusal(grid, size, size)) return stopped_with_grid(*refusal, kRxrGrid, grid);
+    if (auto refusal = first_count_refusal(grid, size, size)) return refused_count(*refusal, kRxrGrid, grid);
     CountTable table(size, size);
     for (int i = 1; i <= size; ++i)
         for (int j = 1; j <= size; ++j) table.at(i, j) = count_cell(grid, i, j).value_or(0);

@@ -88,6 +88,7 @@ void GridView::restore(bool (GridHistory::*move)(GridModel&, ColumnChooser&)) {
     model_->cellsChanged({0, 0, grid.rowCount() - 1, grid.columnCount() - 1});
     setChooser(chooser);
     emit gridChanged();
+    emit historyRestored();
 }
 
 void GridView::setGrid(const GridModel& grid) {
@@ -187,9 +188,10 @@ void GridView::pasteClipboard() {
     if (text.empty()) return;
     Step step(*this);
     if (kind_ != GridKind::RawData) {
-        pasteWholeTable(gridModel(), text, kind_ == GridKind::SquareTable);
+        const PasteOverflow dropped = pasteWholeTable(gridModel(), text, kind_ == GridKind::SquareTable, bounds_);
         afterEdit({0, 0, gridModel().rowCount() - 1, gridModel().columnCount() - 1}, chooser_);
         emit tablePasted();
+        tellDropped(dropped);
         return;
     }
     const GridRect selection = selectionRect();
@@ -297,11 +299,22 @@ void GridView::moveDown() {
     setCurrentCell(row + 1, currentGridColumn());
 }
 
+std::pair<int, int> GridView::dataSize() const {
+    if (data_size_) return data_size_();
+    const GridModel& grid = gridModel();
+    int rows = grid.rowCount() - 1, cols = grid.columnCount() - 1;
+    if (grid.cell(rows, 0) == "合计") --rows;
+    if (grid.cell(0, cols) == "合计") --cols;
+    return {rows, cols};
+}
+
+// Enter never leaves the counts for the totals a calculation wrote: what is
+// typed there would be replaced by the next calculation.
 void GridView::enterInTableGrid(bool ctrl) {
     const int row = currentGridRow(), col = currentGridColumn();
-    const int last_row = gridModel().rowCount() - 1, last_col = gridModel().columnCount() - 1;
-    const bool next_row = col == last_col || (ctrl && kind_ == GridKind::Table);
-    if (row == last_row && col == last_col)
+    const auto [last_row, last_col] = dataSize();
+    const bool next_row = col >= last_col || (ctrl && kind_ == GridKind::Table);
+    if (row >= last_row && col >= last_col)
         emit calculateRequested();
     else if (next_row && row < last_row)
         setCurrentCell(row + 1, 1);
@@ -396,6 +409,10 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
 }
 
 void GridView::contextMenuEvent(QContextMenuEvent* event) { popup_->exec(event->globalPos()); }
+
+// Qt's search by typing would jump the cursor to a row starting with the
+// keys typed where no editor opens, and the next value would land there.
+void GridView::keyboardSearch(const QString&) {}
 
 void GridView::buildPopupMenu() {
     popup_ = new QMenu(this);

@@ -3,6 +3,8 @@
 // SGrid2 (R×R counts). A QTableView over an adapter of the engine's
 // GridModel; the model's row 0 and column 0 are shown as the headers.
 #include <QTableView>
+#include <functional>
+#include <utility>
 
 #include "data/grid_history.h"
 #include "data/grid_model.h"
@@ -62,6 +64,15 @@ public:
     // grid3Pop1, hclPopupMenu1 or rrPopupMenu1 by kind.
     QMenu* popupMenu() const { return popup_; }
 
+    // The count grids: the sizes a pasted table is brought within.
+    void setTableBounds(const TableBounds& bounds) { bounds_ = bounds; }
+    // The count grids: how many rows and columns, from (1, 1), hold the
+    // counts typed in, without the totals and derived columns a calculation
+    // writes beside them. Enter walks these. Without one, the rows and
+    // columns before a trailing "合计" row and column.
+    using DataSize = std::function<std::pair<int, int>()>;
+    void setDataSize(DataSize size) { data_size_ = std::move(size); }
+
 public slots:
     void selectAllCells();   // "全选"
     void cutSelection();     // "剪切"
@@ -86,6 +97,8 @@ signals:
     void notice(const QString& text);
     // A count grid took a table pasted whole, which sets its size.
     void tablePasted();
+    // Ctrl+Z or Ctrl+Y put back an earlier state of the grid, its size too.
+    void historyRestored();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -93,6 +106,7 @@ protected:
     void commitData(QWidget* editor) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyboardSearch(const QString& search) override;
 
 private:
     void buildPopupMenu();
@@ -111,6 +125,7 @@ private:
     void endStep();
     void restore(bool (GridHistory::*move)(GridModel&, ColumnChooser&));
     void tellDropped(const PasteOverflow& dropped);
+    std::pair<int, int> dataSize() const;
 
     GridKind kind_;
     GridTableModel* model_;
@@ -118,6 +133,8 @@ private:
     QMenu* popup_ = nullptr;
     int default_column_width_;
     GridHistory history_;
+    TableBounds bounds_;
+    DataSize data_size_;
 };
 
 // What the status bar says of a paste cut short at the grid's edge; empty

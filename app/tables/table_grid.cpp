@@ -103,4 +103,8 @@ void TableGrid::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
 }
 
+// A key typed by mistake leaves the cursor where it is, as in every grid
+// of the program: Qt's search by typing would jump to another row.
+void TableGrid::keyboardSearch(const QString&) {}
+
 }  // namespace velmora

@@ -16,6 +16,7 @@
 
 #include "app/batch_grid.h"
 #include "app/batch_window.h"
+#include "analyses/categorical/batch.h"
 #include "app/grids/grid_cell_delegate.h"
 #include "tests/grids/grid_test_kit.h"
 #include "window_fixture.h"
@@ -210,6 +211,114 @@ private slots:
         QCOMPARE(input->gridModel().cell(1, 2).size(), huge.size());
         key(input, Qt::Key_Z);
         QCOMPARE(cellText(*input, 1, 2), std::string("25"));
+    }
+
+    // A run of counts typed with Enter, or with Tab, after each: from
+    // 变量2 the cursor goes to 变量1 of the next row, never to a label, so
+    // every count lands in its table.
+    void typedRunsFillTheTablesInOrder_data() {
+        QTest::addColumn<int>("moveKey");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+    }
+    void typedRunsFillTheTablesInOrder() {
+        QFETCH(int, moveKey);
+        BatchGridView* input = grid(1);
+        key(input, Qt::Key_E);
+        input->setCurrentCell(1, 2);
+        QStringList values;
+        for (int i = 0; i < 16; ++i) values << QString::number(24 + 3 * i);
+        for (const QString& value : values) {
+            for (const QChar digit : value) QTest::keyClick(QApplication::focusWidget(), digit.toLatin1());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(moveKey));
+            QCoreApplication::processEvents();
+        }
+        for (int i = 0; i < values.size(); ++i)
+            QCOMPARE(cellText(*input, 1 + i / 2, 2 + i % 2), values[i].toStdString());
+        QCOMPARE(QPoint(input->currentGridColumn(), input->currentGridRow()), QPoint(2, 9));
+        const GridModel made = batch_input_grid();
+        for (int row = 1; row <= 10; ++row)
+            for (int col = 0; col <= 1; ++col) QCOMPARE(cellText(*input, row, col), std::string(made.cell(row, col)));
+    }
+
+    // Keys typed on a table number or row label are dropped where they
+    // are: no search by typing takes the cursor to another row.
+    void keysOnALabelLeaveTheCursorThere() {
+        BatchGridView* input = grid(1);
+        const GridModel before = input->gridModel();
+        for (int col : {0, 1}) {
+            input->setFocus();
+            input->setCurrentCell(3, col);
+            QTest::keyClicks(input, "24");
+            QCOMPARE(QPoint(input->currentGridColumn(), input->currentGridRow()), QPoint(col, 3));
+        }
+        QVERIFY(input->gridModel() == before);
+    }
+
+    // Rows 3 and 4 (the second table, "48 24 / 20") after a command started
+    // on the labels: the counts where they belong, the labels as they were.
+    void labelsStayWhateverTheCommand_data() {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<QStringList>("counts");
+        const auto pasteAt = [](int col, QString text) {
+            return Edit([col, text](TForm6& b) {
+                QApplication::clipboard()->setText(text);
+                b.inputGrid()->setCurrentCell(3, col);
+                QTest::keyClick(b.inputGrid(), Qt::Key_V, Qt::ControlModifier);
+            });
+        };
+        const auto onRows = [](Qt::Key key) {
+            return Edit([key](TForm6& b) {
+                selectCells(*b.inputGrid(), 3, 0, 4, 3);
+                QTest::keyClick(b.inputGrid(), key, Qt::ControlModifier);
+            });
+        };
+        const QStringList pasted{"7", "8", "9", "10"};
+        const QStringList emptied{"", "", "", ""};
+        QTest::newRow("粘贴 on the row labels") << pasteAt(1, "7\t8\r\n9\t10\r\n") << pasted;
+        QTest::newRow("粘贴 on the table numbers") << pasteAt(0, "7\t8\r\n9\t10\r\n") << pasted;
+        QTest::newRow("粘贴 of a copy with its labels") << pasteAt(1, "1\t7\t8\r\n2\t9\t10\r\n") << pasted;
+        QTest::newRow("清除") << onRows(Qt::Key_D) << emptied;
+        QTest::newRow("剪切") << onRows(Qt::Key_X) << emptied;
+        QTest::newRow("清空 after the labels were lost") << Edit([](TForm6& b) {
+            GridModel lost = b.inputGrid()->gridModel();
+            for (int row = 1; row <= 6; ++row) lost.setCell(row, 1, "");
+            lost.setCell(3, 0, "x");
+            b.inputGrid()->setGrid(lost);
+            QTest::keyClick(b.inputGrid(), Qt::Key_E, Qt::ControlModifier);
+        }) << emptied;
+    }
+    void labelsStayWhateverTheCommand() {
+        QFETCH(Edit, edit);
+        QFETCH(QStringList, counts);
+        grid(1)->setFocus();
+        edit(*batch_);
+        const BatchGridView& input = *grid(1);
+        QStringList shown;
+        for (int row = 3; row <= 4; ++row)
+            for (int col = 2; col <= 3; ++col) shown << QString::fromStdString(cellText(input, row, col));
+        QCOMPARE(shown, counts);
+        const GridModel made = batch_input_grid();
+        for (int row = 1; row <= 6; ++row)
+            for (int col = 0; col <= 1; ++col) QCOMPARE(cellText(input, row, col), std::string(made.cell(row, col)));
+    }
+
+    // A calculation stopped by its message says why in the status bar; a
+    // refused count takes the cursor to its cell.
+    void aStoppedCalculationSaysWhyAndShowsTheCell() {
+        key(grid(1), Qt::Key_E);
+        child<QPushButton>(batch_, "pljsButton1")->click();
+        QCOMPARE(messages_.texts.takeLast(), QString("请从第一个单元格开始输入数据。"));
+        QCOMPARE(status(), QString("请从第一个单元格开始输入数据。"));
+
+        QApplication::clipboard()->setText("25\t3\r\n24\t6\r\n5\t1\r\n-2\t2\r\n");
+        grid(1)->setCurrentCell(1, 2);
+        grid(1)->pasteClipboard();
+        grid(1)->setCurrentCell(1, 2);
+        child<QPushButton>(batch_, "pljsButton2")->click();
+        QCOMPARE(messages_.texts.takeLast(), QString("第2组第2行变量1频数不能为负数"));
+        QCOMPARE(status(), QString("第2组第2行变量1频数不能为负数"));
+        QCOMPARE(QPoint(grid(1)->currentGridColumn(), grid(1)->currentGridRow()), QPoint(2, 4));
     }
 
     void widePasteSaysWhatItDropped() {

@@ -1,6 +1,6 @@
 // The random-sample page in the window: each distribution's example fills the
 // raw-data grid and rebuilds the chooser; a refused entry shows its message
-// with the grid already emptied; the grid grows to the sample.
+// and leaves the grid as it was; the grid grows to the sample.
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -72,21 +72,38 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), child<QWidget>(window_.get(), "sjybEdit1"));
     }
 
-    void aRefusedEntryShowsItsMessageOverAnEmptiedGrid() {
+    // The fields are checked before the grid is replaced: the data typed
+    // there and the chooser stay as they were when the message shows.
+    void aRefusedEntryLeavesTheGridAsItWas_data() {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("maximum");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("size") << "3a" << "30" << "请输入有效样本数";
+        QTest::newRow("parameter") << "20" << "10" << "最大值小于最小值，请修改。";
+    }
+    void aRefusedEntryLeavesTheGridAsItWas() {
+        QFETCH(QString, size);
+        QFETCH(QString, maximum);
+        QFETCH(QString, message);
+        grid()->gridModel().setCell(1, 1, "身高");
         grid()->gridModel().setCell(2, 1, "12");
+        grid()->gridModel().setCell(3, 4, "7");
         grid()->reloadGrid();
+        const GridModel before = grid()->gridModel();
         open("sjyb", 1);
-        edit("sjybEdit1")->setText("20");
-        edit("sjybEdit2")->setText("30");
-        edit("sjybEdit3")->setText("10");
+        const QStringList chooserBefore = chooserBoxes();
+        edit("sjybEdit1")->setText(size);
+        edit("sjybEdit2")->setText("20");
+        edit("sjybEdit3")->setText(maximum);
         spin("sjybEdit5", 3);
         QStringList seen;
         const MessageSink previous = setMessageSink([&](QWidget*, const QString& text) {
-            seen << text << QString::number(grid()->gridModel().lastFilledRow(1)) << chooserBoxes().join(",");
+            seen << text << QString::number(grid()->gridModel() == before) << chooserBoxes().join(",");
         });
         QTest::keyClick(child<QWidget>(window_.get(), "sjybEdit5"), Qt::Key_Return);
         setMessageSink(previous);
-        QCOMPARE(seen, (QStringList{"最大值小于最小值，请修改。", "0", "C1+,C2+,C3+"}));
+        QCOMPARE(seen, (QStringList{message, "1", chooserBefore.join(",")}));
+        QVERIFY(grid()->gridModel() == before);
     }
 
     void theGridGrowsToTheSampleSize() {

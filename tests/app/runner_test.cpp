@@ -16,6 +16,7 @@
 #include "app/grids/grid_view.h"
 #include "app/pages/page.h"
 #include "app/result_view.h"
+#include "tests/grids/grid_test_kit.h"
 #include "window_fixture.h"
 
 using namespace velmora;
@@ -166,6 +167,42 @@ private slots:
         QCOMPARE(w.statusBar()->currentMessage(), QString("所选列中没有两个以上的数值"));
         child<QAction>(&w, "pdybtjy")->trigger();
         QCOMPARE(w.statusBar()->currentMessage(), QString());
+    }
+
+    // 计算 on a raw-data page with no column ticked says so, whatever the
+    // analysis; the data typed stays.
+    void noTickedColumnIsAskedFor_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("t检验") << "dlybtjyyszl" << "jstjy";
+        QTest::newRow("描述性统计量") << "tjljbtj" << "jsjbtjl";
+        QTest::newRow("相关") << "perxxg" << "jsxgfx";
+        QTest::newRow("方差齐性") << "fjy" << "jsfcqxjy";
+        QTest::newRow("Kappa") << "kappajy" << "jsyzxjy";
+        QTest::newRow("回归") << "yyxxhg" << "jshgfx";
+    }
+    void noTickedColumnIsAskedFor() {
+        QFETCH(QString, item);
+        QFETCH(QString, action);
+        TForm1& w = *window_;
+        child<QAction>(&w, item.toUtf8().constData())->trigger();
+        auto* grid = child<GridView>(&w, "SGrid3");
+        grid->clearGrid();
+        for (int r = 2; r <= 8; ++r)
+            for (int c = 1; c <= 2; ++c) grid->gridModel().setCell(r, c, std::to_string(r + c * r % 5));
+        grid->reloadGrid();
+        ColumnChooser none = grid->chooser();
+        for (auto& entry : none.entries) entry.checked = false;
+        grid->setChooser(none);
+        QAbstractButton* calculate = nullptr;
+        for (auto* button : w.findChildren<QAbstractButton*>())
+            if (button->isVisible() && button->property(kActionProperty).toString() == action) calculate = button;
+        QVERIFY(calculate);
+        test::Messages messages;
+        calculate->click();
+        QCOMPARE(messages.texts, QStringList{"请选择计算列"});
+        QCOMPARE(cellText(*grid, 8, 2), std::to_string(8 + 2 * 8 % 5));
+        grid->resetChooser();
     }
 
     void pasteNoticeReachesTheStatusBar() {

@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QToolButton>
 
 #include "app/batch_grid.h"
@@ -119,13 +121,132 @@ private slots:
         QCOMPARE(cell(view->gridModel(), 1, 1), QString());
     }
 
+    // The refused count is named by its cell, and the cursor waits there.
     void rxcNegativeCountIsRefused() {
         test::Messages messages;
         open("kf", 4);
-        paste(grid("SGrid1"), "30\t-2\r\n18\t40\r\n");
+        paste(grid("SGrid1"), "30\t2\r\n18\t-40\r\n");
         control<QPushButton>("jshclbutton1")->click();
-        QCOMPARE(messages.texts, QStringList{"频数不能为负数"});
+        QCOMPARE(messages.texts, QStringList{"第2行第2列频数不能为负数"});
         QVERIFY(report().isEmpty());
+        QCOMPARE(QPoint(grid("SGrid1")->currentGridColumn(), grid("SGrid1")->currentGridRow()), QPoint(2, 2));
+        QCOMPARE(QApplication::focusWidget(), grid("SGrid1"));
+    }
+
+    // A 3 × 4 table, a summary layout and back, then the columns raised
+    // again: the counts of columns 3 and 4 are still there.
+    void rxcLayoutsAndSizesKeepTheCounts() {
+        test::Messages messages;
+        open("kf", 4);
+        GridView* view = grid("SGrid1");
+        paste(view, "1\t2\t3\t4\r\n5\t6\t7\t8\r\n9\t10\t11\t12\r\n");
+        control<QRadioButton>("hclRadioButton2")->click();
+        QCOMPARE(view->gridModel().columnCount(), 3);
+        control<QRadioButton>("hclRadioButton1")->click();
+        QCOMPARE(spin("hclEdit2")->value(), 2);
+        step("hclEdit2", Qt::Key_Up);
+        step("hclEdit2", Qt::Key_Up);
+        QCOMPARE(view->gridModel().columnCount(), 5);
+        for (int r = 1; r <= 3; ++r)
+            for (int c = 1; c <= 4; ++c) QCOMPARE(cell(view->gridModel(), r, c), QString::number(4 * (r - 1) + c));
+    }
+
+    // After Ctrl+Z or Ctrl+Y the layout, its headers and the spinners show
+    // the grid as it is again.
+    void rxcUndoBringsTheControlsBack() {
+        test::Messages messages;
+        open("kf", 4);
+        GridView* view = grid("SGrid1");
+        QString big;
+        for (int r = 0; r < 30; ++r) big += QString("1\t").repeated(29) + "1\r\n";
+        paste(view, big);
+        QCOMPARE(spin("hclEdit1")->value(), 30);
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(view->gridModel().rowCount(), 3);
+        QCOMPARE(spin("hclEdit1")->value(), 2);
+        QCOMPARE(spin("hclEdit2")->value(), 2);
+        QTest::keyClick(view, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(spin("hclEdit2")->value(), 30);
+
+        control<QRadioButton>("hclRadioButton3")->click();
+        QCOMPARE(cell(view->gridModel(), 0, 2), QString("%"));
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(control<QRadioButton>("hclRadioButton1")->isChecked());
+        QVERIFY(spin("hclEdit2")->isEnabled());
+        QCOMPARE(spin("hclEdit2")->value(), 30);
+        QCOMPARE(cell(view->gridModel(), 0, 2), QString("变量2"));
+        QTest::keyClick(view, Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(control<QRadioButton>("hclRadioButton3")->isChecked());
+        QVERIFY(!spin("hclEdit2")->isEnabled());
+        QCOMPARE(spin("hclEdit2")->value(), 2);
+    }
+
+    // A pasted table never leaves the spinners and the grid apart: one
+    // larger than they reach is cut with a word in the status bar; one row
+    // is a table of two, so that 计算 answers.
+    void rxcPastesStayWithinTheSpinners() {
+        test::Messages messages;
+        open("kf", 4);
+        GridView* view = grid("SGrid1");
+        QString huge;
+        for (int r = 0; r < 120; ++r) huge += QString("3\t").repeated(119) + "4\r\n";
+        paste(view, huge);
+        QCOMPARE(spin("hclEdit1")->value(), 100);
+        QCOMPARE(spin("hclEdit2")->value(), 100);
+        QCOMPARE(view->gridModel().rowCount(), 101);
+        QCOMPARE(view->gridModel().columnCount(), 101);
+        QCOMPARE(window_->statusBar()->currentMessage(), QString("粘贴的数据超出表格，右侧20列、下方20行未粘贴"));
+
+        paste(view, "5\t6\t7\t8\t9\r\n");
+        QCOMPARE(spin("hclEdit1")->value(), 2);
+        QCOMPARE(spin("hclEdit2")->value(), 5);
+        QCOMPARE(view->gridModel().rowCount(), 3);
+        control<QPushButton>("jshclbutton1")->click();
+        QCOMPARE(messages.texts, QStringList{"被除数为0"});
+
+        control<QRadioButton>("hclRadioButton2")->click();
+        paste(view, "50\t10\t9\r\n40\t12\t9\r\n");
+        QCOMPARE(view->gridModel().columnCount(), 3);
+        QCOMPARE(spin("hclEdit2")->value(), 2);
+        QCOMPARE(window_->statusBar()->currentMessage(), QString("粘贴的数据超出表格，右侧1列未粘贴"));
+    }
+
+    // Enter walks the counts only: after a calculation it wraps at the last
+    // count column, never into the totals, and calculates again from the
+    // last count.
+    void rxcEnterStaysInTheCounts_data() {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("行列表格式") << 1;
+        QTest::newRow("使用样本数、发生数格式") << 2;
+    }
+    void rxcEnterStaysInTheCounts() {
+        QFETCH(int, layout);
+        test::Messages messages;
+        open("kf", 4);
+        control<QRadioButton>(qPrintable(QString("hclRadioButton%1").arg(layout)))->click();
+        GridView* view = grid("SGrid1");
+        step("hclEdit1", Qt::Key_Up);
+        view->setFocus();
+        view->setCurrentCell(1, 1);
+        // Typed as a user does, Enter after each count; the last one calculates.
+        for (const char* count : {"60", "20", "50", "30", "70", "15"}) {
+            for (const char* digit = count; *digit; ++digit) QTest::keyClick(QApplication::focusWidget(), *digit);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(messages.texts, QStringList{});
+        QCOMPARE(cell(view->gridModel(), 3, 2), QString("15"));
+        QCOMPARE(view->gridModel().columnCount(), 4);
+        QSignalSpy calculations(view, &GridView::calculateRequested);
+        view->setFocus();
+        view->setCurrentCell(1, 2);
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(QPoint(view->currentGridColumn(), view->currentGridRow()), QPoint(1, 2));
+        view->setCurrentCell(3, 2);
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(calculations.count(), 1);
+        QCOMPARE(QPoint(view->currentGridColumn(), view->currentGridRow()), QPoint(1, 1));
     }
 
     void rxrExampleAndSpinner() {
@@ -179,6 +300,22 @@ private slots:
         QCOMPARE(cell(batch->resultGrid()->gridModel(), 3, 5), QString());
         child<QPushButton>(batch, "Button5")->click();
         QVERIFY(!batch->isVisible());
+    }
+
+    // Closed, the batch window gives the group back its page's sub-analysis:
+    // the page's 示例 works again.
+    void exampleButtonWorksAfterTheBatchWindow() {
+        test::Messages messages;
+        open("kf", 4);
+        control<QAction>("pljs")->trigger();
+        auto* batch = window_->findChild<TForm6*>("TForm6");
+        QVERIFY(batch);
+        child<QPushButton>(batch, "Button5")->click();
+        QTRY_VERIFY(!window_->findChild<TForm6*>("TForm6"));
+        QCOMPARE(window_->sub("kf"), 4);
+        QVERIFY(control<QToolButton>("kfsltoolButton1")->isEnabled());
+        example();
+        QVERIFY2(report().contains("<tr><td>卡方值</td><td>22.8080</td></tr>"), qPrintable(report()));
     }
 
     void cochranQExample() {

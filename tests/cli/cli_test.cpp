@@ -499,6 +499,34 @@ TEST(Cli, EveryActionTakesBadInputWithoutFault) {
     }
 }
 
+// A raw-data analysis reads the columns ticked in the chooser: with none
+// ticked, each says so before anything else, whatever its other inputs
+// hold; the random samples only write the grid and ask for no column.
+TEST(Cli, RawDataActionsAskForATickedColumn) {
+    GridModel grid(152, 101);
+    for (int c = 1; c <= 3; ++c)
+        for (int r = 2; r <= 9; ++r) grid.setCell(r, c, std::to_string(r * c % 7 + c));
+    ColumnChooser none;
+    for (auto& entry : none.entries) entry.checked = false;
+    int raw_pages = 0;
+    for (const auto& action : all_actions()) {
+        if (!action.input("SGrid3")) continue;
+        for (const SubAnalysis& sub : action.subs) {
+            ActionInput input;
+            input.grids["SGrid3"] = &grid;
+            input.chooser = &none;
+            input.sub = sub.sub;
+            for (const Control& control : action.inputs)
+                if (control.kind != InputKind::Grid) input.texts[control.name] = control.initial;
+            const Outcome out = action.run(input);
+            const bool asks = out.messages == std::vector<std::string>{"请选择计算列"};
+            EXPECT_EQ(asks, action.name != "jssjyb") << action.name << " sub " << sub.sub;
+            raw_pages += asks;
+        }
+    }
+    EXPECT_GT(raw_pages, 0);
+}
+
 class Program : public ::testing::Test {
 protected:
     // A copy of the built program in a folder of its own, so a kf.ini can

@@ -143,6 +143,45 @@ TEST(WholeTablePaste, ResizesToTheBlockAndNumbersHeaders) {
     EXPECT_EQ(square.cell(3, 3), "");
 }
 
+// A table is brought within the sizes its page can show: cut at the
+// largest, with what was dropped told; filled up to the smallest with
+// empty cells.
+TEST(WholeTablePaste, StaysWithinItsBounds) {
+    struct Case {
+        const char* what;
+        std::string text;
+        bool square;
+        int rows, cols;
+        PasteOverflow dropped;
+    };
+    std::string wide;
+    for (int r = 0; r < 120; ++r) {
+        for (int c = 0; c < 120; ++c) wide += (c ? "\t" : "") + std::to_string(r * 120 + c);
+        wide += "\r\n";
+    }
+    const TableBounds bounds{2, 2, 100, 100};
+    for (const Case& c : {Case{"beyond the largest", wide, false, 100, 100, {20, 20}},
+                          Case{"beyond, squared", "1\t2\t3\r\n", true, 2, 2, {1, 1}},
+                          Case{"one row", "1\t2\t3\t4\t5\r\n", false, 2, 5, {}},
+                          Case{"one cell", "7", false, 2, 2, {}},
+                          Case{"within", "1\t2\r\n3\t4\r\n5\t6\r\n", false, 3, 2, {}}}) {
+        GridModel table(3, 3);
+        const TableBounds used = c.square ? TableBounds{2, 2, 2, 2} : bounds;
+        EXPECT_EQ(pasteWholeTable(table, c.text, c.square, used), c.dropped) << c.what;
+        EXPECT_EQ(table.rowCount(), c.rows + 1) << c.what;
+        EXPECT_EQ(table.columnCount(), c.cols + 1) << c.what;
+        EXPECT_EQ(table.cell(c.rows, 0), (c.square ? "变量" : "") + std::to_string(c.rows)) << c.what;
+    }
+    GridModel table(3, 3);
+    pasteWholeTable(table, wide, false, bounds);
+    EXPECT_EQ(table.cell(100, 100), std::to_string(99 * 120 + 99));
+    EXPECT_EQ(table.cell(0, 100), "变量100");
+    GridModel row(3, 3);
+    pasteWholeTable(row, "1\t2\t3\r\n", false, bounds);
+    EXPECT_EQ(row.cell(1, 3), "3");
+    EXPECT_EQ(row.cell(2, 1), "") << "the row added below is empty";
+}
+
 TEST(Marking, ValueBelowAGapFillsItWithStarsAndChecksTheColumn) {
     GridModel grid = rawGrid();
     ColumnChooser chooser;

@@ -45,12 +45,6 @@ int decimals_of(std::string_view text) {
     return point == std::string_view::npos ? 0 : static_cast<int>(text.size() - point - 1);
 }
 
-bool all_empty(const GridModel& grid) {
-    for (int c = 0; c < grid.columnCount(); ++c)
-        if (grid.lastFilledRow(c) != 0 || !grid.cell(0, c).empty()) return false;
-    return true;
-}
-
 TEST(RandomSamples, EachExampleFillsItsGroupsWithValuesInRange) {
     // The value range; rounding may carry a uniform value just below 30 up to 30.
     struct Expect { int sub; double low, high; };
@@ -112,8 +106,10 @@ TEST(RandomSamples, RoundingToDecimalsTiesToEven) {
         EXPECT_EQ(FloatToStr(round_to_even(c.x, c.d)), FloatToStr(c.rounded)) << c.x << " to " << c.d;
 }
 
-TEST(RandomSamples, MessagesComeInTheirOrderAfterTheGridIsEmptied) {
-    struct Case { int sub; Texts texts; const char* message; int chooser_entries; };
+// Every field is checked before the grid is replaced: a refused entry
+// leaves the grid and its chooser as they were.
+TEST(RandomSamples, MessagesComeInTheirOrderWithTheGridUntouched) {
+    struct Case { int sub; Texts texts; const char* message; };
     const Texts good{{"sjybEdit1", "10"}, {"sjybEdit2", "3"}, {"sjybEdit3", "5"}, {"sjybEdit4", "2"}, {"sjybEdit5", "3"}};
     const auto with = [&](Texts changes) {
         Texts texts = good;
@@ -121,25 +117,25 @@ TEST(RandomSamples, MessagesComeInTheirOrderAfterTheGridIsEmptied) {
         return texts;
     };
     const std::vector<Case> cases = {
-        {1, with({{"sjybEdit1", "1.5"}, {"sjybEdit4", "x"}, {"sjybEdit5", ""}}), "请输入有效样本数", 0},
-        {1, with({{"sjybEdit1", "2147483646"}}), "请输入有效样本数", 3},
-        {1, with({{"sjybEdit1", "-303"}}), "请输入有效样本数", 3},
-        {1, with({{"sjybEdit4", "x"}, {"sjybEdit5", "0.5"}}), "请输入有效小数位", 0},
-        {1, with({{"sjybEdit5", "two"}}), "请输入有效组数", 0},
-        {1, with({{"sjybEdit5", "1001"}, {"sjybEdit2", "x"}}), "最大生成1000组随机数", 1000},
-        {1, with({{"sjybEdit1", "333333333"}}), "最大生成10000000个随机数", 3},
-        {1, with({{"sjybEdit1", "10001"}, {"sjybEdit5", "1000"}}), "最大生成10000000个随机数", 1000},
-        {1, with({{"sjybEdit2", "x"}, {"sjybEdit3", "y"}}), "请输入有效最小数", 3},
-        {1, with({{"sjybEdit3", "1e99999"}}), "请输入有效最大数", 3},
-        {1, with({{"sjybEdit2", "6"}}), "最大值小于最小值，请修改。", 3},
-        {2, with({{"sjybEdit2", ""}}), "请输入有效平均数", 3},
-        {2, with({{"sjybEdit3", "abc"}}), "请输入有效标准差", 3},
-        {3, with({{"sjybEdit2", "2.5"}}), "请输入有效自由度", 3},
-        {3, with({{"sjybEdit2", "0"}}), "自由度应为大于0的正整数", 3},
-        {4, with({{"sjybEdit2", "-4"}}), "自由度应为大于0的正整数", 3},
-        {5, with({{"sjybEdit2", "x"}, {"sjybEdit3", "y"}}), "请输入有效自由度1", 3},
-        {5, with({{"sjybEdit3", "y"}}), "请输入有效自由度2", 3},
-        {5, with({{"sjybEdit2", "1"}}), "自由度应为大于1的正整数", 3},
+        {1, with({{"sjybEdit1", "1.5"}, {"sjybEdit4", "x"}, {"sjybEdit5", ""}}), "请输入有效样本数"},
+        {1, with({{"sjybEdit1", "2147483646"}}), "请输入有效样本数"},
+        {1, with({{"sjybEdit1", "-303"}}), "请输入有效样本数"},
+        {1, with({{"sjybEdit4", "x"}, {"sjybEdit5", "0.5"}}), "请输入有效小数位"},
+        {1, with({{"sjybEdit5", "two"}}), "请输入有效组数"},
+        {1, with({{"sjybEdit5", "1001"}, {"sjybEdit2", "x"}}), "最大生成1000组随机数"},
+        {1, with({{"sjybEdit1", "333333333"}}), "最大生成10000000个随机数"},
+        {1, with({{"sjybEdit1", "10001"}, {"sjybEdit5", "1000"}}), "最大生成10000000个随机数"},
+        {1, with({{"sjybEdit2", "x"}, {"sjybEdit3", "y"}}), "请输入有效最小数"},
+        {1, with({{"sjybEdit3", "1e99999"}}), "请输入有效最大数"},
+        {1, with({{"sjybEdit2", "6"}}), "最大值小于最小值，请修改。"},
+        {2, with({{"sjybEdit2", ""}}), "请输入有效平均数"},
+        {2, with({{"sjybEdit3", "abc"}}), "请输入有效标准差"},
+        {3, with({{"sjybEdit2", "2.5"}}), "请输入有效自由度"},
+        {3, with({{"sjybEdit2", "0"}}), "自由度应为大于0的正整数"},
+        {4, with({{"sjybEdit2", "-4"}}), "自由度应为大于0的正整数"},
+        {5, with({{"sjybEdit2", "x"}, {"sjybEdit3", "y"}}), "请输入有效自由度1"},
+        {5, with({{"sjybEdit3", "y"}}), "请输入有效自由度2"},
+        {5, with({{"sjybEdit2", "1"}}), "自由度应为大于1的正整数"},
     };
     GridModel filled(152, 101);
     filled.setCell(1, 1, "身高");
@@ -149,8 +145,8 @@ TEST(RandomSamples, MessagesComeInTheirOrderAfterTheGridIsEmptied) {
         const Generated run = generate(c.texts, c.sub, filled);
         EXPECT_EQ(run.outcome.messages, std::vector<std::string>{c.message}) << c.message;
         EXPECT_TRUE(run.outcome.cleared_first) << c.message;
-        EXPECT_TRUE(all_empty(run.grid())) << c.message;
-        EXPECT_EQ(run.outcome.chooser->entries.size(), static_cast<std::size_t>(c.chooser_entries)) << c.message;
+        EXPECT_TRUE(run.outcome.grids.empty()) << c.message;
+        EXPECT_FALSE(run.outcome.chooser) << c.message;
     }
 }
 
@@ -180,7 +176,7 @@ TEST(RandomSamples, TheGridGrowsToTheSampleAndNeverShrinks) {
     Texts reversed = texts("300", "2");
     reversed["sjybEdit2"] = "2";
     const Generated refused = generate(reversed, 1);
-    EXPECT_EQ(refused.grid().rowCount(), 302) << "the grid grows before the parameters are read";
+    EXPECT_TRUE(refused.outcome.grids.empty()) << "a refused entry neither empties nor grows the grid";
 }
 
 // 10^5 values of each distribution with a fixed seed (the 10^6 run is

@@ -1,7 +1,9 @@
 // kfNotebook1 page 1 (kfhclPage1): the R×C table in the grid SGrid1, its
 // three layouts, the row and column counts and the pairwise options. What
 // the controls do to the grid is the engine's (analyses/categorical/
-// contingency.h); the page only reads the controls and shows the grid.
+// contingency.h); the page only reads the controls and shows the grid, and
+// the controls follow the grid wherever it changes without them (a paste,
+// an undo), so that they never disagree.
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -91,6 +93,12 @@ public:
         connect(clear, &QPushButton::clicked, this, &RxcPage::clearTable);
         connect(grid_, &GridView::calculateRequested, this, [this] { emit calculateRequested("jshcl"); });
         connect(grid_, &GridView::tablePasted, this, &RxcPage::followPastedTable);
+        connect(grid_, &GridView::historyRestored, this, &RxcPage::followGrid);
+        grid_->setDataSize([this] {
+            const TableSize size = rxc_data_size(grid_->gridModel());
+            return std::pair{size.rows, size.cols};
+        });
+        limitPastes();
     }
 
     QWidget* firstInput() const override { return grid_; }
@@ -108,20 +116,37 @@ private:
         return RxcLayout::Table;
     }
 
+    // The cells a change hides are kept aside, and those it shows again
+    // come back from there.
     template <class Change>
     void reshape(Change change) {
         GridModel grid = grid_->gridModel();
+        const TableSize before = rxc_data_size(grid);
+        rxc_keep_cells(kept_, grid);
         change(grid);
+        rxc_show_kept(grid, kept_, before);
         grid_->setGrid(grid);
+    }
+
+    void enableFor(RxcLayout shown) {
+        const bool table = shown == RxcLayout::Table;
+        pairwise_->setEnabled(table);
+        bonferroni_->setEnabled(table);
+        cols_->setEnabled(table);
+    }
+
+    // A pasted table takes the sizes the spinners can show, the two
+    // summary columns in the summary layouts.
+    void limitPastes() {
+        const bool table = layout() == RxcLayout::Table;
+        grid_->setTableBounds({2, 2, rows_->maximum(), table ? cols_->maximum() : 2});
     }
 
     // hclhlbxz, hclfssxz, hclfslxz.
     void chooseLayout(RxcLayout chosen) {
-        const bool table = chosen == RxcLayout::Table;
-        pairwise_->setEnabled(table);
-        bonferroni_->setEnabled(table);
-        if (!table) cols_->setValue(2);
-        cols_->setEnabled(table);
+        enableFor(chosen);
+        if (chosen != RxcLayout::Table) cols_->setValue(2);
+        limitPastes();
         reshape([&](GridModel& grid) { rxc_choose_layout(grid, chosen, rows_->value(), cols_->value()); });
         grid_->setFocus();
     }
@@ -137,18 +162,38 @@ private:
         reshape([this](GridModel& grid) { rxc_set_columns(grid, rows_->value(), cols_->value()); });
     }
 
+    // Hidden cells go too: a table cleared shows none of them again.
     void clearTable() {
         emit clearRequested();
-        reshape([this](GridModel& grid) { rxc_clear(grid, layout(), rows_->value(), cols_->value()); });
+        kept_ = GridModel();
+        GridModel grid = grid_->gridModel();
+        rxc_clear(grid, layout(), rows_->value(), cols_->value());
+        grid_->setGrid(grid);
         grid_->setCurrentCell(1, 1);
         grid_->setFocus();
     }
 
-    // A table pasted whole sets the counts of rows (and, as a table, columns).
+    // A table pasted whole is a new table: it sets the counts of rows (and,
+    // as a table, columns), and nothing of the one before comes back.
     void followPastedTable() {
+        kept_ = GridModel();
+        followGrid();
+    }
+
+    // The layout, spinners and paste limits as the grid shows them.
+    void followGrid() {
         const GridModel& grid = grid_->gridModel();
-        rows_->setValue(grid.rowCount() - 1);
-        if (layout() == RxcLayout::Table) cols_->setValue(grid.columnCount() - 1);
+        const RxcLayout shown = rxc_layout_of(grid);
+        const TableSize size = rxc_data_size(grid);
+        {
+            const QSignalBlocker quiet(radios_[int(shown) - 1]);
+            radios_[int(shown) - 1]->setChecked(true);
+        }
+        enableFor(shown);
+        bonferroni_->setEnabled(shown == RxcLayout::Table && pairwise_->isChecked());
+        rows_->setValue(size.rows);
+        cols_->setValue(shown == RxcLayout::Table ? size.cols : 2);
+        limitPastes();
     }
 
     QRadioButton* radios_[3];
@@ -157,6 +202,7 @@ private:
     QCheckBox* pairwise_;
     QCheckBox* bonferroni_;
     GridView* grid_;
+    GridModel kept_;
 };
 
 }  // namespace

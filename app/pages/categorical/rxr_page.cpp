@@ -55,9 +55,12 @@ public:
             grid_->setFocus();
         });
         connect(grid_, &GridView::calculateRequested, this, [this] { emit calculateRequested("jsrrpdzl"); });
-        // A table pasted whole is squared; its side is the number of categories.
-        connect(grid_, &GridView::tablePasted, this,
-                [this] { size_->setValue(grid_->gridModel().rowCount() - 1); });
+        // A table pasted whole is squared; its side, brought within what the
+        // spinner shows, is the number of categories. An undo may put back
+        // another side.
+        grid_->setTableBounds({2, 2, size_->maximum(), size_->maximum()});
+        connect(grid_, &GridView::tablePasted, this, &RxrPage::followGrid);
+        connect(grid_, &GridView::historyRestored, this, &RxrPage::followGrid);
     }
 
     QWidget* firstInput() const override { return grid_; }
@@ -71,6 +74,12 @@ private:
         GridModel grid = grid_->gridModel();
         change(grid);
         grid_->setGrid(grid);
+    }
+
+    void followGrid() {
+        const GridModel& grid = grid_->gridModel();
+        const int side = grid.rowCount() - 1;
+        size_->setValue(grid.cell(side, 0) == "合计" ? side - 1 : side);
     }
 
     UpDownEdit* size_;

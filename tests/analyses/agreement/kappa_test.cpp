@@ -152,14 +152,20 @@ TEST(Kappa, ValueThatCannotBeACountIsRefused) {
         }
 }
 
-TEST(Kappa, NothingToReadEndsSilentlyOnTheClearedView) {
-    const std::vector<std::vector<Column>> selections = {
-        {{"a", "1"}, {"b", "x", "2"}},  // no column with two numbers
-        {},                              // nothing ticked
+// No column with two numbers ends silently; nothing ticked at all is asked
+// for, as on every raw-data page.
+TEST(Kappa, NothingToReadEndsOnTheClearedView) {
+    struct Case {
+        std::vector<Column> columns;
+        std::vector<std::string> messages;
     };
-    for (const auto& columns : selections) {
-        const Outcome out = AgreementPage(1, columns).run();
-        EXPECT_TRUE(out.messages.empty());
+    const std::vector<Case> cases = {
+        {{{"a", "1"}, {"b", "x", "2"}}, {}},
+        {{}, {"请选择计算列"}},
+    };
+    for (const Case& c : cases) {
+        const Outcome out = AgreementPage(1, c.columns).run();
+        EXPECT_EQ(out.messages, c.messages);
         EXPECT_TRUE(out.cleared_first);
         EXPECT_EQ(out.view, Outcome::View::Clear);
     }

@@ -144,15 +144,20 @@ TEST(Batch, TableThatIsNoNumberIsNotedAndTheRunGoesOn) {
 }
 
 TEST(Batch, StopsWithAMessageBeforeComputing) {
+    // A refused count is named as the grid shows it, and the cursor goes there.
     struct Case {
         std::string text;
         std::string message;
+        std::optional<std::pair<int, int>> cell;
     };
-    for (const Case& c : {Case{"", "请从第一个单元格开始输入数据。"},
-                          Case{"25\t3\r\n24\t6\r\n5\t-1\r\n2\t2\r\n", "频数不能为负数"},
-                          Case{"25\t3\r\n24\t2e15\r\n", "数值过大"}}) {
+    for (const Case& c : {Case{"", "请从第一个单元格开始输入数据。", {}},
+                          Case{"25\t3\r\n24\t6\r\n5\t-1\r\n2\t2\r\n", "第2组第1行变量2频数不能为负数", {{3, 3}}},
+                          Case{"25\t3\r\n24\t2e15\r\n", "第1组第2行变量2数值过大", {{2, 3}}},
+                          Case{"25\t3\r\n24\t6\r\n5\t1\r\n-2\t2\r\n", "第2组第2行变量1频数不能为负数", {{4, 2}}}}) {
+        const Window window(c.text);
+        EXPECT_EQ(batch_refused_cell(window.input), c.cell) << c.message;
         for (const auto calculation : {jsplsgb, jsplpdzl, jsplqqgl}) {
-            const Outcome out = Window(c.text).run(calculation);
+            const Outcome out = window.run(calculation);
             EXPECT_EQ(out.messages, std::vector<std::string>{c.message});
             // The result grid was emptied and retitled before the stop.
             EXPECT_EQ(cell(out, 3, 5), "");

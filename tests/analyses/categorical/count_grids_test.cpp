@@ -68,6 +68,51 @@ TEST(RxcGrid, EnteringThePageRenumbersAllButTheTotals) {
     EXPECT_EQ(cells(events), (Rows{{"", "样本数", "发生数"}, {"1", "1", "1"}}));
 }
 
+TEST(RxcGrid, TheHeadersTellTheLayoutAndTheCounts) {
+    struct Case { Rows rows; RxcLayout layout; TableSize size; };
+    const std::vector<Case> cases = {
+        {kCalculated, RxcLayout::Table, {2, 2}},
+        {{{"", "变量1", "变量2", "变量3"}, {"1", "5", "6", "7"}}, RxcLayout::Table, {1, 3}},
+        {{{"", "样本数", "发生数", "未发生数"}, {"1", "5", "2", "3"}, {"合计", "5", "2", "3"}}, RxcLayout::Events, {1, 2}},
+        {{{"", "样本数", "%", "发生数", "未发生数"}, {"1", "5", "20", "1", "4"}, {"2", "5", "20", "1", "4"}},
+         RxcLayout::Rates, {2, 2}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(rxc_layout_of(grid_of(c.rows)), c.layout);
+        EXPECT_EQ(rxc_data_size(grid_of(c.rows)), c.size);
+    }
+}
+
+// A 3 × 4 table, a summary layout that shows two of its columns and back,
+// then the columns raised one by one: every count typed comes back; the
+// totals of a calculation never do.
+TEST(RxcGrid, HiddenCountsComeBackWhereTheyWere) {
+    GridModel grid = grid_of({{"", "变量1", "变量2", "变量3", "变量4", "合计"},
+                              {"1", "1", "2", "3", "4", "10"},
+                              {"2", "5", "6", "7", "8", "26"},
+                              {"3", "9", "10", "11", "12", "42"},
+                              {"合计", "15", "18", "21", "24", "78"}});
+    GridModel kept;
+    const auto change = [&](auto reshape) {
+        const TableSize before = rxc_data_size(grid);
+        rxc_keep_cells(kept, grid);
+        reshape(grid);
+        rxc_show_kept(grid, kept, before);
+    };
+    change([](GridModel& g) { rxc_choose_layout(g, RxcLayout::Events, 3, 2); });
+    grid.setCell(1, 1, "50");
+    change([](GridModel& g) { rxc_choose_layout(g, RxcLayout::Table, 3, 2); });
+    change([](GridModel& g) { rxc_set_rows(g, 2, 2); });
+    change([](GridModel& g) { rxc_set_columns(g, 2, 3); });
+    change([](GridModel& g) { rxc_set_columns(g, 2, 5); });
+    change([](GridModel& g) { rxc_set_rows(g, 4, 5); });
+    EXPECT_EQ(cells(grid), (Rows{{"", "变量1", "变量2", "变量3", "变量4", "变量5"},
+                                 {"1", "50", "2", "3", "4", ""},
+                                 {"2", "5", "6", "7", "8", ""},
+                                 {"3", "9", "10", "11", "12", ""},
+                                 {"4", "", "", "", "", ""}}));
+}
+
 TEST(RxrGrid, SizeClearAndHeaders) {
     const Rows calculated{{"", "变量1", "变量2", "合计"},
                           {"变量1", "5", "6", "11"},

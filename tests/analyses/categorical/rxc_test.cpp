@@ -156,18 +156,35 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, JshclStop,
     ::testing::Values(Stop{"fewer than two rows", kTextbook, {{"hclEdit1", "1"}}, {}},
                       Stop{"an empty column", Rows{{"0", "5"}, {"0", "7"}}, {}, {"被除数为0"}},
-                      Stop{"a negative count", Rows{{"3", "-1"}, {"4", "5"}}, {}, {"频数不能为负数"}},
-                      Stop{"a count beyond 10^15", Rows{{"3", "2e15"}, {"4", "5"}}, {}, {"数值过大"}},
+                      Stop{"a negative count", Rows{{"3", "-1"}, {"4", "5"}}, {}, {"第1行第2列频数不能为负数"}},
+                      Stop{"a count beyond 10^15", Rows{{"3", "2e15"}, {"4", "5"}}, {}, {"第1行第2列数值过大"}},
                       Stop{"more events than subjects", Rows{{"10", "3"}, {"5", "6"}}, kEvents,
                            {"第2行发生数大于样本数"}},
                       // The counts are refused before the rows are compared.
-                      Stop{"refusal first", Rows{{"10", "30"}, {"-1", "0"}}, kEvents, {"频数不能为负数"}},
+                      Stop{"refusal first", Rows{{"10", "30"}, {"-1", "0"}}, kEvents, {"第2行第1列频数不能为负数"}},
                       Stop{"an empty sample", Rows{{"0", "0"}, {"5", "3"}}, kEvents, {"被除数为0"}},
                       Stop{"a rate above 100%", Rows{{"10", "150"}, {"20", "50"}}, kRates, {"第1行发生率大于100%"}},
                       // Over 100% by less than half a subject still is over 100%.
                       Stop{"a rate just above 100%", Rows{{"10", "50"}, {"20", "100.5"}}, kRates,
                            {"第2行发生率大于100%"}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// The refused count is named by its cell, and the cursor goes there; the
+// first one row by row, whatever the layout.
+TEST(Jshcl, ARefusedCountTakesTheCursorToItsCell) {
+    struct Case { Rows rows; std::map<std::string, std::string> texts; std::pair<int, int> cell; };
+    for (const Case& c : {Case{Rows{{"3", "1", "2"}, {"4", "-5", "-1"}}, {}, {2, 2}},
+                          Case{Rows{{"3", "1"}, {"4", "1e16"}}, kEvents, {2, 2}},
+                          Case{Rows{{"-3", "1"}, {"4", "5"}}, kRates, {1, 1}}}) {
+        const Outcome out = Page(c.rows, c.texts).run();
+        EXPECT_EQ(out.focus, kRxcGrid);
+        EXPECT_EQ(refused_count_cell(out.grids.at(kRxcGrid), false), c.cell) << out.messages.front();
+        EXPECT_EQ(out.messages.front().rfind("第" + std::to_string(c.cell.first) + "行第" +
+                                                 std::to_string(c.cell.second) + "列", 0), 0u)
+            << out.messages.front();
+    }
+    EXPECT_FALSE(refused_count_cell(Page(kTextbook).run().grids.at(kRxcGrid), false));
+}
 
 TEST(Jshcl, AStopKeepsTheTotalsWrittenSoFar) {
     const Outcome out = Page(Rows{{"0", "5"}, {"0", "7"}}).run();

@@ -115,11 +115,14 @@ TEST(Jsrrpdzl, StopsWithoutAReport) {
     EXPECT_TRUE(silent.messages.empty());
     EXPECT_EQ(silent.view, Outcome::View::Clear);
     EXPECT_TRUE(silent.grids.empty());
-    for (const auto& [count, message] : {std::pair{"-3", "频数不能为负数"}, std::pair{"1e16", "数值过大"}}) {
+    for (const auto& [count, message] :
+         {std::pair{"-3", "第1行第2列频数不能为负数"}, std::pair{"1e16", "第1行第2列数值过大"}}) {
         const Outcome out = Page({{"4", count, "1"}, {"2", "5", "2"}, {"3", "1", "6"}}).run();
         EXPECT_EQ(out.messages, std::vector<std::string>{message});
         EXPECT_TRUE(out.cleared_first);
         EXPECT_EQ(out.view, Outcome::View::Clear);
+        EXPECT_EQ(out.focus, kRxrGrid);
+        EXPECT_EQ(refused_count_cell(out.grids.at(kRxrGrid), true), std::pair(1, 2));
     }
 }
 
