@@ -149,8 +149,10 @@ private slots:
         open("tjy", 2);
         child<QToolButton>(window_.get(), "tjysltoolbarButton1")->click();
         QVERIFY(!report().isEmpty());
-        QCOMPARE(chart->figure().charts.size(), std::size_t{1});
+        // The box plot, then each group's normal Q–Q plot.
+        QCOMPARE(chart->figure().charts.size(), std::size_t{3});
         QCOMPARE(chart->figure().charts[0].boxes.size(), std::size_t{2});
+        QCOMPARE(chart->figure().charts[2].points.size(), std::size_t{13});
         QVERIFY(chart->popupMenu()->findChild<QAction*>("tjt_copy"));
 
         // A report that draws nothing empties the tab; so does a new analysis.

@@ -125,6 +125,18 @@ TEST(EffectSizes, SummariesGiveTheRawDataValues) {
     EXPECT_EQ(lines, effect_lines(run_example(example), 4));
 }
 
+// The block design: three treatments in four blocks. Its values worked in
+// 25-digit arithmetic (mpmath, the noncentral F by its Poisson mixture):
+// SSA 32.667, SSB 21, SSE 3.3333, F(2,6) 29.4; partial η²'s interval from
+// λ/(λ + 9).
+TEST(EffectSizes, BlockDesignGivesEtaPartialEtaAndOmega) {
+    const Outcome out = jsfcfx(PageState(2, {"A", "B", "C"}, {{"8", "9", "7", "10"}, {"10", "12", "9", "13"},
+                                                              {"11", "12", "12", "15"}}).input());
+    ASSERT_EQ(out.view, Outcome::View::Show);
+    EXPECT_EQ(effect_lines(out, 5), (Lines{"\t效应量", "\t估计值\t95%置信区间", "η²\t0.5765\t",
+                                           "偏η²\t0.9074\t(0.4698, 0.9433)", "ω²\t0.5515\t"}));
+}
+
 // A constant column has no standard deviation to scale by; with no error
 // variance the F has no interval.
 TEST(EffectSizes, WhatTheDataLeaveUndefinedReadsAsADashWithItsReason) {
