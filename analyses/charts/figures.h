@@ -26,7 +26,8 @@ report::Chart histogram_with_normal(const std::string& name, const std::vector<d
                                     long double mean, long double sd);
 
 // The normal Q–Q plot of the values: each ordered value against its normal
-// score, with the line mean + sd·z; a note instead for fewer than 3 values.
+// score, with the line mean + sd·z (unnamed, so no legend covers the
+// points); a note instead for fewer than 3 values.
 report::Chart normal_qq(const std::string& name, std::vector<double> values);
 
 // The pairs (x[i], y[i]) as points, the axes named after the variables.

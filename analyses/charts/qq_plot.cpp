@@ -44,7 +44,7 @@ report::Chart normal_qq(const std::string& name, std::vector<double> values) {
     }
     if (sd > 0) {
         const double low = chart.points.front().x, high = chart.points.back().x;
-        chart.curves.push_back({"正态参考线",
+        chart.curves.push_back({"",
                                 {{low, static_cast<double>(mean + sd * low)}, {high, static_cast<double>(mean + sd * high)}}});
     } else {
         chart.note = "标准差为0，无参考线";
