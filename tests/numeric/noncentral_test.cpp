@@ -65,6 +65,10 @@ TEST(Noncentral, EveryTailAndNoncentralityAgreesWithMpmath) {
         const auto it = routines().find(row.routine);
         ASSERT_NE(it, routines().end()) << "unknown routine " << row.routine << " on line " << row.line;
         const double got = it->second(row.args);
+        if (row.expected == 0) {  // a noncentrality no search can go below
+            EXPECT_EQ(got, 0.0) << "line " << row.line << ": " << row.routine;
+            continue;
+        }
         const double rel = std::fabs(got - row.expected) / std::fabs(row.expected);
         worst[row.routine] = std::max(worst[row.routine], rel);
         EXPECT_LE(rel, 1e-12) << "line " << row.line << ": " << row.routine << " gave "

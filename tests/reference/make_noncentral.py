@@ -150,5 +150,9 @@ for nu, t, p in ((4, 2.5, 0.975), (4, 2.5, 0.025), (20, 0.3, 0.975), (20, -1.7, 
     print(f"nct_delta_lower\t{float(nu)!r}\t{float(t)!r}\t{float(p)!r}\t{nstr(d, 20)}", flush=True)
 for nu1, nu2, f, p in ((2, 27, 5.0, 0.975), (2, 27, 5.0, 0.025), (4, 100, 1.8, 0.975), (1, 10, 40.0, 0.5),
                        (10, 1000, 3.0, 0.025)) if inverse else ():
-    lam = findroot(lambda x: f_tail(nu1, nu2, x, f, False) - p, mpf(nu1 * f))
+    # where even lam = 0 leaves P(F <= f) at or below p, no lam >= 0 gives it: 0
+    if f_tail(nu1, nu2, 0, f, False) <= p:
+        lam = mpf(0)
+    else:
+        lam = findroot(lambda x: f_tail(nu1, nu2, x, f, False) - p, mpf(nu1 * f))
     print(f"ncf_lambda_lower\t{float(nu1)!r}\t{float(nu2)!r}\t{float(f)!r}\t{float(p)!r}\t{nstr(lam, 20)}", flush=True)
