@@ -9,6 +9,7 @@
 
 #include "cli/cli_error.h"
 #include "numeric/distributions.h"
+#include "numeric/noncentral.h"
 
 namespace velmora::cli {
 
@@ -48,6 +49,18 @@ const std::vector<Routine>& routines() {
         {"arctanh", {{"x"}}, [](A a) { return arctanh(a[0]); }},
         {"tanh", {{"x"}}, [](A a) { return tanh(a[0]); }},
         {"fac", {{"n", true}}, [](A a) { return fac(as_int(a[0])); }},
+        {"nct_lower", {{"nu"}, {"delta"}, {"t"}}, [](A a) { return nct_lower(a[0], a[1], a[2]); }},
+        {"nct_upper", {{"nu"}, {"delta"}, {"t"}}, [](A a) { return nct_upper(a[0], a[1], a[2]); }},
+        {"nct_delta_lower", {{"nu"}, {"t"}, {"p"}}, [](A a) { return nct_delta_lower(a[0], a[1], a[2]); }},
+        {"nct_delta_upper", {{"nu"}, {"t"}, {"q"}}, [](A a) { return nct_delta_upper(a[0], a[1], a[2]); }},
+        {"ncf_lower", {{"nu1"}, {"nu2"}, {"lambda"}, {"x"}},
+         [](A a) { return ncf_lower(a[0], a[1], a[2], a[3]); }},
+        {"ncf_upper", {{"nu1"}, {"nu2"}, {"lambda"}, {"x"}},
+         [](A a) { return ncf_upper(a[0], a[1], a[2], a[3]); }},
+        {"ncf_lambda_lower", {{"nu1"}, {"nu2"}, {"x"}, {"p"}},
+         [](A a) { return ncf_lambda_lower(a[0], a[1], a[2], a[3]); }},
+        {"ncf_lambda_upper", {{"nu1"}, {"nu2"}, {"x"}, {"q"}},
+         [](A a) { return ncf_lambda_upper(a[0], a[1], a[2], a[3]); }},
     };
     return list;
 }

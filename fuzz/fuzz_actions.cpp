@@ -4,9 +4,16 @@
 // grid's text is pasted as the clipboard would be). Whatever comes in, the
 // action ends with messages or a well-formed report whose numbers are all
 // numbers, and its write-backs are numbers or text, never "nan" or "inf".
+// The effect sizes hold together: every interval's lower end is at most its
+// upper end, the standardised differences lie inside their intervals, the
+// shares of variance η² and 偏η² (with their intervals) and the
+// Shapiro–Wilk W and P lie in [0, 1].
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <optional>
+#include <sstream>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -84,6 +91,58 @@ GridModel table_grid(const std::string& text) {
     return grid;
 }
 
+std::optional<double> number(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// "(a, b)" as its two numbers.
+std::optional<std::pair<double, double>> interval(std::string_view text) {
+    if (text.size() < 5 || text.front() != '(' || text.back() != ')') return std::nullopt;
+    const auto comma = text.find(", ");
+    if (comma == std::string_view::npos) return std::nullopt;
+    const auto low = number(text.substr(1, comma - 1));
+    const auto high = number(text.substr(comma + 2, text.size() - comma - 3));
+    if (!low || !high) return std::nullopt;
+    return std::pair{*low, *high};
+}
+
+std::vector<std::string> cells_of(const std::string& line) {
+    std::vector<std::string> cells;
+    std::stringstream in(line);
+    for (std::string cell; std::getline(in, cell, '\t');) cells.push_back(cell);
+    return cells;
+}
+
+bool within_unit(double x) { return x >= 0 && x <= 1; }
+
+void require_effect_tables(const std::string& text) {
+    std::stringstream lines(text);
+    std::string block;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::vector<std::string> cells = cells_of(line);
+        if (cells.size() == 2 && cells[0].empty()) block = cells[1];
+        if (cells.empty() || (block != "效应量" && block != "正态性检验(Shapiro-Wilk)")) continue;
+        const std::string& label = cells[0];
+        const bool share = label == "η²" || label == "偏η²";
+        for (std::size_t i = 1; i < cells.size(); ++i) {
+            if (const auto range = interval(cells[i])) {
+                fuzz::require(range->first <= range->second, "an interval's ends are reversed", line);
+                if (share) fuzz::require(within_unit(range->first) && within_unit(range->second), "a share's interval leaves [0, 1]", line);
+                const auto value = i == 2 ? number(cells[1]) : std::nullopt;
+                if (value && label != "η²" && label != "偏η²")
+                    fuzz::require(range->first <= *value && *value <= range->second, "an estimate outside its interval", line);
+            } else if (const auto value = number(cells[i])) {
+                if (share || (block != "效应量" && (label == "W" || label == "P")))
+                    fuzz::require(within_unit(*value), "a share, W or P outside [0, 1]", line);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
@@ -131,6 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         const std::string text = report::report_text(outcome.document);
         require_numbers(text, "the report names a non-number");
         fuzz::require_plain_text(fuzz::without_typed(text, typed));
+        require_effect_tables(text);
     }
     return 0;
 }

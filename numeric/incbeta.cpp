@@ -27,22 +27,6 @@ constexpr int kMaxPasses = 200000;
 // logarithm is small and a large exponent would magnify any error in x.
 long double log_of(long double x, long double xc) { return x < 0.5L ? std::log(x) : std::log1p(-xc); }
 
-// ln(x^a (1−x)^b / B(a, b)). When both a and b are large the terms are huge
-// and nearly cancel; expanding ln B(a, b) by Stirling's formula around the
-// mean x0 = a/(a+b) leaves a·log1pmx(δ/x0) + b·log1pmx(−δ/(1−x0)) with
-// δ = x − x0 and log1pmx(t) = ln(1+t) − t, which holds no large terms.
-long double log_beta_density_factor(long double a, long double b, long double x, long double xc) {
-    if (a < 13 || b < 13) return a * log_of(x, xc) + b * log_of(xc, x) - special::log_beta(a, b);
-    const long double n = a + b;
-    const long double delta = (x * b - xc * a) / n;
-    const long double u = delta * n / a;
-    const long double v = -delta * n / b;
-    const long double corr = special::stirling_correction(a) + special::stirling_correction(b) -
-                             special::stirling_correction(n);
-    return a * special::log1pmx(u, x * n / a) + b * special::log1pmx(v, xc * n / b) +
-           0.5L * std::log(a * b / n) - kLnSqrt2Pi - corr;
-}
-
 // I_x(a, b) = x^a / (a·B(a, b)) · (1 + a·Σ (1−b)…(n−b)/n! · x^n/(a+n)),
 // for small x where the terms fall fast.
 long double beta_series(long double a, long double b, long double x) {
@@ -152,12 +136,29 @@ bool tiny_shape(long double a, long double b, long double x) {
 // I_x(a, b) where x lies on the near side of the mean.
 long double near_tail(long double a, long double b, long double x, long double xc) {
     if (b * x <= 1 && x <= 0.95L) return beta_series(a, b, x);
-    return std::exp(log_beta_density_factor(a, b, x, xc)) * beta_fraction(a, b, x, xc) / a;
+    return std::exp(special::log_beta_density_factor(a, b, x, xc)) * beta_fraction(a, b, x, xc) / a;
 }
 
 }  // namespace
 
 namespace special {
+
+// ln(x^a (1−x)^b / B(a, b)). When both a and b are large the terms are huge
+// and nearly cancel; expanding ln B(a, b) by Stirling's formula around the
+// mean x0 = a/(a+b) leaves a·log1pmx(δ/x0) + b·log1pmx(−δ/(1−x0)) with
+// δ = x − x0 and log1pmx(t) = ln(1+t) − t, which holds no large terms.
+long double log_beta_density_factor(long double a, long double b, long double x, long double xc) {
+    if (a < 13 || b < 13) return a * log_of(x, xc) + b * log_of(xc, x) - special::log_beta(a, b);
+    const long double n = a + b;
+    const long double delta = (x * b - xc * a) / n;
+    const long double u = delta * n / a;
+    const long double v = -delta * n / b;
+    const long double corr = special::stirling_correction(a) + special::stirling_correction(b) -
+                             special::stirling_correction(n);
+    return a * special::log1pmx(u, x * n / a) + b * special::log1pmx(v, xc * n / b) +
+           0.5L * std::log(a * b / n) - kLnSqrt2Pi - corr;
+}
+
 
 Tails incomplete_beta(long double a, long double b, long double x, long double xc) {
     if (tiny_shape(a, b, x)) {

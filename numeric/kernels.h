@@ -41,6 +41,18 @@ Tails incomplete_gamma(long double a, long double x);
 // given separately so callers can supply it without cancellation.
 Tails incomplete_beta(long double a, long double b, long double x, long double xc);
 
+// ln(x^a (1−x)^b / B(a, b)), without the cancellation of its large terms
+// when a and b are both large.
+long double log_beta_density_factor(long double a, long double b, long double x, long double xc);
+
+// ln(e^−μ μ^k / Γ(k+1)) for real k ≥ 0 and μ ≥ 0, the Poisson weight at k
+// extended to non-integral k; its large terms cancel analytically, so it
+// keeps full precision where k and μ are near a million.
+long double log_poisson_weight(long double k, long double mu);
+
+// ln P(Z > z) for a standard normal Z, at any finite z.
+long double log_normal_upper(long double z);
+
 // x with I_x(a, b) = lower, where upper = 1 − lower; both in (0, 1).
 UnitPoint beta_quantile(long double a, long double b, long double lower, long double upper);
 

@@ -299,8 +299,11 @@ std::vector<LegendEntry> legend_of(const report::Chart& chart) {
     if (chart.kind == Kind::Bars)
         for (std::size_t s = 0; s < chart.bars.size(); ++s)
             entries.push_back({text_of(chart.bars[s].name), LegendEntry::Swatch, series_color(s)});
+    // A curve without a name (a Q–Q plot's reference line) needs no legend,
+    // which would only hide the points in the corner it stands in.
     for (std::size_t c = 0; c < chart.curves.size(); ++c)
-        entries.push_back({text_of(chart.curves[c].name), LegendEntry::Line, c == 0 ? kLine : series_color(c + 1)});
+        if (!chart.curves[c].name.empty())
+            entries.push_back({text_of(chart.curves[c].name), LegendEntry::Line, c == 0 ? kLine : series_color(c + 1)});
     for (const report::Band& b : chart.bands) entries.push_back({text_of(b.name), LegendEntry::Band, QColor(237, 125, 49, 60)});
     return entries;
 }

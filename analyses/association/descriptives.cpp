@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "analyses/charts/figures.h"
 #include "analyses/association/association.h"
 #include "analyses/association/common.h"
+#include "analyses/association/shapiro_wilk.h"
 #include "analyses/common/inputs.h"
 #include "analyses/common/report_blocks.h"
 #include "numeric/column_summary.h"
@@ -104,10 +106,12 @@ void totals_rows(report::Table& table, const Tcalcarr& summary, const Decimals& 
 report::Figure descriptive_figure(const RawData& raw) {
     report::Figure figure;
     const auto& columns = raw.summary.columns;
-    figure.title = "直方图与箱式图" + charts::panels_shown(columns.size() + 1);
-    for (std::size_t k = 0; k < columns.size() && figure.charts.size() + 1 < charts::kMaxPanels; ++k)
+    figure.title = "直方图、正态Q-Q图与箱式图" + charts::panels_shown(2 * columns.size() + 1);
+    for (std::size_t k = 0; k < columns.size() && figure.charts.size() + 2 < charts::kMaxPanels; ++k) {
         figure.charts.push_back(
             charts::histogram_with_normal(columns[k].name, raw.table.columns[k].values, columns[k].mean, sd_of(columns[k])));
+        figure.charts.push_back(charts::normal_qq(columns[k].name, raw.table.columns[k].values));
+    }
     figure.charts.push_back(charts::columns_box_plot(raw));
     figure.columns = figure.charts.size() <= 4 ? 2 : 3;
     return figure;
@@ -139,8 +143,10 @@ Outcome jsjbtjl(const ActionInput& input) {
         table.cells(row.label, cells);
     }
     if (in.checked("mszybCheckBox1")) totals_rows(table, summary, dec);
+    std::vector<std::span<const double>> values;
+    for (const Column& c : columns) values.emplace_back(c.values);
     report::Document doc(input.style);
-    doc << table;
+    doc << table.closed(2) << association::shapiro_wilk_table(summary, values, dec);
     return charts::with_figure(association::finish_without_note(doc), descriptive_figure(*raw));
 }
 

@@ -25,6 +25,11 @@ report::MeanBar mean_bar(std::string name, long double mean, long double sd, lon
 report::Chart histogram_with_normal(const std::string& name, const std::vector<double>& values,
                                     long double mean, long double sd);
 
+// The normal Q–Q plot of the values: each ordered value against its normal
+// score, with the line mean + sd·z (unnamed, so no legend covers the
+// points); a note instead for fewer than 3 values.
+report::Chart normal_qq(const std::string& name, std::vector<double> values);
+
 // The pairs (x[i], y[i]) as points, the axes named after the variables.
 report::Chart scatter(const std::vector<double>& x, const std::vector<double>& y, std::string x_title,
                       std::string y_title);
@@ -63,6 +68,9 @@ report::Chart grade_percentages(const RawData& raw);
 
 // A figure of one chart.
 report::Figure figure_of(report::Chart chart);
+// `chart` followed by the normal Q–Q plot of each analysed column (at most
+// kMaxPanels panels in all), two to a row.
+report::Figure with_qq_plots(report::Chart chart, const RawData& raw);
 
 // The outcome with its figure: only an outcome that shows a report draws
 // one, so a calculation ending on a message leaves the tab empty.

@@ -4,6 +4,7 @@
 // the centred data, the error the residuals of the additive model.
 #include "analyses/charts/figures.h"
 #include "analyses/common/action_kit.h"
+#include "analyses/common/effect_sizes.h"
 #include "analyses/means/anova.h"
 #include "analyses/means/anova_common.h"
 #include "analyses/common/raw_data.h"
@@ -89,7 +90,14 @@ Outcome block_anova(const ActionInput& input, const Inputs& options) {
                                  table.closed(1) + input.example_note + "<br>";
     const auto comparisons = ticked_comparisons(options, group_means(raw->summary, data), {b.mse(), b.dfe()}, dec);
     if (!comparisons) return stop(kNoControlGroup);
-    return charts::with_figure(show(document + *comparisons + kReportEnd, input),
+    effects::Estimate eta = effects::eta_squared(b.ssa, b.sst, b.msa() / b.mse(), b.dfa(), b.dfe());
+    eta.has_interval = false;
+    const std::vector<effects::Row> rows = {
+        {"η²", eta},
+        {"偏η²", effects::eta_squared(b.ssa, b.ssa + b.sse, b.msa() / b.mse(), b.dfa(), b.dfe())},
+        {"ω²", effects::omega_squared(b.ssa, b.sst, b.mse(), b.dfa(), b.dfe())}};
+    const std::string sizes = effects::effect_table(rows, dec).closed(1);
+    return charts::with_figure(show(document + *comparisons + sizes + kReportEnd, input),
                                anova_figure(*raw, !comparisons->empty()));
 }
 

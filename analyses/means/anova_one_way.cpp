@@ -3,6 +3,7 @@
 // about the group and grand means of the centred data.
 #include "analyses/charts/figures.h"
 #include "analyses/common/action_kit.h"
+#include "analyses/common/effect_sizes.h"
 #include "analyses/means/anova.h"
 #include "analyses/means/anova_common.h"
 #include "analyses/common/raw_data.h"
@@ -66,8 +67,16 @@ Outcome one_way_anova(const ActionInput& input, const Inputs& options) {
                                  table.closed(1) + input.example_note + "<br>";
     const auto comparisons = ticked_comparisons(options, group_means(raw->summary, data), {a.mse(), a.N - a.g}, dec);
     if (!comparisons) return stop(kNoControlGroup);
-    return charts::with_figure(show(document + *comparisons + kReportEnd, input),
-                               anova_figure(*raw, !comparisons->empty()));
+    const std::string sizes = effects::effect_table(effects::one_way_rows(a.ssa, a.sse, a.g - 1, a.N - a.g), dec).closed(1);
+    report::Figure figure = anova_figure(*raw, !comparisons->empty());
+    std::vector<double> residuals;
+    for (const auto& column : data.columns) {
+        const long double mean = sum_of(column) / column.size();
+        for (const long double x : column) residuals.push_back(static_cast<double>(x - mean));
+    }
+    figure.charts.push_back(charts::normal_qq("残差", std::move(residuals)));
+    figure.columns = 2;
+    return charts::with_figure(show(document + *comparisons + sizes + kReportEnd, input), figure);
 }
 
 }  // namespace velmora::means

@@ -8,6 +8,7 @@
 
 #include "analyses/charts/figures.h"
 #include "analyses/common/action_kit.h"
+#include "analyses/common/effect_sizes.h"
 #include "analyses/means/anova.h"
 #include "analyses/means/anova_common.h"
 #include "analyses/common/raw_data.h"
@@ -112,7 +113,8 @@ Outcome summary_anova(const ActionInput& input, const Inputs& options) {
     std::string document = report::htmlhead(input.style) + "<br>" + table.closed(1);
     if (options.checked("jyjslsdCheckBox1")) document += lsd_table(groups, {mse, df_e}, dec);
     if (options.checked("jyjsbonCheckBox1")) document += bonferroni_table(groups, {mse, df_e}, dec);
-    return charts::with_figure(show(document + input.example_note + "<br>" + kReportEnd, input),
+    const std::string sizes = effects::effect_table(effects::one_way_rows(ssa, sse, g - 1, df_e), dec).closed(1);
+    return charts::with_figure(show(document + sizes + input.example_note + "<br>" + kReportEnd, input),
                                charts::figure_of(summary_means(summaries, raw->summary)));
 }
 

@@ -14,11 +14,16 @@ std::variant<RawData, Outcome> two_columns(const ActionInput& input, ReadMode mo
     return std::move(*data);
 }
 
-Outcome p_report(report::Table& table, long double p, const ActionInput& input, bool opening_break) {
+Outcome p_report(report::Table& table, long double p, const ActionInput& input, bool opening_break,
+                 const report::Table* after) {
     table.row("P(双侧)", report::p_text(input.dec.p_dec, p)).significance(p);
     report::Document doc(input.style);
     if (opening_break) doc << report::line_break;
-    doc << table;
+    if (after != nullptr) {
+        doc << table.closed(2) << *after;
+    } else {
+        doc << table;
+    }
     return show(doc, 2, input);
 }
 

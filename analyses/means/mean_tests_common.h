@@ -19,7 +19,9 @@ std::variant<RawData, Outcome> two_columns(const ActionInput& input, ReadMode mo
 
 // The test's table closed by "P(双侧)" and the verdicts of that P; the
 // report ends two line breaks before the pending example note. The
-// one-sample summary reports open with a line break.
-Outcome p_report(report::Table& table, long double p, const ActionInput& input, bool opening_break = false);
+// one-sample summary reports open with a line break. A table `after` (the
+// effect sizes) follows the test's table, two line breaks below it.
+Outcome p_report(report::Table& table, long double p, const ActionInput& input, bool opening_break = false,
+                 const report::Table* after = nullptr);
 
 }  // namespace velmora::means

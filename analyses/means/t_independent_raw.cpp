@@ -3,6 +3,7 @@
 // Satterthwaite's degrees of freedom; the reader chooses between them.
 #include "analyses/charts/figures.h"
 #include "analyses/common/action_kit.h"
+#include "analyses/common/effect_sizes.h"
 #include "analyses/common/report_blocks.h"
 #include "analyses/means/mean_tests.h"
 #include "analyses/means/mean_tests_common.h"
@@ -44,7 +45,11 @@ Outcome independent_t_raw(const ActionInput& input) {
         .title("t'检验(Satterthwaite近似法)")
         .row("自由度", count_text(df2))
         .row("t'", test_text(dec, t2));
-    return charts::with_figure(p_report(table, p2, input), charts::figure_of(charts::columns_box_plot(data)));
+    const effects::Estimate d = effects::cohens_d(a.n, a.mean, sd_of(a), b.n, b.mean, sd_of(b));
+    const report::Table sizes =
+        effects::effect_table({{"Cohen's d", d}, {"Hedges' g", effects::hedges_g(d, a.n, b.n)}}, dec);
+    return charts::with_figure(p_report(table, p2, input, false, &sizes),
+                               charts::with_qq_plots(charts::columns_box_plot(data), data));
 }
 
 }  // namespace velmora::means

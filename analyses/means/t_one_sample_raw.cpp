@@ -5,6 +5,7 @@
 
 #include "analyses/charts/figures.h"
 #include "analyses/common/action_kit.h"
+#include "analyses/common/effect_sizes.h"
 #include "analyses/common/raw_data.h"
 #include "analyses/common/report_blocks.h"
 #include "analyses/common/inputs.h"
@@ -44,7 +45,9 @@ Outcome one_sample_t_raw(const ActionInput& input) {
     const Tcalcarr& summary = data->summary;
     std::vector<std::string> df, mu, t, p;
     std::vector<long double> rounded;
+    std::vector<effects::Estimate> sizes;
     for (const auto& column : summary.columns) {
+        sizes.push_back(effects::standardised_mean(column.n, column.mean, mu0, sd_of(column)));
         const ColumnTest test = column_test(column, mu0, dec);
         df.push_back(count_text(column.n - 1));
         mu.push_back(typed_text(mu0));
@@ -63,8 +66,8 @@ Outcome one_sample_t_raw(const ActionInput& input) {
         .cells("P(双侧)", p)
         .rows(report::significance_per_column(rounded));
     report::Document doc(input.style);
-    doc << table;
-    return charts::with_figure(show(doc, 2, input), charts::figure_of(charts::columns_box_plot(*data)));
+    doc << table.closed(2) << effects::effect_columns_table(names_cells(summary), "Cohen's d", sizes, dec);
+    return charts::with_figure(show(doc, 2, input), charts::with_qq_plots(charts::columns_box_plot(*data), *data));
 }
 
 }  // namespace velmora::means

@@ -5,6 +5,7 @@
 
 #include "analyses/charts/figures.h"
 #include "analyses/common/action_kit.h"
+#include "analyses/common/effect_sizes.h"
 #include "analyses/common/report_blocks.h"
 #include "data/complete_rows.h"
 #include "analyses/means/mean_tests.h"
@@ -62,7 +63,16 @@ Outcome paired_t_raw(const ActionInput& input) {
     table.title("配对样本t检验")
         .row("自由度", count_text(df))
         .row("t", test_text(dec, t));
-    return charts::with_figure(p_report(table, p, input), charts::figure_of(charts::columns_box_plot(data, true)));
+    const report::Table sizes =
+        effects::effect_table({{"Cohen's dz", effects::standardised_mean(d.n, d.mean, 0, d.sd)}}, dec);
+    report::Figure figure = charts::figure_of(charts::columns_box_plot(data, true));
+    std::vector<double> diffs;
+    const auto& first = data.table.columns[0].values;
+    const auto& second = data.table.columns[1].values;
+    for (std::size_t r = 0; r < std::min(first.size(), second.size()); ++r) diffs.push_back(first[r] - second[r]);
+    figure.charts.push_back(charts::normal_qq("差值", std::move(diffs)));
+    figure.columns = 2;
+    return charts::with_figure(p_report(table, p, input, false, &sizes), figure);
 }
 
 }  // namespace velmora::means

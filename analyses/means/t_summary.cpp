@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "analyses/common/action_kit.h"
+#include "analyses/common/effect_sizes.h"
 #include "analyses/common/inputs.h"
 #include "analyses/common/report_blocks.h"
 #include "analyses/means/mean_tests.h"
@@ -33,7 +34,10 @@ Outcome two_sample_report(const means::TwoSummaries& s, const ActionInput& input
         // leaves t undefined.
         .row("t", report::fixed(dec.test_dec, t, "合并方差为0"))
         .row("自由度", count_text(df));
-    return means::p_report(table, p, input);
+    const effects::Estimate d = effects::cohens_d(s.n1, s.mean1, s.sd1, s.n2, s.mean2, s.sd2);
+    const report::Table sizes =
+        effects::effect_table({{"Cohen's d", d}, {"Hedges' g", effects::hedges_g(d, s.n1, s.n2)}}, dec);
+    return means::p_report(table, p, input, false, &sizes);
 }
 
 }  // namespace
@@ -71,7 +75,9 @@ Outcome jsdybtjy(const ActionInput& input) {
         .row("样本均数", typed_text(mean))
         .row("样本标准差", typed_text(sd))
         .row("t", test_text(dec, t));
-    return means::p_report(table, p, input, true);
+    const report::Table sizes =
+        effects::effect_table({{"Cohen's d", effects::standardised_mean(n, mean, mu0, sd)}}, dec);
+    return means::p_report(table, p, input, true, &sizes);
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "analyses/charts/figures.h"
+#include "analyses/common/effect_sizes.h"
 #include "numeric/distributions.h"
 #include "numeric/rounding.h"
 
@@ -72,6 +73,11 @@ Outcome after_notices(std::vector<std::string> notices, Outcome outcome) {
 std::vector<std::string> chooser_notice(const ActionInput& input) {
     if (auto notice = checkcheck(*input.grid("SGrid3"), *input.chooser)) return {*notice};
     return {};
+}
+
+void r_after(report::Document& document, const report::Table& table, const NormalTest& test, long double n,
+             const Decimals& dec) {
+    document << table.closed(2) << effects::effect_table({{"r", effects::rank_r(test.z, n)}}, dec);
 }
 
 Outcome finish(report::Document& document, int before, int after, const ActionInput& input) {

@@ -38,6 +38,10 @@ NormalTest normal_test(long double z, const Decimals& dec);
 // z), "P(双侧)" and the significance rows.
 void z_block(report::Table& table, const NormalTest& test, const Decimals& dec, std::string_view reason);
 
+// The table "效应量" with r = |z|/√n of the printed z, after the test's table.
+void r_after(report::Document& document, const report::Table& table, const NormalTest& test, long double n,
+             const Decimals& dec);
+
 // `outcome` with the notices shown before its own messages.
 Outcome after_notices(std::vector<std::string> notices, Outcome outcome);
 // The column chooser's notice when more grid columns hold data than are

@@ -60,7 +60,7 @@ Outcome rank_sum_two_samples(const ActionInput& input) {
         .row("Mann-whitney U", typed_text(RoundFloat(dec.test_dec, mann_whitney_u(sums, n1, n2))));
     z_block(table, z, dec, "全部数值相同");
     report::Document doc(input.style);
-    doc << table;
+    r_after(doc, table, z, n1 + n2, dec);
     return charts::with_figure(finish(doc, 2, 1, input), figure);
 }
 

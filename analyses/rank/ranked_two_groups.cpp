@@ -32,7 +32,7 @@ Outcome ranked_two_groups(const ActionInput& input) {
         .row("n2", typed_text(first ? n2 : n1));
     z_block(table, z, dec, undefined_reason(ranks));
     report::Document doc(input.style);
-    doc << table;
+    r_after(doc, table, z, n1 + n2, dec);
     return charts::with_figure(finish(doc, 2, 1, input), charts::figure_of(charts::grade_percentages(*data)));
 }
 

@@ -31,7 +31,7 @@ Outcome wilcoxon_one_sample(const ActionInput& input) {
     table.title("单样本秩和检验").row("检验值", typed_text(test_value)).row("T", typed_text(test.t));
     z_block(table, test.z, dec, kAllDifferencesZero);
     report::Document doc(input.style);
-    doc << table;
+    r_after(doc, table, test.z, static_cast<long double>(differences.size()), dec);
     return charts::with_figure(finish(doc, 2, 1, input), figure);
 }
 

@@ -35,7 +35,7 @@ Outcome wilcoxon_paired(const ActionInput& input) {
         .row("T", typed_text(test.t));
     z_block(table, test.z, dec, kAllDifferencesZero);
     report::Document doc(input.style);
-    doc << table;
+    r_after(doc, table, test.z, static_cast<long double>(differences.size()), dec);
     return charts::with_figure(finish(doc, 3, 1, input), figure);
 }
 

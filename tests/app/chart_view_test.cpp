@@ -130,6 +130,21 @@ private slots:
         QVERIFY(inside.red() > inside.blue());  // the orange band, not the ground
     }
 
+    // The largest value sits in the top right corner, where a legend would
+    // stand: the reference line has none, so the point shows.
+    void qqPlotDrawsEveryPointAndItsLine() {
+        const std::vector<double> values = {1.2, 2.3, 3.1, 4.8, 2.2, 5.5, 3.3, 2.9};
+        const report::Figure figure = charts::figure_of(charts::normal_qq("A", values));
+        const Painted p = paint(figure);
+        for (const report::Point& pt : figure.charts[0].points) {
+            const QColor dot(p.at(0, pt.x, pt.y));
+            QVERIFY2(dot.blue() > dot.red() + 30, qPrintable(QString::number(pt.y)));  // a point's blue fill
+        }
+        QCOMPARE(figure.charts[0].points.back().y, 5.5);
+        const report::Curve& line = figure.charts[0].curves[0];
+        QVERIFY(p.reddish(0, (line.points[0].x + line.points[1].x) / 2, (line.points[0].y + line.points[1].y) / 2));
+    }
+
     void barsDrawOneBarPerSeriesInEachCategory() {
         const report::Figure figure = charts::figure_of(charts::table_percentages({{25, 75}, {60, 40}}));
         const Painted p = paint(figure);
@@ -149,8 +164,10 @@ private slots:
         open("tjy", 2);
         child<QToolButton>(window_.get(), "tjysltoolbarButton1")->click();
         QVERIFY(!report().isEmpty());
-        QCOMPARE(chart->figure().charts.size(), std::size_t{1});
+        // The box plot, then each group's normal Q–Q plot.
+        QCOMPARE(chart->figure().charts.size(), std::size_t{3});
         QCOMPARE(chart->figure().charts[0].boxes.size(), std::size_t{2});
+        QCOMPARE(chart->figure().charts[2].points.size(), std::size_t{13});
         QVERIFY(chart->popupMenu()->findChild<QAction*>("tjt_copy"));
 
         // A report that draws nothing empties the tab; so does a new analysis.

@@ -8,6 +8,7 @@
 
 #include "cli/cli_error.h"
 #include "numeric/distributions.h"
+#include "numeric/noncentral.h"
 
 namespace velmora::cli {
 namespace {
@@ -55,6 +56,14 @@ TEST(Dist, PrintsEachRoutineWithArgumentsInItsOwnOrder) {
         {{"fac", "-3"}, "1"},
         {{"fac", "1000"}, "4.0238726007709377e+2567"},  // beyond double, printed as extended
         {{"z2p", "0"}, "1"},
+        {{"nct_lower", "10", "3", "2"}, g17(nct_lower(10, 3, 2))},
+        {{"nct_upper", "10", "3", "2"}, g17(nct_upper(10, 3, 2))},
+        {{"nct_delta_lower", "10", "2", "0.975"}, g17(nct_delta_lower(10, 2, 0.975))},
+        {{"nct_delta_upper", "10", "2", "0.025"}, g17(nct_delta_upper(10, 2, 0.025))},
+        {{"ncf_lower", "3", "20", "5", "2"}, g17(ncf_lower(3, 20, 5, 2))},
+        {{"ncf_upper", "3", "20", "5", "2"}, g17(ncf_upper(3, 20, 5, 2))},
+        {{"ncf_lambda_lower", "3", "20", "4", "0.975"}, g17(ncf_lambda_lower(3, 20, 4, 0.975))},
+        {{"ncf_lambda_upper", "3", "20", "4", "0.025"}, g17(ncf_lambda_upper(3, 20, 4, 0.025))},
     };
     for (const auto& c : cases) EXPECT_EQ(dist_value(c.args), c.value) << c.args[0];
 }
@@ -62,6 +71,8 @@ TEST(Dist, PrintsEachRoutineWithArgumentsInItsOwnOrder) {
 TEST(Dist, DistinguishesArgumentOrder) {
     EXPECT_NE(dist_value({"regbeta", "2", "3", "0.4"}), dist_value({"regbeta", "3", "2", "0.4"}));
     EXPECT_NE(dist_value({"f2p", "3", "20", "2"}), dist_value({"f2p", "20", "3", "2"}));
+    EXPECT_NE(dist_value({"nct_lower", "10", "3", "2"}), dist_value({"nct_lower", "10", "2", "3"}));
+    EXPECT_NE(dist_value({"ncf_upper", "3", "20", "5", "2"}), dist_value({"ncf_upper", "3", "20", "2", "5"}));
 }
 
 TEST(Dist, RejectsBadArguments) {

@@ -45,7 +45,8 @@ TEST(Plot, WritesPngAndSvgThatParse) {
     EXPECT_NE(a.out.find("独立样本t检验"), std::string::npos);
     const QImage image(QString::fromStdString(png.string()), "PNG");
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), QSize(640, 480));
+    // The box plot and each group's normal Q–Q plot, two panels to a row.
+    EXPECT_EQ(image.size(), QSize(1280, 960));
     // Boxes, axes and labels, not a blank ground.
     int inked = 0;
     for (int y = 0; y < image.height(); ++y)

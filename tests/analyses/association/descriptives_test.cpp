@@ -42,7 +42,8 @@ TEST(Descriptives, TcExampleToEveryDigit) {
                      "方差\t1.66\t0.47", "标准差\t1.29\t0.69", "极差\t4.94\t2.33", "标准误\t0.26\t0.14",
                      "变异系数\t29.80\t13.37", "中位数\t4.46\t5.00", "下四分位数\t3.34\t4.48",
                      "上四分位数\t4.91\t5.70", "四分位间距\t1.57\t1.22", "众数\t4.91,个数2\t4.42,个数2",
-                     "总样本量\t50", "总合计\t236.54", "总平均数\t4.73", ""}));
+                     "总样本量\t50", "总合计\t236.54", "总平均数\t4.73", "\t正态性检验(Shapiro-Wilk)",
+                     "\t甲组TC含量(mmol/L)\t乙组TC含量(mmol/L)", "W\t0.9666\t0.9350", "P\t0.5604\t0.1136", ""}));
     // This group shows no example note and leaves a pending one for later.
     EXPECT_EQ(out.document.find("pending"), std::string::npos);
     EXPECT_FALSE(out.example_note_used);
@@ -52,13 +53,18 @@ TEST(Descriptives, TcExampleToEveryDigit) {
 TEST(Descriptives, CheckBoxesChooseTheRows) {
     PageState page(1, {"A"}, {{"1", "2", "2", "5"}});
     for (const char* box : kBoxes) page.texts[box] = "0";
-    EXPECT_EQ(report_lines(jsjbtjl(page.input())), (Lines{"\t描述性统计量", "\tA", ""}));
+    // The normality test stays whatever the boxes say: W and P of 1, 2, 2, 5
+    // worked by hand from Royston's coefficients.
+    const Lines normality{"\t正态性检验(Shapiro-Wilk)", "\tA", "W\t0.8397", "P\t0.1945", ""};
+    Lines none{"\t描述性统计量", "\tA"};
+    none.insert(none.end(), normality.begin(), normality.end());
+    EXPECT_EQ(report_lines(jsjbtjl(page.input())), none);
 
     page.texts["mssfwCheckBox1"] = "1";
     page.texts["mszsCheckBox1"] = "1";
     EXPECT_EQ(report_lines(jsjbtjl(page.input())),
               (Lines{"\t描述性统计量", "\tA", "下四分位数\t1.50", "上四分位数\t3.50", "四分位间距\t2.00",
-                     "众数\t2,个数2", ""}));
+                     "众数\t2,个数2", "\t正态性检验(Shapiro-Wilk)", "\tA", "W\t0.8397", "P\t0.1945", ""}));
 }
 
 struct ColumnCase {

@@ -51,7 +51,8 @@ TEST(AnovaFrame, OneWayReportWithEveryComparisonInOrder) {
                      "分组\ta\tSNK-q\tα=0.05", "A-B\t2\t5.1962\tP<0.05", "A-C\t3\t10.3923\tP<0.05",
                      "B-C\t2\t5.1962\tP<0.05", "\tBonferroni检验", "分组\tt\tP\tα=0.05/3≈0.0167",
                      "A-B\t-3.6742\t0.0104\tP<0.0167", "A-C\t-7.3485\t0.0003\tP<0.0167",
-                     "B-C\t-3.6742\t0.0104\tP<0.0167", ""}));
+                     "B-C\t-3.6742\t0.0104\tP<0.0167", "\t效应量", "\t估计值\t95%置信区间",
+                     "η²\t0.9000\t(0.4387, 0.9389)", "ω²\t0.8525\t", ""}));
     // Every heading in the form the text copy knows.
     EXPECT_NE(out.document.find("<tr><td colspan=\"2\">方差分析</td></tr>"), std::string::npos);
     EXPECT_NE(out.document.find("<tr><td colspan=\"4\">Bonferroni检验</td></tr>"), std::string::npos);
@@ -201,7 +202,9 @@ TEST(AnovaSummary, TypedSummariesAndTheirLimits) {
     const Lines lines = report_lines(jsfcfx(page.input()));
     EXPECT_EQ(lines_from(lines, "组内离均差平方和SSE", 1), (Lines{"组内离均差平方和SSE\t24.75"}));
     EXPECT_EQ(lines.back(), "注");
-    EXPECT_EQ(lines[lines.size() - 2], "乙-丙\t-2.2883\t0.0302\tP>0.0167");
+    EXPECT_EQ(lines[lines.size() - 6], "乙-丙\t-2.2883\t0.0302\tP>0.0167");
+    EXPECT_EQ((Lines{lines.end() - 5, lines.end() - 1}),
+              (Lines{"\t效应量", "\t估计值\t95%置信区间", "η²\t0.4192\t(0.1088, 0.5907)", "ω²\t0.3683\t"}));
 
     for (const Column& bad : {Column{"0", "5", "1"}, Column{"2.5", "5", "1"}, Column{"10", "5", "-1"}}) {
         PageState invalid = anova_page(4, {"甲", "乙"}, {{"10", "5", "1"}, bad});

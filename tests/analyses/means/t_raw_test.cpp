@@ -31,7 +31,8 @@ TEST(IndependentTRaw, ProteinExampleToEveryDigit) {
                      "\t独立样本t检验", "自由度\t23", "t\t7.2221", "P(双侧)\t0.0000",
                      "α=0.05\tP<0.05", "α=0.01\tP<0.01", "\tt'检验(Satterthwaite近似法)",
                      "自由度\t15", "t'\t7.0175", "P(双侧)\t0.0000", "α=0.05\tP<0.05",
-                     "α=0.01\tP<0.01", "注"}));
+                     "α=0.01\tP<0.01", "\t效应量", "\t估计值\t95%置信区间",
+                     "Cohen's d\t2.8911\t(1.7335, 4.0185)", "Hedges' g\t2.7957\t(1.6763, 3.8858)", "注"}));
 }
 
 TEST(IndependentTRaw, SatterthwaiteDfIsRoundedAndThatIntegerGivesP) {
@@ -44,7 +45,8 @@ TEST(IndependentTRaw, SatterthwaiteDfIsRoundedAndThatIntegerGivesP) {
               (Lines{"平均数\t21.33\t15.58", "标准差\t6.77\t3.68", "\t独立样本t检验", "自由度\t16",
                      "t\t2.3652", "P(双侧)\t0.0310", "α=0.05\tP<0.05", "α=0.01\tP>0.01",
                      "\tt'检验(Satterthwaite近似法)", "自由度\t7", "t'\t1.9413", "P(双侧)\t0.0933",
-                     "α=0.05\tP>0.05", "α=0.01\tP>0.01"}));
+                     "α=0.05\tP>0.05", "α=0.01\tP>0.01", "\t效应量", "\t估计值\t95%置信区间",
+                     "Cohen's d\t1.1826\t(0.1060, 2.2278)", "Hedges' g\t1.1261\t(0.1010, 2.1215)"}));
 }
 
 TEST(IndependentTRaw, OneConstantColumnRunsBothTestsWithDfOfTheOther) {
@@ -67,7 +69,8 @@ TEST(PairedTRaw, CoffeeExampleToEveryDigit) {
               (Lines{"\t描述性统计量", "\t饮用前\t饮用后", "样本量\t12\t12", "最小值\t3.5\t3",
                      "最大值\t6.4\t5.4", "平均数\t5.13\t4.33", "标准差\t0.69\t0.86",
                      "\t配对样本t检验", "自由度\t11", "t\t3.7399", "P(双侧)\t0.0033",
-                     "α=0.05\tP<0.05", "α=0.01\tP<0.01"}));
+                     "α=0.05\tP<0.05", "α=0.01\tP<0.01", "\t效应量", "\t估计值\t95%置信区间",
+                     "Cohen's dz\t1.0796\t(0.3446, 1.7849)"}));
 }
 
 TEST(PairedTRaw, BlankCellLeavesItsRowOutOfBothColumns) {
@@ -140,7 +143,8 @@ TEST(OneSampleTRaw, BirthWeightExampleToEveryDigit) {
               (Lines{"\t描述性统计量", "\t难产新生儿体重", "样本量\t35", "最小值\t2.79", "最大值\t4.59",
                      "平均数\t3.42", "标准差\t0.40", "\t单样本t检验", "\t难产新生儿体重", "自由度\t34",
                      "总体均数μ\t3.3", "t\t1.7730", "P(双侧)\t0.0852", "α=0.05\tP>0.05",
-                     "α=0.01\tP>0.01"}));
+                     "α=0.01\tP>0.01", "\t效应量", "\t难产新生儿体重", "Cohen's d\t0.2997",
+                     "95%置信区间\t(-0.0412, 0.6364)"}));
 }
 
 TEST(OneSampleTRaw, PComesFromTheRoundedT) {
@@ -169,7 +173,9 @@ TEST(OneSampleTRaw, ConstantColumnShowsDashesBesideTheOthers) {
     EXPECT_EQ((Lines{lines.begin() + 8, lines.end()}),
               (Lines{"\t体重\tC2\tC", "自由度\t34\t2\t3", "总体均数μ\t3.3\t3.3\t3.3",
                      "t\t1.7730\t-\t-1.2394", "P(双侧)\t0.0852\t-\t0.3033",
-                     "α=0.05\tP>0.05\t-\tP>0.05", "α=0.01\tP>0.01\t-\tP>0.01"}));
+                     "α=0.05\tP>0.05\t-\tP>0.05", "α=0.01\tP>0.01\t-\tP>0.01", "\t效应量",
+                     "\t体重\tC2\tC", "Cohen's d\t0.2997\t-（标准差为0）\t-0.6197",
+                     "95%置信区间\t(-0.0412, 0.6364)\t-\t(-1.6693, 0.5064)"}));
 }
 
 TEST(OneSampleTRaw, TestValueMessagesComeAfterTheExtraction) {

@@ -30,7 +30,9 @@ TEST(TwoSampleTSummary, RabbitExampleToEveryDigit) {
                                         "平均数\t0.77\t0.6388", "标准差\t0.084\t0.0554",
                                         "\t独立样本t检验", "t\t3.6879", "自由度\t14",
                                         "P(双侧)\t0.0024", "α=0.05\tP<0.05", "α=0.01\tP<0.01",
-                                        "兔子"}));
+                                        "\t效应量", "\t估计值\t95%置信区间",
+                                        "Cohen's d\t1.8439\t(0.6310, 3.0126)",
+                                        "Hedges' g\t1.7431\t(0.5965, 2.8478)", "兔子"}));
     EXPECT_TRUE(out.example_note_used);
     EXPECT_NE(out.document.find("</tr></table><br><br>兔子</table></body></html>"), std::string::npos);
 }
@@ -87,7 +89,8 @@ TEST(TwoSampleTSummary, SizeOneBesideAConstantSampleShowsDashesAndWhy) {
     EXPECT_TRUE(prints_no_bad_number(out.document));
     const Lines lines = table_lines(out);
     EXPECT_EQ((Lines{lines.begin() + 6, lines.end()}),
-              (Lines{"t\t-（合并方差为0）", "自由度\t7", "P(双侧)\t-", "α=0.05\t-", "α=0.01\t-"}));
+              (Lines{"t\t-（合并方差为0）", "自由度\t7", "P(双侧)\t-", "α=0.05\t-", "α=0.01\t-", "\t效应量",
+                     "\t估计值\t95%置信区间", "Cohen's d\t-（合并标准差为0）\t-", "Hedges' g\t-（合并标准差为0）\t-"}));
 }
 
 TEST(TwoSampleTSummary, SizesBeyondAnIntOfDegreesOfFreedom) {
@@ -105,7 +108,7 @@ TEST(OneSampleTSummary, NewbornExampleToEveryDigit) {
     EXPECT_EQ(table_lines(out),
               (Lines{"\t单样本t检验", "自由度\t34", "总体均数\t3.3", "样本量\t35", "样本均数\t3.42",
                      "样本标准差\t0.4", "t\t1.7748", "P(双侧)\t0.0849", "α=0.05\tP>0.05",
-                     "α=0.01\tP>0.01"}));
+                     "α=0.01\tP>0.01", "\t效应量", "\t估计值\t95%置信区间", "Cohen's d\t0.3000\t(-0.0409, 0.6367)"}));
     // One line break before the table.
     EXPECT_NE(out.document.find("\"><br><table style=\"width:99%\""), std::string::npos);
 }

@@ -1,0 +1,149 @@
+// Noncentral t and F: every tail against 30-digit mpmath values
+// (tests/reference/noncentral.tsv, written by make_noncentral.py), the
+// noncentrality searches against the same and against their own tails, and
+// the domain of each routine.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "numeric/distributions.h"
+#include "numeric/noncentral.h"
+
+namespace velmora {
+namespace {
+
+struct Row {
+    int line = 0;
+    std::string routine;
+    std::vector<double> args;
+    double expected = 0;
+};
+
+std::vector<Row> read_reference() {
+    std::ifstream in(VELMORA_SOURCE_DIR "/tests/reference/noncentral.tsv");
+    std::vector<Row> rows;
+    std::string text;
+    for (int line = 1; std::getline(in, text); ++line) {
+        if (text.empty() || text[0] == '#') continue;
+        std::istringstream fields(text);
+        Row row;
+        row.line = line;
+        std::getline(fields, row.routine, '\t');
+        for (std::string field; std::getline(fields, field, '\t');) row.args.push_back(std::stod(field));
+        row.expected = row.args.back();
+        row.args.pop_back();
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+using Routine = std::function<double(const std::vector<double>&)>;
+
+const std::map<std::string, Routine>& routines() {
+    static const std::map<std::string, Routine> table = {
+        {"nct_lower", [](auto& a) { return nct_lower(a[0], a[1], a[2]); }},
+        {"nct_upper", [](auto& a) { return nct_upper(a[0], a[1], a[2]); }},
+        {"nct_delta_lower", [](auto& a) { return nct_delta_lower(a[0], a[1], a[2]); }},
+        {"ncf_lower", [](auto& a) { return ncf_lower(a[0], a[1], a[2], a[3]); }},
+        {"ncf_upper", [](auto& a) { return ncf_upper(a[0], a[1], a[2], a[3]); }},
+        {"ncf_lambda_lower", [](auto& a) { return ncf_lambda_lower(a[0], a[1], a[2], a[3]); }},
+    };
+    return table;
+}
+
+TEST(Noncentral, EveryTailAndNoncentralityAgreesWithMpmath) {
+    const std::vector<Row> rows = read_reference();
+    ASSERT_GT(rows.size(), 300u) << "reference file missing or truncated";
+    std::map<std::string, double> worst;
+    for (const Row& row : rows) {
+        const auto it = routines().find(row.routine);
+        ASSERT_NE(it, routines().end()) << "unknown routine " << row.routine << " on line " << row.line;
+        const double got = it->second(row.args);
+        if (row.expected == 0) {  // a noncentrality no search can go below
+            EXPECT_EQ(got, 0.0) << "line " << row.line << ": " << row.routine;
+            continue;
+        }
+        const double rel = std::fabs(got - row.expected) / std::fabs(row.expected);
+        worst[row.routine] = std::max(worst[row.routine], rel);
+        EXPECT_LE(rel, 1e-12) << "line " << row.line << ": " << row.routine << " gave "
+                              << testing::PrintToString(got) << ", mpmath gives " << row.expected;
+    }
+    for (const auto& [name, rel] : worst) RecordProperty("worst_relative_error_" + name, testing::PrintToString(rel));
+}
+
+// With no noncentrality both reduce to the central distributions, which are
+// held to R's values elsewhere; each tail there is half of t2p or f2p's.
+TEST(Noncentral, ZeroNoncentralityIsTheCentralDistribution) {
+    for (const int nu : {1, 3, 30, 100000}) {
+        for (const double t : {0.2, 1.5, 4.0, 12.0}) {
+            EXPECT_NEAR(nct_upper(nu, 0, t) / (t2p(nu, t) / 2), 1, 1e-13) << nu << " " << t;
+            EXPECT_NEAR(nct_lower(nu, 0, -t) / (t2p(nu, t) / 2), 1, 1e-13) << nu << " " << t;
+        }
+    }
+    for (const double x : {0.1, 1.0, 3.5, 30.0}) {
+        EXPECT_NEAR(ncf_upper(4, 27, 0, x) / f2p(4, 27, x), 1, 1e-13) << x;
+    }
+}
+
+// The noncentrality found for a tail gives that tail back, on whichever side
+// and however small; the two-sided 95 % limits bracket the observed value.
+TEST(Noncentral, SearchesReturnTheTailAskedFor) {
+    const struct {
+        double nu, t;
+    } t_cases[] = {{1, 0.3}, {4, 2.5}, {20, -1.7}, {58, 0.05}, {200, 12}, {1e6, 3}};
+    for (const auto& c : t_cases) {
+        for (const double p : {1e-200, 1e-6, 0.025, 0.5, 0.975, 1 - 1e-9}) {
+            const double lower = nct_delta_lower(c.nu, c.t, p);
+            EXPECT_NEAR(nct_lower(c.nu, lower, c.t) / p, 1, 1e-12) << c.nu << " " << c.t << " " << p;
+            const double upper = nct_delta_upper(c.nu, c.t, p);
+            EXPECT_NEAR(nct_upper(c.nu, upper, c.t) / p, 1, 1e-12) << c.nu << " " << c.t << " " << p;
+        }
+        EXPECT_LT(nct_delta_lower(c.nu, c.t, 0.975), nct_delta_lower(c.nu, c.t, 0.025));
+    }
+    for (const double p : {0.025, 0.5, 0.975, 1 - 1e-12}) {
+        const double lambda = ncf_lambda_upper(3, 40, 6.5, p);
+        EXPECT_NEAR(ncf_upper(3, 40, lambda, 6.5) / p, 1, 1e-12) << p;
+    }
+    for (const double p : {1e-250, 1e-5, 0.5}) {
+        const double lambda = ncf_lambda_lower(3, 40, 6.5, p);
+        EXPECT_NEAR(ncf_lower(3, 40, lambda, 6.5) / p, 1, 1e-12) << p;
+    }
+    // P(F > 0.5) is already above 0.1 without noncentrality: no λ ≥ 0 lowers it.
+    EXPECT_EQ(ncf_lambda_upper(3, 40, 0.5, 0.1), 0.0);
+    EXPECT_EQ(ncf_lambda_lower(3, 40, 0.5, 0.9), 0.0);
+    EXPECT_EQ(math_err(), kNoError);
+}
+
+TEST(Noncentral, BadArgumentsGiveNaNAndADomainError) {
+    const std::vector<std::pair<std::string, std::function<double()>>> cases = {
+        {"nct_lower(0, 1, 1)", [] { return nct_lower(0, 1, 1); }},
+        {"nct_upper(-2, 1, 1)", [] { return nct_upper(-2, 1, 1); }},
+        {"nct_lower(5, inf, 1)", [] { return nct_lower(5, INFINITY, 1); }},
+        {"nct_upper(5, 1, nan)", [] { return nct_upper(5, 1, NAN); }},
+        {"nct_upper(5, 2e5, 1)", [] { return nct_upper(5, 2e5, 1); }},
+        {"ncf_lower(3, 20, 1e11, 1)", [] { return ncf_lower(3, 20, 1e11, 1); }},
+        {"nct_delta_lower(5, 1, 0)", [] { return nct_delta_lower(5, 1, 0); }},
+        {"nct_delta_upper(5, 1, 1)", [] { return nct_delta_upper(5, 1, 1); }},
+        {"ncf_lower(3, 0, 1, 1)", [] { return ncf_lower(3, 0, 1, 1); }},
+        {"ncf_upper(3, 20, -1, 1)", [] { return ncf_upper(3, 20, -1, 1); }},
+        {"ncf_lambda_lower(3, 20, 0, 0.5)", [] { return ncf_lambda_lower(3, 20, 0, 0.5); }},
+        {"ncf_lambda_upper(3, 20, 2, 1.5)", [] { return ncf_lambda_upper(3, 20, 2, 1.5); }},
+    };
+    for (const auto& [call, run] : cases) {
+        EXPECT_TRUE(std::isnan(run())) << call;
+        EXPECT_EQ(math_err(), kDomainError) << call;
+    }
+    EXPECT_EQ(nct_lower(5, 2, INFINITY), 1.0);
+    EXPECT_EQ(nct_upper(5, 2, -INFINITY), 1.0);
+    EXPECT_EQ(ncf_lower(3, 20, 4, 0), 0.0);
+    EXPECT_EQ(ncf_upper(3, 20, 4, 0), 1.0);
+}
+
+}  // namespace
+}  // namespace velmora
