@@ -5,6 +5,7 @@
 #include "analyses/charts/figures.h"
 #include "analyses/rank/actions.h"
 #include "analyses/rank/ranks.h"
+#include "analyses/rank/exact_report.h"
 #include "analyses/rank/signed_rank.h"
 
 namespace velmora::rank {
@@ -32,6 +33,7 @@ Outcome wilcoxon_paired(const ActionInput& input) {
         .row("T(-)", typed_text(test.minus))
         .row("T", typed_text(test.t));
     z_block(table, test.z, dec, kAllDifferencesZero);
+    permutation_rows(table, test.exact, dec, kSignedRankWords);
     report::Document doc(input.style);
     doc << table;
     return charts::with_figure(finish(doc, 3, 1, input), figure);

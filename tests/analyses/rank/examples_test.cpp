@@ -2,6 +2,8 @@
 // calculates is the textbook report to every printed digit. The numbers are
 // those of ../shared/reference/rank-variance-descriptives.jsonl (R), rounded
 // as printed; the Mann-Whitney U of unequal samples is the smaller count.
+// The exact P values were counted apart from the program, by exact integer
+// enumeration of the permutation distributions.
 #include <gtest/gtest.h>
 
 #include "report/html.h"
@@ -30,19 +32,21 @@ TEST(RankExamples, LoadWithoutCalculatingAndGiveTheTextbookReports) {
         {"zhjy", 1, "",
          {"\t描述性统计量", "\t白斑部位\t正常部位", "样本量\t8\t8", "最小值\t14.5\t24.37", "最大值\t97.13\t192.75",
           "中位数\t42.30\t89.17", "平均数\t46.39\t95.97", "标准差\t29.17\t52.53", "\t配对样本秩和检验", "T(+)\t2",
-          "T(-)\t34", "T\t2", "\t近似Z检验", "z\t2.2404", "P(双侧)\t0.0251", "α=0.05\tP<0.05", "α=0.01\tP>0.01"}},
+          "T(-)\t34", "T\t2", "\t近似Z检验", "z\t2.2404", "P(双侧)\t0.0251", "α=0.05\tP<0.05", "α=0.01\tP>0.01",
+          "精确P(双侧)\t0.0234", "\t精确P按符号秩和的条件置换分布递推计算（差值为0者剔除，相同值取平均秩）"}},
         {"zhjy", 2, "",
          {"\t描述性统计量", "\t尿氟含量", "样本量\t12", "最小值\t44.21", "最大值\t87.37", "中位数\t53.21",
           "平均数\t56.68", "标准差\t12.67", "\t单样本秩和检验", "检验值\t45.3", "T\t1.5", "\t近似Z检验",
-          "z\t2.8021", "P(双侧)\t0.0051", "α=0.05\tP<0.05", "α=0.01\tP<0.01"}},
+          "z\t2.8021", "P(双侧)\t0.0051", "α=0.05\tP<0.05", "α=0.01\tP<0.01", "精确P(双侧)\t0.0029", "\t精确P按符号秩和的条件置换分布递推计算（差值为0者剔除，相同值取平均秩）"}},
         {"zhjy", 3, "",
          {"\t描述性统计量", "\t无淋巴细胞转移\t有淋巴细胞转移", "样本量\t10\t14", "最小值\t12\t5", "最大值\t96\t48",
           "中位数\t40.00\t22.50", "平均数\t44.80\t23.43", "标准差\t26.86\t13.12", "\t独立样本秩和检验",
           "\t无淋巴细胞转移\t有淋巴细胞转移", "秩和\t162\t138", "Wilcoxon T\t162", "Mann-whitney U\t33",
-          "\t近似Z检验", "z\t2.1722", "P(双侧)\t0.0298", "α=0.05\tP<0.05", "α=0.01\tP>0.01"}},
+          "\t近似Z检验", "z\t2.1722", "P(双侧)\t0.0298", "α=0.05\tP<0.05", "α=0.01\tP>0.01",
+          "精确P(双侧)\t0.0290", "\t精确P按秩和的条件置换分布递推计算（相同值取平均秩）"}},
         {"zhjy", 4, "zhjyRadioButton1",
          {"\t等级资料秩和检验", "T\t8780.5000", "n1\t82", "n2\t126", "\t近似Z检验", "z\t0.5426", "P(双侧)\t0.5874",
-          "α=0.05\tP>0.05", "α=0.01\tP>0.01"}},
+          "α=0.05\tP>0.05", "α=0.01\tP>0.01", "精确P(双侧)\t0.5944", "\t精确P按秩和的条件置换分布递推计算（相同值取平均秩）"}},
         {"zhjy", 4, "zhjyRadioButton2",
          {"\t频数表或等级资料Kruskal-Wallis H 检验", "\t西药组\t中药组\t中西医结合组", "秩和\t11651\t9029.5\t11704.5",
           "H\t20.4576", "\t近似卡方检验", "卡方值\t20.4576", "自由度\t2", "P\t0.0000", "α=0.05\tP<0.05",
