@@ -76,9 +76,11 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     std::sort(sx.begin(), sx.end());
     std::sort(sy.begin(), sy.end());
     const auto groups = rank::tie_groups(sx, sy);
-    const PermutationP sparse = rank::rank_sum_exact(groups, rank::ExactLimits{0, 3'000'000, 0});
-    if (rank_sum.method == PermutationMethod::Exact && sparse.method == PermutationMethod::Exact)
-        fuzz::require(close(rank_sum.p, sparse.p), "the two rank-sum recursions differ", what);
+    const rank::ExactLimits defaults;
+    const PermutationP dense = rank::rank_sum_exact(groups, rank::ExactLimits{defaults.dense_work, 0, 0});
+    const PermutationP sparse = rank::rank_sum_exact(groups, rank::ExactLimits{0, defaults.work, 0});
+    if (dense.method == PermutationMethod::Exact && sparse.method == PermutationMethod::Exact)
+        fuzz::require(close(dense.p, sparse.p), "the two rank-sum recursions differ", what);
 
     fuzz::set_context("signed_rank_exact");
     const std::size_t pairs = std::min(x.size(), y.size());

@@ -1,13 +1,13 @@
 // The rank-sum P is the sum of two tails of the distribution of the
 // smaller sample's doubled rank sum. Two recursions reach it, and the one
 // whose work stays within its limit is taken:
-// - with many distinct values, a knapsack over the pooled values in order,
-//   holding for each count chosen so far a window of partial sums (below);
 // - with few, large tie groups, a walk over the groups that keeps only the
 //   partial sums that occur, for each count of first-sample members placed
 //   so far, with the probability of reaching each (the members of a group
 //   are drawn by the hypergeometric law of what is left, so the
-//   probabilities of a stage sum to one and never overflow).
+//   probabilities of a stage sum to one and never overflow);
+// - with many distinct values, a knapsack over the pooled values in order,
+//   holding for each count chosen so far a window of partial sums (below).
 // Both settle a partial sum at once when every completion lies in the tail,
 // or none does: the least and the most the remaining members can add are
 // sums of the lowest and the highest remaining doubled ranks.
@@ -370,6 +370,29 @@ PermutationP signed_rank_draws(const std::vector<TieGroup>& groups, const std::v
     return monte_carlo_p(hits, kMonteCarloDraws);
 }
 
+// P(T(+) ≤ bound·factor): a knapsack over the nonzero differences, each
+// positive with chance one half.
+template <class Real>
+long double lower_signed_tail(const std::vector<TieGroup>& groups, const std::vector<long long>& scores, long long factor,
+                              long long bound) {
+    std::vector<Real> ways(static_cast<std::size_t>(bound) + 1, Real(0)), next(ways.size());
+    ways[0] = 1;
+    long long reach = 0;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const long long step = scores[g] / factor;
+        for (long long item = 0; item < groups[g].size; ++item) {
+            reach = std::min(bound, reach + step);
+            const auto top = static_cast<std::size_t>(reach) + 1, shift = static_cast<std::size_t>(step);
+            for (std::size_t s = 0; s < std::min(shift, top); ++s) next[s] = ways[s] / 2;
+            for (std::size_t s = shift; s < top; ++s) next[s] = (ways[s] + ways[s - shift]) / 2;
+            std::swap(ways, next);
+        }
+    }
+    long double lower = 0;
+    for (const Real w : ways) lower += w;
+    return lower;
+}
+
 }  // namespace
 
 std::vector<TieGroup> tie_groups(std::span<const double> first, std::span<const double> second) {
@@ -417,8 +440,17 @@ PermutationP rank_sum_exact(const std::vector<TieGroup>& groups, const ExactLimi
     const long long distance = observed > mean ? observed - mean : mean - observed;
     if (distance == 0) return exact(1);
     const long long low = mean - distance, high = mean + distance;
-    if (const auto p = dense_tails(kept, scores, m, low, high, limits.dense_work)) return exact(*p);
-    if (const auto p = RankSumTails(kept, scores, m).run(low, high, limits.work)) return exact(*p);
+    // Few, large tie groups favour the walk over groups, many distinct values
+    // the knapsack (whose work is known before it starts); each is tried
+    // where the other gives up.
+    const RankSumTails groups_walk(kept, scores, m);
+    if (8 * static_cast<long long>(kept.size()) <= n) {
+        if (const auto p = groups_walk.run(low, high, limits.work)) return exact(*p);
+        if (const auto p = dense_tails(kept, scores, m, low, high, limits.dense_work)) return exact(*p);
+    } else {
+        if (const auto p = dense_tails(kept, scores, m, low, high, limits.dense_work)) return exact(*p);
+        if (const auto p = groups_walk.run(low, high, limits.work)) return exact(*p);
+    }
     if (m <= limits.monte_carlo_size && n <= kLargestDrawnPool) return rank_sum_draws(kept, scores, m, low, high);
     return too_large();
 }
@@ -446,25 +478,14 @@ PermutationP signed_rank_exact(const std::vector<TieGroup>& groups, const ExactL
         reach = std::min(bound, reach + kept[g].size * (scores[g] / factor));
         work += kept[g].size * (reach + 1);
     }
-    if (work > limits.work) {
+    if (work > limits.dense_work) {
         if (n <= limits.monte_carlo_size) return signed_rank_draws(kept, scores, smaller, total - smaller);
         return too_large();
     }
-    std::vector<long double> ways(static_cast<std::size_t>(bound) + 1, 0.0L);
-    ways[0] = 1;
-    reach = 0;
-    for (std::size_t g = 0; g < kept.size(); ++g) {
-        const long long step = scores[g] / factor;
-        for (long long item = 0; item < kept[g].size; ++item) {
-            reach = std::min(bound, reach + step);
-            for (long long s = reach; s >= step; --s)
-                ways[static_cast<std::size_t>(s)] = (ways[static_cast<std::size_t>(s)] + ways[static_cast<std::size_t>(s - step)]) / 2;
-            for (long long s = std::min(step - 1, reach); s >= 0; --s) ways[static_cast<std::size_t>(s)] /= 2;
-        }
-    }
-    long double lower = 0;
-    for (const long double w : ways) lower += w;
-    return exact(2 * lower);
+    // Every sign pattern has probability 2^−n, within the range of a double
+    // up to n = 1000.
+    return exact(2 * (n <= 1000 ? lower_signed_tail<double>(kept, scores, factor, bound)
+                                : lower_signed_tail<long double>(kept, scores, factor, bound)));
 }
 
 PermutationP rank_sum_exact(const std::vector<TieGroup>& groups) { return rank_sum_exact(groups, ExactLimits{}); }

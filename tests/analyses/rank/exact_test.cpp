@@ -145,7 +145,7 @@ TEST(ExactRankTests, NothingToPermute) {
 TEST(ExactRankSum, EveryWayAgrees) {
     std::vector<TieGroup> groups;
     for (long long g = 0; g < 12; ++g) groups.push_back({3 + g % 4, g % 3 == 0 ? 0 : 1 + g % 3});
-    const PermutationP dense = rank::rank_sum_exact(groups, ExactLimits{});
+    const PermutationP dense = rank::rank_sum_exact(groups, ExactLimits{500'000'000, 0, 300});
     const PermutationP sparse = rank::rank_sum_exact(groups, ExactLimits{0, 3'000'000, 300});
     const PermutationP drawn = rank::rank_sum_exact(groups, ExactLimits{0, 0, 300});
     ASSERT_EQ(dense.method, PermutationMethod::Exact);
