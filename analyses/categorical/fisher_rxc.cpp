@@ -186,7 +186,10 @@ public:
         const std::size_t last_pair = cols_.size() - 2;
         for (std::size_t j = 0; j <= last_pair; ++j) {
             next.clear();
-            for (auto& [left, pasts] : stage) {
+            for (auto& node : stage) {
+                // A plain reference: lambdas below capture it.
+                const Key& left = node.first;
+                const std::vector<Past>& pasts = node.second;
                 const Bounds b = j == last_pair ? pair_bounds(left) : bounds(left, j);
                 open.clear();
                 for (const Past& past : pasts) {
