@@ -4,6 +4,7 @@
 // NaN, infinite or negative; a Monte Carlo P inside its interval), a table
 // and its transpose give one P, and the two exact recursions of the rank-sum
 // test agree.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>

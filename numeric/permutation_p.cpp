@@ -17,8 +17,9 @@ PermutationP monte_carlo_p(long long hits, long long draws) {
     const long double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
     const long double half = z / (1 + z2 / n) * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n));
     result.p = p;
-    result.low = std::max(0.0L, centre - half);
-    result.high = std::min(1.0L, centre + half);
+    // The interval holds p̂; at p̂ = 0 or 1 its rounded end could miss it.
+    result.low = std::clamp(centre - half, 0.0L, p);
+    result.high = std::clamp(centre + half, p, 1.0L);
     return result;
 }
 
