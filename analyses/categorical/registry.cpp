@@ -83,7 +83,7 @@ std::vector<ActionInfo> categorical_actions() {
          {radio("hclRadioButton1", "行列表格式", true), radio("hclRadioButton2", "使用样本数、发生数格式"),
           radio("hclRadioButton3", "使用样本数、发生率格式"), spinner("hclEdit1", "行", 0, 100, 2),
           spinner("hclEdit2", "列", 0, 100, 2), check("hclCheckBox1", "两两比较"),
-          check("hclCheckBox2", "Bonferroni校正"), grid(kRxcGrid, "行×列表")},
+          check("hclCheckBox2", "Bonferroni校正"), check("hclCheckBox3", "Fisher精确概率"), grid(kRxcGrid, "行×列表")},
          {{4}}, jshcl},
         {"jsrrpdzl", "多分类配对资料卡方检验", "kf",
          {spinner("rrEdit1", "分类数", 2, 100, 3), grid(kRxrGrid, "R×R表")}, {{6}}, jsrrpdzl},

@@ -7,6 +7,7 @@
 
 #include "analyses/charts/figures.h"
 #include "analyses/categorical/contingency.h"
+#include "analyses/categorical/fisher_rxc.h"
 #include "analyses/categorical/rxc.h"
 #include "analyses/categorical/texts.h"
 #include "analyses/common/action_kit.h"
@@ -174,7 +175,9 @@ Outcome jshcl(const ActionInput& input) {
     if (!test) return stopped_with_grid(kZeroProduct, kRxcGrid, grid);
 
     report::Document doc(input.style);
-    const report::Table overall = overall_table(*test, layout, input.dec);
+    report::Table overall = overall_table(*test, layout, input.dec);
+    // Offered at once where the note doubts the chi-square, else on request.
+    if (test->below5 > 0 || in.checked("hclCheckBox3")) fisher_rxc_block(overall, counts, input.dec);
     if (layout == RxcLayout::Table) {
         doc << overall.closed(1);
         if (in.checked("hclCheckBox1")) doc << pairwise_tables(counts, in.checked("hclCheckBox2"), input.dec);

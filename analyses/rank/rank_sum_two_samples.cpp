@@ -10,6 +10,8 @@
 #include "analyses/charts/figures.h"
 #include "analyses/rank/actions.h"
 #include "analyses/rank/common.h"
+#include "analyses/rank/exact_rank.h"
+#include "analyses/rank/exact_report.h"
 #include "analyses/rank/ranks.h"
 #include "numeric/rounding.h"
 
@@ -59,6 +61,7 @@ Outcome rank_sum_two_samples(const ActionInput& input) {
         .row("Wilcoxon T", typed_text(RoundFloat(dec.test_dec, t.t)))
         .row("Mann-whitney U", typed_text(RoundFloat(dec.test_dec, mann_whitney_u(sums, n1, n2))));
     z_block(table, z, dec, "全部数值相同");
+    permutation_rows(table, rank_sum_exact(tie_groups(first, second)), dec, kRankSumWords);
     report::Document doc(input.style);
     r_after(doc, table, z, n1 + n2, dec);
     return charts::with_figure(finish(doc, 2, 1, input), figure);

@@ -4,6 +4,8 @@
 #include "analyses/charts/figures.h"
 #include "analyses/rank/actions.h"
 #include "analyses/rank/common.h"
+#include "analyses/rank/exact_rank.h"
+#include "analyses/rank/exact_report.h"
 #include "analyses/rank/grades.h"
 #include "analyses/rank/ranks.h"
 #include "numeric/rounding.h"
@@ -31,6 +33,10 @@ Outcome ranked_two_groups(const ActionInput& input) {
         .row("n1", typed_text(m))
         .row("n2", typed_text(first ? n2 : n1));
     z_block(table, z, dec, undefined_reason(ranks));
+    const auto groups = grade_tie_groups(columns[0].values, columns[1].values);
+    PermutationWords words = kRankSumWords;
+    words.undefined = groups ? undefined_reason(ranks) : kCountsNotWhole;
+    permutation_rows(table, groups ? rank_sum_exact(*groups) : PermutationP{}, dec, words);
     report::Document doc(input.style);
     r_after(doc, table, z, n1 + n2, dec);
     return charts::with_figure(finish(doc, 2, 1, input), charts::figure_of(charts::grade_percentages(*data)));

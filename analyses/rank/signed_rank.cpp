@@ -9,6 +9,7 @@
 #include <limits>
 #include <utility>
 
+#include "analyses/rank/exact_rank.h"
 #include "analyses/rank/ranks.h"
 #include "numeric/rounding.h"
 
@@ -38,8 +39,11 @@ SignedRankTest signed_rank_test(const std::vector<double>& differences, const De
         if (d < 0) negative.push_back(-d);
     }
     const long double n = positive.size() + negative.size();
-    const RankSums sums = merged_rank_sums(sorted(std::move(positive)), sorted(std::move(negative)));
+    positive = sorted(std::move(positive));
+    negative = sorted(std::move(negative));
+    const RankSums sums = merged_rank_sums(positive, negative);
     SignedRankTest test;
+    test.exact = signed_rank_exact(tie_groups(positive, negative));
     test.plus = sums.first;
     test.minus = sums.second;
     test.t = std::min(test.minus, test.plus);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analyses/rank/common.h"
+#include "numeric/permutation_p.h"
 
 namespace velmora::rank {
 
@@ -12,6 +13,7 @@ struct SignedRankTest {
     long double minus = 0;  // T(−)
     long double t = 0;      // the smaller, T(−) when they are equal
     NormalTest z;           // NaN when every difference is zero
+    PermutationP exact;     // of the same ranks
 };
 
 // x − y rounded to 10 decimals, as the differences are ranked: differences
@@ -20,7 +22,8 @@ double rounded_difference(double x, double y);
 
 // Ranks the nonzero differences by absolute value with midranks, gives each
 // rank the sign of its difference and tests
-// z = |T − n′(n′ + 1)/4| / √(n′(n′ + 1)(2n′ + 1)/24 − Σ(t³ − t)/48).
+// z = |T − n′(n′ + 1)/4| / √(n′(n′ + 1)(2n′ + 1)/24 − Σ(t³ − t)/48),
+// and the exact P of the same ranks.
 SignedRankTest signed_rank_test(const std::vector<double>& differences, const Decimals& dec);
 
 // The reason shown in place of z when every difference is zero.

@@ -6,6 +6,7 @@
 #include "analyses/common/inputs.h"
 #include "analyses/rank/actions.h"
 #include "analyses/rank/ranks.h"
+#include "analyses/rank/exact_report.h"
 #include "analyses/rank/signed_rank.h"
 
 namespace velmora::rank {
@@ -30,6 +31,7 @@ Outcome wilcoxon_one_sample(const ActionInput& input) {
     rank_descriptives(table, data->summary, {median(std::move(x))}, dec);
     table.title("单样本秩和检验").row("检验值", typed_text(test_value)).row("T", typed_text(test.t));
     z_block(table, test.z, dec, kAllDifferencesZero);
+    permutation_rows(table, test.exact, dec, kSignedRankWords);
     report::Document doc(input.style);
     r_after(doc, table, test.z, static_cast<long double>(differences.size()), dec);
     return charts::with_figure(finish(doc, 2, 1, input), figure);

@@ -5,6 +5,7 @@
 #include "analyses/charts/figures.h"
 #include "analyses/rank/actions.h"
 #include "analyses/rank/ranks.h"
+#include "analyses/rank/exact_report.h"
 #include "analyses/rank/signed_rank.h"
 #include "data/complete_rows.h"
 
@@ -34,6 +35,7 @@ Outcome wilcoxon_paired(const ActionInput& input) {
         .row("T(-)", typed_text(test.minus))
         .row("T", typed_text(test.t));
     z_block(table, test.z, dec, kAllDifferencesZero);
+    permutation_rows(table, test.exact, dec, kSignedRankWords);
     report::Document doc(input.style);
     r_after(doc, table, test.z, static_cast<long double>(differences.size()), dec);
     return charts::with_figure(finish(doc, 3, 1, input), figure);

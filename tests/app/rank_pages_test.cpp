@@ -3,6 +3,7 @@
 // then shows the report under the example's note; the ranked-data example
 // follows the page's radio button.
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -63,6 +64,30 @@ private slots:
         verifyExampleLoadsThenCalculates(rank ? "zhjysltoolButton1" : "fcqxjysltoolButton1", calculate->objectName(),
                                          piece, note);
         QVERIFY(!grid()->gridModel().cell(2, 1).empty());
+    }
+
+    // Each rank test's example ends with the exact P and its method after the
+    // normal approximation.
+    void rankTestsShowTheExactP_data() {
+        QTest::addColumn<int>("sub");
+        QTest::addColumn<QString>("method");
+        QTest::newRow("配对样本") << 1 << "符号秩和";
+        QTest::newRow("单样本") << 2 << "符号秩和";
+        QTest::newRow("两独立样本") << 3 << "秩和的条件置换分布";
+        QTest::newRow("等级资料") << 4 << "秩和的条件置换分布";
+    }
+    void rankTestsShowTheExactP() {
+        QFETCH(int, sub);
+        QFETCH(QString, method);
+        open("zhjy", sub);
+        if (sub == 4) child<QRadioButton>(window_.get(), "zhjyRadioButton1")->setChecked(true);
+        child<QToolButton>(window_.get(), "zhjysltoolButton1")->click();
+        child<QPushButton>(window_.get(), "jszhjyButton1")->click();
+        const QString html = report();
+        const qsizetype approximation = html.indexOf("近似Z检验"), exact = html.indexOf(">精确P(双侧)</td>");
+        QVERIFY2(approximation >= 0 && exact > approximation, qPrintable(html));
+        QVERIFY(QRegularExpression(">精确P\\(双侧\\)</td><td[^>]*>0\\.\\d{4}</td>").match(html).hasMatch());
+        QVERIFY(html.indexOf(method, exact) > exact);
     }
 
     // The three-group examples leave C1 to C3 ticked and C4 not.

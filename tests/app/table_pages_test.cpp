@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -85,6 +86,27 @@ private slots:
         QVERIFY(report().contains("<td>α=0.05/3≈0.0167</td>"));
         pairwise->setChecked(false);
         QVERIFY(!bonferroni->isEnabled() && !bonferroni->isChecked());
+    }
+
+    // The textbook table has no small expected count: the exact test only
+    // when asked for, in any layout; a table with small ones has it at once.
+    void rxcExactTestOnRequestOrWhenCountsAreSmall() {
+        open("kf", 4);
+        auto* exact = control<QCheckBox>("hclCheckBox3");
+        QCOMPARE(exact->text(), QString("Fisher精确概率"));
+        paste(grid("SGrid1"), "51\t49\r\n35\t45\r\n59\t15\r\n");
+        control<QPushButton>("jshclbutton1")->click();
+        QVERIFY(report().contains("卡方值") && !report().contains("Fisher精确概率"));
+        exact->setChecked(true);
+        control<QPushButton>("jshclbutton1")->click();
+        QVERIFY2(report().contains("<tr><td>精确P(双侧)</td><td>0.0000</td></tr>"), qPrintable(report()));
+        exact->setChecked(false);
+        control<QRadioButton>("hclRadioButton2")->click();
+        QVERIFY(exact->isEnabled());
+        paste(grid("SGrid1"), "8\t2\r\n9\t6\r\n7\t1\r\n");
+        control<QPushButton>("jshclbutton1")->click();
+        QVERIFY2(report().contains("Fisher精确概率"), qPrintable(report()));
+        QVERIFY(QRegularExpression("<tr><td>精确P\\(双侧\\)</td><td>0\\.\\d{4}</td></tr>").match(report()).hasMatch());
     }
 
     void rxcLayoutsAndSpinnersReshapeTheGrid() {

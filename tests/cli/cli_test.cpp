@@ -144,6 +144,24 @@ TEST(Cli, RawDataTTestReadsTheGridAndTheSelectedColumns) {
     EXPECT_EQ(again.out, result.out);
 }
 
+// The exact tests print their rows in the --text reports: the R×C table's
+// when its check box is named (the textbook table has no small expected
+// count), the rank-sum test's always (3 + 3 values apart: 2 of the 20
+// splits are as extreme).
+TEST(Cli, ExactTestsPrintTheirRows) {
+    const TempDir dir;
+    const auto table = dir.write("t.csv", "51,49\n35,45\n59,15\n");
+    const CliResult plain = run_cli({"jshcl", "--grid", table.string(), "--text"}, dir.path());
+    EXPECT_EQ(plain.out.find("Fisher精确概率"), std::string::npos) << plain.out;
+    const CliResult asked = run_cli({"jshcl", "hclCheckBox3=1", "--grid", table.string(), "--text"}, dir.path());
+    EXPECT_EQ(asked.status, 0) << asked.err;
+    EXPECT_NE(asked.out.find("\tFisher精确概率\r\n精确P(双侧)\t0.0000\r\n"), std::string::npos) << asked.out;
+
+    const auto samples = dir.write("s.csv", "甲组,乙组\n1,4\n2,5\n3,6\n");
+    const CliResult rank = run_cli({"jszhjy", "--sub", "3", "--grid", samples.string(), "--text"}, dir.path());
+    EXPECT_NE(rank.out.find("\r\n精确P(双侧)\t0.1000\r\n"), std::string::npos) << rank.out;
+}
+
 // The batch window's calculations answer with their result grid, with
 // --text as its "复制" copies it.
 TEST(Cli, BatchCalculationPrintsItsResultGrid) {

@@ -1,5 +1,6 @@
 // kfNotebook1 page 1 (kfhclPage1): the R×C table in the grid SGrid1, its
-// three layouts, the row and column counts and the pairwise options. What
+// three layouts, the row and column counts, the pairwise options and the
+// request for the exact test. What
 // the controls do to the grid is the engine's (analyses/categorical/
 // contingency.h); the page only reads the controls and shows the grid, and
 // the controls follow the grid wherever it changes without them (a paste,
@@ -50,6 +51,9 @@ public:
         bonferroni_ = new QCheckBox("Bonferroni校正", this);
         bonferroni_->setObjectName("hclCheckBox2");
         bonferroni_->setEnabled(false);
+        // Asks for the exact test where no small expected count calls for it.
+        auto* exact = new QCheckBox("Fisher精确概率", this);
+        exact->setObjectName("hclCheckBox3");
         auto* sizes = new QHBoxLayout;
         sizes->addWidget(new QLabel("行", this));
         sizes->addWidget(rows_);
@@ -59,6 +63,7 @@ public:
         sizes->addSpacing(16);
         sizes->addWidget(pairwise_);
         sizes->addWidget(bonferroni_);
+        sizes->addWidget(exact);
         sizes->addStretch();
 
         grid_ = new GridView(GridKind::Table, this);

@@ -20,7 +20,7 @@ TEST(CategoricalRegistry, ListsEveryActionWithItsInputs) {
         {"jskfpz", {"kfpzEdit1", "kfpzEdit2"}},
         {"jshcl",
          {"hclRadioButton1", "hclRadioButton2", "hclRadioButton3", "hclEdit1", "hclEdit2", "hclCheckBox1",
-          "hclCheckBox2", "SGrid1"}},
+          "hclCheckBox2", "hclCheckBox3", "SGrid1"}},
         {"jsrrpdzl", {"rrEdit1", "SGrid2"}}};
     for (const auto& [name, controls] : inputs) {
         const ActionInfo* action = find_action(name);

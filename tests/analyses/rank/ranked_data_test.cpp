@@ -40,7 +40,7 @@ TEST(RankedData, MillionsOfObservations) {
     const Column first{"4e+05", "6e+05", "5e+05", "1e+05"}, second{"3e+05", "5e+05", "450000", "250000"};
     EXPECT_EQ(table_lines(jszhjy(two_groups({first, second}).input())),
               (Lines{"\t等级资料秩和检验", "T\t2485000750000.0000", "n1\t1500000", "n2\t1600000", "\t近似Z检验",
-                     "z\t212.5928", "P(双侧)\t0.0000", "α=0.05\tP<0.05", "α=0.01\tP<0.01", "\t效应量", "\t估计值\t95%置信区间", 
+                     "z\t212.5928", "P(双侧)\t0.0000", "α=0.05\tP<0.05", "α=0.01\tP<0.01", "\t样本量大，正态近似已足够，未计算精确P", "\t效应量", "\t估计值\t95%置信区间", 
                      "r\t0.1207\t"}));
     const Lines lines = table_lines(jszhjy(many_groups({first, second, {"350000", "550000", "4e+05", "3e+05"}}).input()));
     EXPECT_EQ(Lines(lines.begin() + 2, lines.begin() + 6),
@@ -55,7 +55,7 @@ TEST(RankedData, MillionsOfObservations) {
 TEST(RankedTwoGroups, CountsThatAreNotWholeEnterAsTheyStand) {
     EXPECT_EQ(table_lines(jszhjy(two_groups({{"1.5", "1"}, {"0.5", "1.5"}}).input())),
               (Lines{"\t等级资料秩和检验", "T\t6.3750", "n1\t2", "n2\t2.5", "\t近似Z检验", "z\t0.6548",
-                     "P(双侧)\t0.5126", "α=0.05\tP>0.05", "α=0.01\tP>0.01", "\t效应量", "\t估计值\t95%置信区间", "r\t0.3087\t"}));
+                     "P(双侧)\t0.5126", "α=0.05\tP>0.05", "α=0.01\tP>0.01", "精确P(双侧)\t-（频数不是整数）", "\t效应量", "\t估计值\t95%置信区间", "r\t0.3087\t"}));
 }
 
 TEST(RankedData, OneGradeOrAnEmptyGroupLeavesTheStatisticUndefined) {
