@@ -1,6 +1,8 @@
 #include "analyses/registry.h"
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 #include "analyses/common/action_kit.h"
 #include "data/chooser.h"
@@ -168,6 +170,30 @@ const std::vector<Example>& all_examples() {
         return list;
     }();
     return examples;
+}
+
+const std::vector<GroupInfo>& all_groups() {
+    static const std::vector<GroupInfo> groups = [] {
+        std::vector<GroupInfo> list;
+        for (const Family& family : by_name())
+            if (family.groups)
+                for (GroupInfo& group : family.groups()) list.push_back(std::move(group));
+        std::ranges::stable_sort(list, [](const GroupInfo& a, const GroupInfo& b) {
+            return std::tie(a.menu_place, a.key) < std::tie(b.menu_place, b.key);
+        });
+        // 1 is the number kf.ini holds for no group.
+        std::set<int> taken{1};
+        for (const GroupInfo& group : list) taken.insert(group.number);
+        for (GroupInfo& group : list)
+            if (group.number == GroupInfo::kFree) {
+                int free = 0;
+                while (taken.contains(free)) ++free;
+                group.number = free;
+                taken.insert(free);
+            }
+        return list;
+    }();
+    return groups;
 }
 
 const Example* find_example(std::string_view group, int sub) {

@@ -72,10 +72,30 @@ Control result(std::string name, std::string label = "");
 using Run = std::function<Outcome(const ActionInput&)>;
 
 // A sub-analysis of the group that the action serves, with the procedure
-// that runs it when one button serves several.
+// that runs it when one button serves several. One the user picks by name
+// is a row of the window's navigator: a menu item of its group's submenu
+// and a button of its tool page, in the order of the sub values.
+//   {.sub = 2, .run = rank::wilcoxon_one_sample, .navigation = "dybzhjy",
+//    .caption = "单样本", .button = "计算单样本秩和检验", .notes = {"单样本Wilcoxon检验"}}
 struct SubAnalysis {
     int sub = 0;
     Run run{};  // empty: the action's own run
+    // The navigation action (the menu item's name, e.g. "hcl"); empty for a
+    // sub-analysis reached another way (a tab of its page).
+    std::string navigation{};
+    std::string caption{};  // menu and tool-button text
+    // The caption it gives the calculate button its page shares with other
+    // sub-analyses; empty leaves the button's own.
+    std::string button{};
+    // The status bar's two panels while it is chosen; empty leaves what
+    // the group set.
+    std::string status{};
+    std::string description{};
+    // The explanation its page shows beside the calculate button, one
+    // label each.
+    std::vector<std::string> notes{};
+    // It opens a window of its own (the batch calculation) rather than a page.
+    bool own_window = false;
 };
 
 struct ActionInfo {
@@ -125,12 +145,52 @@ std::vector<std::vector<std::string>> example_grid(const std::vector<std::vector
 std::vector<std::vector<std::string>> example_grid(const std::vector<std::string>& names,
                                                    const std::vector<std::vector<std::string>>& columns);
 
+// A group of analyses in the window: a button along the top, a submenu of
+// "统计" and a tool page, whose rows are the navigator rows of the actions
+// with this group.
+struct GroupInfo {
+    std::string key;      // "kf": the actions' and examples' group, the sub variable kf_sub
+    std::string action;   // the group action, "kfjy"
+    std::string caption;  // "卡方检验"
+    // Places in the "统计" menu and in the row of buttons along the top,
+    // from 0; kLast after every numbered place (in the order of the keys).
+    static constexpr int kLast = 1000;
+    int menu_place = kLast;
+    int button_place = kLast;
+    std::string button{};  // the top button's objectName; empty: no button
+    // The number kf.ini stores for the group (fun_num), which also places
+    // its tool page and raw-data title page; kFree takes the first number
+    // no group holds. Numbers once stored must stay.
+    static constexpr int kFree = -1;
+    int number = kFree;
+    // The page of jsNotebook1 holding its fixed forms, where it has any;
+    // kFree takes the first page no group holds.
+    int forms_page = kFree;
+    // The status bar's two panels the group action sets; empty leaves them
+    // to its analyses.
+    std::string status{};
+    std::string description{};
+    bool keeps_result_tab = false;  // the group action leaves the result tabs as they are
+    bool always_first = false;      // it opens its first analysis whatever was remembered
+    // An inner notebook whose pages are its forms, one per analysis, and a
+    // tab control whose tabs are its first sub-analyses, where it has them.
+    std::string notebook{};
+    std::string tab_control{};
+    // The example buttons' objectNames ("示例", or "示例1" and "示例2").
+    std::string example_button{};
+    std::string example2_button{};
+    // The objectNames of the labels its raw-data title strip shows the
+    // notes in, numbered from 1 ("zhsmLabel": zhsmLabel1, zhsmLabel2).
+    std::string note_labels{};
+};
+
 // A family's entries. A family registers itself from one file of its own:
-//   const bool registered = register_family({"means", means_actions, means_examples});
+//   const bool registered = register_family({"means", means_actions, means_examples, means_groups});
 struct Family {
     std::string name;
     std::function<std::vector<ActionInfo>()> actions;
     std::function<std::vector<Example>()> examples;
+    std::function<std::vector<GroupInfo>()> groups{};
 };
 bool register_family(Family family);
 
@@ -139,5 +199,7 @@ const std::vector<ActionInfo>& all_actions();
 const ActionInfo* find_action(std::string_view name);
 const std::vector<Example>& all_examples();
 const Example* find_example(std::string_view group, int sub);
+// Every family's groups, in the order of the "统计" menu, each with its number.
+const std::vector<GroupInfo>& all_groups();
 
 }  // namespace velmora

@@ -39,15 +39,6 @@ namespace velmora {
 
 namespace {
 
-// Tool and title pages are indexed by group number up to the random samples.
-constexpr int kGroupPages = 34;
-// Pages of jsNotebook1.
-constexpr int kFormsPages = 5;
-
-// The group buttons along the top, left to right.
-constexpr std::string_view kTopButtons[] = {"kfjy",   "tjy",  "zhjy", "sjyb", "fcqxjy", "kklqjy",
-                                            "fcfx",   "jbtj", "hgfx", "xgfx", "zjy"};
-
 QWidget* namedWidget(QWidget* parent, const char* name) {
     auto* widget = new QWidget(parent);
     widget->setObjectName(name);
@@ -205,11 +196,10 @@ QWidget* TForm1::buildTopPanel(QWidget* parent) {
     QWidget* buttons = namedWidget(topPanel_, "toptoolbarPanel1");
     auto* buttonRow = new FlowLayout(buttons);
     buttonRow->setContentsMargins(0, 0, 0, 0);
-    for (std::string_view action : kTopButtons) {
-        const nav::Group* group = nav::groupByAction(action);
+    for (const nav::Group* group : nav::buttonRow()) {
         auto* button = new QToolButton(buttons);
         button->setObjectName(qs(group->button));
-        button->setDefaultAction(findChild<QAction*>(qs(action)));
+        button->setDefaultAction(findChild<QAction*>(qs(group->action)));
         button->setAutoRaise(true);
         buttonRow->addWidget(button);
     }
@@ -268,7 +258,8 @@ QWidget* TForm1::buildLeftPanel(QWidget* parent) {
     // (toolPage).
     toolbarNotebook_ = new PageStack(leftPage);
     toolbarNotebook_->setObjectName("toolbarNotebook1");
-    toolPages_.assign(kGroupPages, nullptr);
+    // Tool and title pages are indexed by group number.
+    toolPages_.assign(nav::groupPageCount(), nullptr);
     // As high as its buttons need once they wrap.
     toolbarNotebook_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     column->addWidget(toolbarNotebook_);
@@ -319,7 +310,7 @@ void TForm1::buildRawDataPage() {
     auto* column = static_cast<QVBoxLayout*>(page->layout());
     gridTitleNotebook_ = new PageStack(page);
     gridTitleNotebook_->setObjectName("gridtitleNotebook1");
-    for (int index = 0; index < kGroupPages; ++index) {
+    for (int index = 0; index < nav::groupPageCount(); ++index) {
         const PagePlace place{nav::kRawDataPage, index, nav::kNone};
         const bool used = std::ranges::any_of(nav::items(), [&](const nav::Item& item) {
             return item.main_page == nav::kRawDataPage && placeOf(item) == place;
@@ -393,7 +384,7 @@ void TForm1::buildGridCommands() {
 
 void TForm1::buildRest() {
     for (const nav::Group& group : nav::groups()) toolPage(group);
-    padToolPages(kGroupPages);
+    padToolPages(nav::groupPageCount());
     rawGrid();
     fillStatisticsMenu();
     for (const auto& [place, page] : pages_) {
@@ -420,7 +411,7 @@ QWidget* TForm1::buildFormsPage(QWidget* parent) {
 
     // A group whose forms take turns in an inner notebook gets a page holding
     // that notebook ("kfPage0" with "kfNotebook1"); any other, one holder.
-    for (int index = 0; index < kFormsPages; ++index) {
+    for (int index = 0; index < nav::formsPageCount(); ++index) {
         std::vector<const nav::Item*> here;
         for (const nav::Item& item : nav::items())
             if (item.main_page == nav::kFormsPage && item.forms_page == index) here.push_back(&item);

@@ -1,10 +1,12 @@
 #pragma once
-// The analysis navigator as data: every group with its tool page and status
-// texts, and every analysis with its sub value, the pages it brings up and
-// the caption it gives the shared calculate button. The window reads these
-// tables; no analysis has a handler of its own.
+// The analysis navigator, derived from the registry: every group with its
+// tool page and status texts, and every analysis with its sub value, the
+// pages it brings up and the caption it gives the shared calculate button.
+// The registry says what the groups and analyses are; the pages they stand
+// on are worked out here. No analysis has a handler of its own.
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace velmora::nav {
 
@@ -28,6 +30,7 @@ struct Group {
     std::string_view tab_control;       // a tab control whose tabs are sub-analyses, if any
     std::string_view example_button;    // "示例" (or "示例1")
     std::string_view example2_button;   // "示例2", empty when the group has none
+    int button_place;                   // its place along the top
 };
 
 struct Item {
@@ -46,8 +49,16 @@ struct Item {
     int tab = kNone;                  // tab of the group's tab control it selects
 };
 
+// Groups in the order of the "统计" menu; a group's items in the order of
+// their sub values.
 std::span<const Group> groups();
 std::span<const Item> items();
+// The groups with a button along the top, left to right.
+std::vector<const Group*> buttonRow();
+// Pages of toolbarNotebook1 and gridtitleNotebook1 (one per group number,
+// up to the highest) and of jsNotebook1.
+int groupPageCount();
+int formsPageCount();
 
 const Group* findGroup(std::string_view key);
 const Group* groupByNumber(int fun_num);

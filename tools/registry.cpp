@@ -45,12 +45,29 @@ std::vector<ActionInfo> tools_actions() {
           parameter(integer("sjybEdit2", "自由度1", "请输入有效自由度1"), {5}),
           parameter(integer("sjybEdit3", "自由度2", "请输入有效自由度2"), {5}),
           written_grid("SGrid3")},
-         {{1}, {2}, {3}, {4}, {5}},
+         {{.sub = 1, .navigation = "jyfbsjs", .caption = "均匀分布", .button = "生成均匀分布随机数"},
+          {.sub = 2, .navigation = "ztfbsjs", .caption = "正态分布", .button = "生成正态分布随机数"},
+          {.sub = 3, .navigation = "kffbsjs", .caption = "卡方分布", .button = "生成卡方分布随机数"},
+          {.sub = 4, .navigation = "tfbsjs", .caption = "t分布", .button = "生成t分布随机数"},
+          {.sub = 5, .navigation = "ffbsjs", .caption = "F分布", .button = "生成F分布随机数"}},
          jssjyb},
     };
 }
 
-[[maybe_unused]] const bool registered = register_family({"tools", tools_actions, tools_examples});
+std::vector<GroupInfo> tools_groups() {
+    return {{.key = "sjyb",
+             .action = "sjyb",
+             .caption = "随机数",
+             .menu_place = 11,
+             .button_place = 3,
+             .button = "sjybButton1",
+             .number = 33,
+             .status = "随机数",
+             .description = "生成各种分布的随机数。",
+             .example_button = "sjssltoolbarButton1"}};
+}
+
+[[maybe_unused]] const bool registered = register_family({"tools", tools_actions, tools_examples, tools_groups});
 
 }  // namespace
 

@@ -24,6 +24,9 @@ Control control_variable(std::string name, std::string label, std::vector<std::s
     return control;
 }
 
+// Which chosen column the regressions take for Y.
+const std::string kColumnsNote = "左列为X，右列为Y";
+
 std::vector<ActionInfo> association_actions() {
     return {
         {"jsjbtjl", "描述性统计量", "jbtj",
@@ -32,22 +35,67 @@ std::vector<ActionInfo> association_actions() {
           check("msbzwCheckBox1", "标准误", true), check("msbyxsCheckBox1", "变异系数", true),
           check("mszwsCheckBox1", "中位数", true), check("mssfwCheckBox1", "四分位数", true),
           check("mszsCheckBox1", "众数", true), check("mszybCheckBox1", "总统计量", true), grid("SGrid3")},
-         {{1}}, jsjbtjl},
+         {{.sub = 1, .navigation = "tjljbtj", .caption = "描述性统计量", .status = "基本统计",
+           .description = "计算描述性统计量"}},
+         jsjbtjl},
         {"jsxgfx", "相关分析", "xgfx",
          {combo("xgfxComboBox1", "X", column_items(), 0), combo("xgfxComboBox2", "Y", column_items(), 1),
           control_variable("xgfxComboBox3", "控制变量1", column_items(), 2),
           control_variable("xgfxComboBox4", "控制变量2", column_items("无"), 0), grid("SGrid3")},
-         {{1, association::pearson},
-          {2, association::spearman},
-          {3, association::kendall},
-          {4, association::partial_correlation}}},
+         {{.sub = 1, .run = association::pearson, .navigation = "perxxg", .caption = "Pearson直线相关",
+           .button = "计算Pearson相关分析"},
+          {.sub = 2, .run = association::spearman, .navigation = "spermxg", .caption = "Spearman秩相关",
+           .button = "计算Spearman相关分析"},
+          {.sub = 3, .run = association::kendall, .navigation = "kderxg", .caption = "Kendall秩相关",
+           .button = "计算Kendall相关分析"},
+          {.sub = 4, .run = association::partial_correlation, .navigation = "pxgfx", .caption = "偏相关",
+           .button = "计算偏相关分析"}}},
         {"jshgfx", "回归分析", "hgfx", {check("hgfxCheckBox1", "X和Y列交换"), grid("SGrid3")},
-         {{1, association::simple_regression}, {2, association::multiple_regression}}},
+         {{.sub = 1, .run = association::simple_regression, .navigation = "yyxxhg", .caption = "一元线性回归",
+           .button = "计算一元线性回归", .notes = {kColumnsNote}},
+          {.sub = 2, .run = association::multiple_regression, .navigation = "dyxxhg", .caption = "多元线性回归",
+           .button = "计算多元线性回归", .notes = {kColumnsNote}}}},
+    };
+}
+
+std::vector<GroupInfo> association_groups() {
+    return {
+        {.key = "jbtj",
+         .action = "jbtj",
+         .caption = "基本统计",
+         .menu_place = 8,
+         .button_place = 7,
+         .button = "jbtjButton1",
+         .number = 0,
+         .always_first = true,
+         .notebook = "jbtjNotebook1",
+         .example_button = "jbtjslButton1"},
+        {.key = "hgfx",
+         .action = "hgfx",
+         .caption = "回归分析",
+         .menu_place = 9,
+         .button_place = 8,
+         .button = "hgfxButton1",
+         .number = 15,
+         .status = "回归分析",
+         .description = "确定两种或两种以上变量间相互依赖的定量关系的一种统计分析方法。",
+         .example_button = "hgfxsltoolButton1",
+         .note_labels = "hgfxLabel"},
+        {.key = "xgfx",
+         .action = "xgfx",
+         .caption = "相关分析",
+         .menu_place = 10,
+         .button_place = 9,
+         .button = "xgfxButton1",
+         .number = 16,
+         .status = "相关分析",
+         .description = "研究两个或两个以上处于同等地位的随机变量间的相关关系的统计分析方法。",
+         .example_button = "xgfxsltoolButton1"},
     };
 }
 
 [[maybe_unused]] const bool registered =
-    register_family({"association", association_actions, association_examples});
+    register_family({"association", association_actions, association_examples, association_groups});
 
 }  // namespace
 

@@ -6,10 +6,9 @@
 
 namespace velmora {
 
-Inputs::Inputs(const ActionInput& input, std::string_view action) {
-    const ActionInfo* info = find_action(action);
-    if (info == nullptr) throw std::logic_error("no registered action " + std::string(action));
-    for (const Control* control : info->read_in(input.sub)) read(input, *control);
+Inputs::Inputs(const ActionInput& input, std::string_view action) : action_(find_action(action)) {
+    if (action_ == nullptr) throw std::logic_error("no registered action " + std::string(action));
+    for (const Control* control : action_->read_in(input.sub)) read(input, *control);
 }
 
 void Inputs::read(const ActionInput& input, const Control& control) {
@@ -72,7 +71,10 @@ void Inputs::read(const ActionInput& input, const Control& control) {
 const Inputs::Value& Inputs::at(std::string_view control) const {
     static const Value none;
     auto it = values_.find(control);
-    return it == values_.end() ? none : it->second;
+    if (it != values_.end()) return it->second;
+    if (action_->input(control) == nullptr)
+        throw std::logic_error(action_->name + " declares no input " + std::string(control));
+    return none;
 }
 
 long double Inputs::real(std::string_view control) const { return at(control).number; }

@@ -2,7 +2,9 @@
 // Reading an action's declared inputs: every input its registry entry lists
 // for the current sub-analysis, in the declared order, each as its kind.
 // The first one that cannot be read gives the message an action stops on;
-// a calculator that goes on with 0 shows all of them.
+// a calculator that goes on with 0 shows all of them. Asking for a control
+// the action does not declare is a fault of the program, not of the page:
+// it throws std::logic_error rather than read as 0.
 #include <map>
 #include <string>
 #include <string_view>
@@ -25,7 +27,7 @@ public:
     const std::vector<std::string>& messages() const { return messages_; }
 
     // A real, integer, count or spinner input's value; 0 where it could not
-    // be read or was left empty.
+    // be read, was left empty or is not read in the current sub-analysis.
     long double real(std::string_view control) const;
     long long integer(std::string_view control) const;
     // An optional input was given (not left empty) and could be read.
@@ -51,6 +53,7 @@ private:
     void read(const ActionInput& input, const Control& control);
     const Value& at(std::string_view control) const;
 
+    const ActionInfo* action_;
     std::map<std::string, Value, std::less<>> values_;
     std::vector<std::string> messages_;
 };

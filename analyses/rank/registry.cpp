@@ -21,16 +21,52 @@ std::vector<ActionInfo> rank_actions() {
          {only_in({2}, real("zhjyEdit1", "检验值", "请输入有效检验值")),
           only_in({4}, radio("zhjyRadioButton1", "两样本Wilcoxon", true)),
           only_in({4}, radio("zhjyRadioButton2", "多样本Kruskal-Wallis H")), grid("SGrid3")},
-         {{1, rank::wilcoxon_paired},
-          {2, rank::wilcoxon_one_sample},
-          {3, rank::rank_sum_two_samples},
-          {4, rank::ranked_data}}},
+         {{.sub = 1, .run = rank::wilcoxon_paired, .navigation = "pdybzhjy", .caption = "配对样本",
+           .button = "计算配对样本秩和检验", .notes = {"", "配对样本Wilcoxon检验"}},
+          {.sub = 2, .run = rank::wilcoxon_one_sample, .navigation = "dybzhjy", .caption = "单样本",
+           .button = "计算单样本秩和检验", .notes = {"单样本Wilcoxon检验"}},
+          {.sub = 3, .run = rank::rank_sum_two_samples, .navigation = "dlybzhjy", .caption = "两独立样本",
+           .button = "计算两独立样本秩和检验", .notes = {"Wilcoxon检验", "Mann-Whitney U检验"}},
+          {.sub = 4, .run = rank::ranked_data, .navigation = "djzlzhjy", .caption = "等级资料",
+           .button = "计算等级资料秩和检验", .notes = {"行表示分组或等级"}}}},
         {"jsfcqxjy", "方差齐性检验", "fcqx", {grid("SGrid3")},
-         {{1, rank::variance_ratio}, {2, rank::bartlett}, {3, rank::levene}}},
+         {{.sub = 1, .run = rank::variance_ratio, .navigation = "fjy", .caption = "F检验(方差比检验)",
+           .button = "计算F检验(方差比检验)"},
+          {.sub = 2, .run = rank::bartlett, .navigation = "bartlett", .caption = "Bartlett检验",
+           .button = "计算Bartlett检验"},
+          {.sub = 3, .run = rank::levene, .navigation = "Levene", .caption = "Levene检验",
+           .button = "计算Levene检验"}}},
     };
 }
 
-[[maybe_unused]] const bool registered = register_family({"rank", rank_actions, rank_examples});
+std::vector<GroupInfo> rank_groups() {
+    return {
+        {.key = "zhjy",
+         .action = "zhjy",
+         .caption = "秩和检验",
+         .menu_place = 3,
+         .button_place = 2,
+         .button = "zhjyButton1",
+         .number = 5,
+         .status = "秩和检验",
+         .description = "是一种非参数检验，不受总体分布限制。",
+         .example_button = "zhjysltoolButton1",
+         .note_labels = "zhsmLabel"},
+        {.key = "fcqx",
+         .action = "fcqxjy",
+         .caption = "方差齐性检验",
+         .menu_place = 6,
+         .button_place = 4,
+         .button = "fcqxjyButton1",
+         .number = 13,
+         .status = "方差齐性检验",
+         .description = "F检验适用于两样本，Bartlett适用于多样本，要求资料具有正态性,Levene检验适用于多样本，"
+                        "不要求资料具有正态性。",
+         .example_button = "fcqxjysltoolButton1"},
+    };
+}
+
+[[maybe_unused]] const bool registered = register_family({"rank", rank_actions, rank_examples, rank_groups});
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "analyses/registry.h"
 #include "app/pages/categorical/kf_pages.h"
 #include "app/pages/form_kit.h"
 #include "app/pages/means/means_pages.h"
@@ -18,7 +19,8 @@ using Builder = Page* (*)(QWidget*);
 
 // Pages the kit cannot draw from declared inputs alone: tables laid out as
 // the textbooks print them, and the title strips of groups whose options
-// act on one another. A raw-data title strip is listed by its group only.
+// act on one another or whose fields move the focus their own way. A
+// raw-data title strip is listed by its group only.
 struct PageClass {
     std::string_view group;
     int main_page;
@@ -41,12 +43,8 @@ const PageClass kPageClasses[] = {
     {"tjy", kRaw, kAny, createTjyGridTitlePage},
     {"zjy", kRaw, kAny, createZjyGridTitlePage},
     {"jbtj", kRaw, kAny, createJbtjTitlePage},
-    {"zhjy", kRaw, kAny, createZhjyTitlePage},
-    {"kklq", kRaw, kAny, createKklqTitlePage},
     {"yzx", kRaw, kAny, createYzxTitlePage},
-    {"fcqx", kRaw, kAny, createFcqxTitlePage},
     {"fcfx", kRaw, kAny, createFcfxTitlePage},
-    {"hgfx", kRaw, kAny, createHgfxTitlePage},
     {"xgfx", kRaw, kAny, createXgfxTitlePage},
     {"sjyb", kRaw, kAny, createSjybTitlePage},
 };
@@ -81,7 +79,7 @@ public:
                                        isCalculator ? calculator->keys : AnswerKeys::Skipped, edits,
                                        !isCalculator || calculator->clearsView);
             layout->addWidget(panel);
-            panels_.push_back({item->sub, panel, edits.front()});
+            panels_.push_back({item->sub, panel, edits.isEmpty() ? nullptr : edits.front()});
             if (items.size() == 1) setObjectName(stem + "Page");
         }
         layout->addStretch();
@@ -129,6 +127,10 @@ Page* buildPage(std::span<const nav::Item* const> items, QWidget* parent) {
         if (entry.group == first.group && entry.main_page == first.main_page &&
             (raw || entry.inner == first.inner_page))
             return entry.build(parent);
+    }
+    if (first.main_page == nav::kRawDataPage) {
+        const auto& groups = all_groups();
+        return titleStrip(*std::ranges::find(groups, first.group, &GroupInfo::key), parent);
     }
     return declaredFormPage(items, parent);
 }

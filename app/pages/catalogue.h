@@ -3,7 +3,7 @@
 // first shown. A place is a group's raw-data title strip, or a page of the
 // forms notebook (and of the group's inner notebook). Where no page class is
 // listed for it, the form kit draws the page from the declared inputs of
-// the actions served there.
+// the actions served there: the title strip, or one form per analysis.
 #include <span>
 
 #include "app/navigator.h"

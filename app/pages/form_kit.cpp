@@ -1,5 +1,7 @@
 #include "app/pages/form_kit.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -9,6 +11,8 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "analyses/registry.h"
@@ -36,6 +40,66 @@ QLineEdit* resultEdit(QWidget* parent, const QString& name, int fixedWidth) {
     return edit;
 }
 
+QWidget* inputWidget(QWidget* parent, const Control& control) {
+    const QString name = QString::fromStdString(control.name);
+    const QString label = QString::fromStdString(control.label);
+    const QString initial = QString::fromStdString(control.initial);
+    switch (control.kind) {
+        case InputKind::Real:
+        case InputKind::Integer:
+        case InputKind::Count: {
+            QLineEdit* edit = numberEdit(parent, name);
+            edit->setMaximumWidth(90);
+            edit->setText(initial);
+            return edit;
+        }
+        case InputKind::Text: {
+            auto* edit = new QLineEdit(initial, parent);
+            edit->setObjectName(name);
+            edit->setMaximumWidth(100);
+            return edit;
+        }
+        case InputKind::Check: {
+            auto* box = new QCheckBox(label, parent);
+            box->setObjectName(name);
+            box->setChecked(initial == "1");
+            return box;
+        }
+        case InputKind::Radio: {
+            auto* radio = new QRadioButton(label, parent);
+            radio->setObjectName(name);
+            radio->setChecked(initial == "1");
+            return radio;
+        }
+        case InputKind::Combo: {
+            auto* combo = new QComboBox(parent);
+            combo->setObjectName(name);
+            for (const std::string& item : control.items) combo->addItem(QString::fromStdString(item));
+            combo->setCurrentIndex(initial.toInt());
+            return combo;
+        }
+        case InputKind::Spinner: {
+            auto* spin = new QSpinBox(parent);
+            spin->setObjectName(name);
+            spin->setRange(control.low, control.high);
+            spin->setValue(initial.toInt());
+            return spin;
+        }
+        case InputKind::Grid: return nullptr;
+    }
+    return nullptr;
+}
+
+QLabel* inputCaption(QWidget* parent, const Control& control) {
+    if (control.kind == InputKind::Check || control.kind == InputKind::Radio || control.kind == InputKind::Grid)
+        return nullptr;
+    auto* caption = new QLabel(QString::fromStdString(control.label), parent);
+    const QString name = QString::fromStdString(control.name);
+    if (const qsizetype edit = name.lastIndexOf("Edit"); edit >= 0)
+        caption->setObjectName(name.left(edit) + "Label" + name.mid(edit + 4));
+    return caption;
+}
+
 void paintDisabledSilver(QPushButton* button) {
     QPalette colours = button->palette();
     colours.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0xC0, 0xC0, 0xC0));
@@ -61,7 +125,7 @@ QPushButton* clearButton(Page* page, QWidget* parent, const QString& name, QList
     button->setAutoDefault(false);
     QObject::connect(button, &QPushButton::clicked, page, [page, edits, clearView] {
         for (QLineEdit* edit : edits) edit->clear();
-        edits.front()->setFocus();
+        if (!edits.isEmpty()) edits.front()->setFocus();
         if (clearView) emit page->clearRequested();
     });
     return button;
@@ -221,7 +285,20 @@ QWidget* fieldForm(Page* page, const QString& panel, const QString& action, cons
         edits << edit;
         return edit;
     };
-    for (const Control& field : info.inputs) addField(field, true);
+    for (const Control& field : info.inputs) {
+        const bool number = field.kind == InputKind::Real || field.kind == InputKind::Integer ||
+                            field.kind == InputKind::Count;
+        if (number) {
+            addField(field, true);
+            continue;
+        }
+        QWidget* widget = inputWidget(frame, field);
+        if (!widget) continue;  // a grid is the window's
+        const int row = grid->rowCount();
+        if (QLabel* caption = inputCaption(frame, field)) grid->addWidget(caption, row, 0);
+        grid->addWidget(widget, row, 1);
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) edits << edit;
+    }
     const QList<QLineEdit*> inputs = edits;
     QLineEdit* answer = nullptr;
     for (const Control& field : info.results) answer = addField(field, false);

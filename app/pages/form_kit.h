@@ -11,11 +11,15 @@
 #include "app/pages/page.h"
 
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
 
 namespace velmora {
+
+struct Control;
+struct GroupInfo;
 
 // A page whose first input is known when it is built.
 class FormPage : public Page {
@@ -32,6 +36,24 @@ private:
 QLineEdit* numberEdit(QWidget* parent, const QString& name, int fixedWidth = 0);
 // A greyed read-only number edit that the calculation writes.
 QLineEdit* resultEdit(QWidget* parent, const QString& name, int fixedWidth = 0);
+
+// A declared input drawn as its kind, named as declared and starting as
+// declared: an edit for a number (right-aligned) or a text, a check box or
+// radio button carrying its label, a combo box with its items, a spin box
+// with its range. A grid is drawn by the window: null.
+QWidget* inputWidget(QWidget* parent, const Control& control);
+// The caption beside an input that does not carry its own: an edit, combo
+// box or spin box. An edit's is named after it ("zhjyEdit1": "zhjyLabel1").
+// Null for a check box or radio button.
+QLabel* inputCaption(QWidget* parent, const Control& control);
+
+// The raw-data title strip of a group, drawn from the declarations of its
+// actions: each action's calculate button, shown while the current
+// sub-analysis is one it serves, with the caption the sub-analysis gives it;
+// the sub-analysis's notes; and each input, shown for the sub-analyses that
+// read it (an input declared once per sub-analysis is one widget whose
+// caption follows the current one).
+Page* titleStrip(const GroupInfo& group, QWidget* parent);
 
 // A calculate button of an action the engine lacks is disabled and its
 // caption drawn silver.

@@ -228,6 +228,114 @@ private slots:
         QCOMPARE(w.sub("kf"), 1);
     }
 
+    // The navigator is worked out from the registry: every group and
+    // analysis, walked through the menu as a user would, brings up the pages
+    // and the calculate-button caption of the program's description, in
+    // its order.
+    void tableAsDescribed() {
+        TForm1& w = *window_;
+        auto index = [&](const char* notebook) {
+            return QString::number(child<QStackedWidget>(&w, notebook)->currentIndex());
+        };
+        QStringList rows;
+        for (const nav::Group& group : nav::groups()) {
+            rows << QString("%1 %2 %3").arg(qs(group.action), qs(group.caption)).arg(group.fun_num);
+            for (const nav::Item& item : nav::items()) {
+                if (item.group != group.key) continue;
+                QString row = QString("  %1 %2 %3").arg(qs(item.action), qs(item.caption)).arg(item.sub);
+                if (item.main_page == nav::kNone) {
+                    rows << row + " window " + qs(item.calculate);
+                    continue;
+                }
+                child<QAction>(&w, item.action.data())->trigger();
+                row += " T" + index("toolbarNotebook1") + " M" + index("mainNotebook1");
+                if (item.main_page == nav::kFormsPage) row += " J" + index("jsNotebook1");
+                auto* shown = child<QStackedWidget>(&w, "mainNotebook1")->currentWidget();
+                if (auto* inner = shown->findChild<QStackedWidget*>(qs(group.notebook));
+                    inner && !group.notebook.empty() && inner->isVisibleTo(&w))
+                    row += " I" + QString::number(inner->currentIndex());
+                if (auto* tabs = shown->findChild<QTabWidget*>(qs(group.tab_control));
+                    tabs && !group.tab_control.empty() && tabs->isVisibleTo(&w))
+                    row += " tab" + QString::number(tabs->currentIndex());
+                row += " " + qs(item.calculate);
+                if (item.main_page == nav::kRawDataPage)
+                    for (auto* button : w.currentPage()->findChildren<QAbstractButton*>())
+                        if (button->property(kActionProperty).toString() == qs(item.calculate))
+                            row += " \"" + button->text() + "\"";
+                if (auto* second = w.findChild<QToolButton*>("fcfxsltoolButton2"); second && second->isVisibleTo(&w))
+                    row += " 示例2";
+                rows << row;
+            }
+        }
+        const QStringList described = {
+            "kfjy 卡方检验 2",
+            "  sgb 四格表 1 T2 M1 J0 I0 tab0 jssgbgs",
+            "  hcl R×C列联表 4 T2 M1 J0 I1 jshcl",
+            "  pdzl 配对资料 5 T2 M1 J0 I2 jspdzl",
+            "  rrpdzl R×R列联表 6 T2 M1 J0 I3 jsrrpdzl",
+            "  qqgl Fisher检验 7 T2 M1 J0 I4 jszjgl",
+            "  pzjsq 卡方P值 8 T2 M1 J0 I5 jskfpz",
+            "  pljs 批量计算 9 window jsplsgb",
+            "tjy t检验 3",
+            "  dlybtjy 独立样本t检验 1 T3 M1 J2 I0 jsdlybtjy",
+            "  dlybtjyyszl 独立样本(原始资料) 2 T3 M0 jstjy \"计算独立样本t检验\"",
+            "  pdybtjy 配对样本t检验 3 T3 M0 jstjy \"计算配对样本t检验\"",
+            "  dybtjy 单样本t检验 4 T3 M1 J2 I1 jsdybtjy",
+            "  dybtjyyszl 单样本(原始资料) 5 T3 M0 jstjy \"计算单样本t检验\"",
+            "  tjypz t检验P值 6 T3 M1 J2 I2 jstjypz",
+            "zjy Z检验 4",
+            "  dlybzjy 独立样本Z检验 1 T4 M1 J3 jsdlybzjy",
+            "  dlybyszlzjy 独立样本Z检验(原始资料) 2 T4 M0 jszjy \"计算独立样本Z检验\"",
+            "  dybzjy 单样本Z检验 3 T4 M1 J3 jsdybzjy",
+            "  dybyszlzjy 单样本Z检验(原始资料) 4 T4 M0 jszjy \"计算单样本Z检验\"",
+            "  zjypz Z检验P值 5 T4 M1 J3 jszjypz",
+            "zhjy 秩和检验 5",
+            "  pdybzhjy 配对样本 1 T5 M0 jszhjy \"计算配对样本秩和检验\"",
+            "  dybzhjy 单样本 2 T5 M0 jszhjy \"计算单样本秩和检验\"",
+            "  dlybzhjy 两独立样本 3 T5 M0 jszhjy \"计算两独立样本秩和检验\"",
+            "  djzlzhjy 等级资料 4 T5 M0 jszhjy \"计算等级资料秩和检验\"",
+            "kklqjy CochranQ检验 6",
+            "  eflkklqjy 二分类变量 1 T6 M0 jskklqjy \"计算Cochran Q检验\"",
+            "yzxjy 一致性检验 8",
+            "  kappajy Kappa系数 1 T8 M0 I0 jsyzxjy \"计算Kappa系数\"",
+            "  kendalljy Kendall协调系数 2 T8 M0 I1 jsyzxjy \"计算Kendall协调系数\"",
+            "  iccxsjy ICC组内相关系数 3 T8 M0 I2 jsyzxjy \"计算ICC组内相关系数\"",
+            "fcqxjy 方差齐性检验 13",
+            "  fjy F检验(方差比检验) 1 T13 M0 jsfcqxjy \"计算F检验(方差比检验)\"",
+            "  bartlett Bartlett检验 2 T13 M0 jsfcqxjy \"计算Bartlett检验\"",
+            "  Levene Levene检验 3 T13 M0 jsfcqxjy \"计算Levene检验\"",
+            "fcfx 方差分析 14",
+            "  wqsjsj 完全随机设计 1 T14 M0 I0 jsfcfx \"计算完全随机设计方差分析\"",
+            "  sjqzsj 随机区组设计 2 T14 M0 I0 jsfcfx \"计算随机区组设计方差分析\"",
+            "  cfcl 重复测量设计 3 T14 M0 I1 jsfcfx \"计算重复测量设计方差分析\" 示例2",
+            "  jyjsfcfx 简易计算 4 T14 M0 I2 jsfcfx \"方差分析简易计算\" 示例2",
+            "jbtj 基本统计 0",
+            "  tjljbtj 描述性统计量 1 T0 M0 I0 jsjbtjl \"计算\"",
+            "hgfx 回归分析 15",
+            "  yyxxhg 一元线性回归 1 T15 M0 jshgfx \"计算一元线性回归\"",
+            "  dyxxhg 多元线性回归 2 T15 M0 jshgfx \"计算多元线性回归\"",
+            "xgfx 相关分析 16",
+            "  perxxg Pearson直线相关 1 T16 M0 jsxgfx \"计算Pearson相关分析\"",
+            "  spermxg Spearman秩相关 2 T16 M0 jsxgfx \"计算Spearman相关分析\"",
+            "  kderxg Kendall秩相关 3 T16 M0 jsxgfx \"计算Kendall相关分析\"",
+            "  pxgfx 偏相关 4 T16 M0 jsxgfx \"计算偏相关分析\"",
+            "sjyb 随机数 33",
+            "  jyfbsjs 均匀分布 1 T33 M0 jssjyb \"生成均匀分布随机数\"",
+            "  ztfbsjs 正态分布 2 T33 M0 jssjyb \"生成正态分布随机数\"",
+            "  kffbsjs 卡方分布 3 T33 M0 jssjyb \"生成卡方分布随机数\"",
+            "  tfbsjs t分布 4 T33 M0 jssjyb \"生成t分布随机数\"",
+            "  ffbsjs F分布 5 T33 M0 jssjyb \"生成F分布随机数\"",
+        };
+        QCOMPARE(rows, described);
+        // The group buttons along the top, left to right.
+        QStringList buttons;
+        for (auto* button : child<QWidget>(&w, "toptoolbarPanel1")->findChildren<QToolButton*>())
+            buttons << button->objectName();
+        QCOMPARE(buttons, QStringList({"kfjyButton1", "tjyButton1", "zhjyButton1", "sjybButton1",
+                                       "fcqxjyButton1", "kklqButton1", "fcfxButton1", "jbtjButton1",
+                                       "hgfxButton1", "xgfxButton1", "zjyButton1"}));
+    }
+
     void dkwzIgnoresUnknownGroups() {
         TForm1& w = *window_;
         child<QAction>(&w, "hgfx")->trigger();

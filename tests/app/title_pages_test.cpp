@@ -11,10 +11,13 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
+#include "analyses/registry.h"
 #include "app/fonts.h"
+#include "app/pages/form_kit.h"
 #include "app/pages/raw/title_pages.h"
 
 using namespace velmora;
@@ -29,6 +32,12 @@ T* child(QWidget* page, const char* name) {
 }
 
 bool shown(QWidget* page, const char* name) { return child<QWidget>(page, name)->isVisibleTo(page); }
+
+// The title strip the form kit draws for a group from its declarations.
+Page* drawnStrip(std::string_view group, QWidget* parent = nullptr) {
+    const auto& groups = all_groups();
+    return titleStrip(*std::ranges::find(groups, group, &GroupInfo::key), parent);
+}
 
 }  // namespace
 
@@ -53,7 +62,7 @@ private slots:
         QFETCH(QString, note2);
         QFETCH(bool, testValue);
         QFETCH(bool, radios);
-        std::unique_ptr<Page> page(createZhjyTitlePage());
+        std::unique_ptr<Page> page(drawnStrip("zhjy"));
         page->applySub(sub);
         QCOMPARE(child<QLabel>(page.get(), "zhsmLabel1")->text(), note1);
         QCOMPARE(child<QLabel>(page.get(), "zhsmLabel2")->text(), note2);
@@ -201,9 +210,15 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QStringList, controls);
         const std::function<Page*(QWidget*)> factories[] = {
-            createJbtjTitlePage, createZhjyTitlePage, createKklqTitlePage,
-            createYzxTitlePage,  createFcqxTitlePage, createFcfxTitlePage,
-            createHgfxTitlePage, createXgfxTitlePage, createSjybTitlePage,
+            createJbtjTitlePage,
+            [](QWidget* parent) { return drawnStrip("zhjy", parent); },
+            [](QWidget* parent) { return drawnStrip("kklq", parent); },
+            createYzxTitlePage,
+            [](QWidget* parent) { return drawnStrip("fcqx", parent); },
+            createFcfxTitlePage,
+            [](QWidget* parent) { return drawnStrip("hgfx", parent); },
+            createXgfxTitlePage,
+            createSjybTitlePage,
         };
         std::unique_ptr<Page> page(factories[index](nullptr));
         auto* push = child<QPushButton>(page.get(), button.toUtf8().constData());

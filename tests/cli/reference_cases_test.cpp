@@ -1,5 +1,5 @@
 // Whole analyses against values computed with established statistical
-// software (tests/reference/*.jsonl, format in the shared reference README):
+// software (tests/reference/*.jsonl, format in tests/reference/README.md):
 // each case runs through the command line exactly as a user's shell would,
 // and every expected value must print right to the decimals it is shown with.
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "analyses/registry.h"
 #include "app/pages/means/means_pages.h"
 
 namespace velmora {
@@ -14,9 +15,10 @@ namespace {
 
 class MeansTitlePage : public Page {
 public:
-    // `oneSampleSub` is the sub-analysis that shows the population edits.
-    MeansTitlePage(QWidget* parent, const QString& name, int oneSampleSub)
-        : Page(parent), oneSampleSub_(oneSampleSub) {
+    // The population edits are shown for the sub-analyses of `action` that
+    // read them.
+    MeansTitlePage(QWidget* parent, const QString& name, const char* action)
+        : Page(parent), action_(*find_action(action)) {
         setObjectName(name);
         row_ = new QHBoxLayout(this);
         row_->setContentsMargins(15, 2, 2, 2);
@@ -45,20 +47,21 @@ public:
         row_->addWidget(calculateButton(this, this, name, action, caption));
         row_->addStretch();
         new KeyMoves(this, edits_, requestAction(this, action));
-        applySub(1);
+        applySub(action_.subs.front().sub);
     }
 
     void applySub(int sub) override {
-        sub_ = sub;
-        for (QWidget* widget : oneSampleOnly_) widget->setVisible(sub == oneSampleSub_);
+        const Control* first = action_.input(edits_.front()->objectName().toStdString());
+        oneSample_ = first && first->reads_in(sub);
+        for (QWidget* widget : oneSampleOnly_) widget->setVisible(oneSample_);
     }
 
     // The grid takes the focus unless the population mean is asked for.
-    QWidget* firstInput() const override { return sub_ == oneSampleSub_ ? edits_.front() : nullptr; }
+    QWidget* firstInput() const override { return oneSample_ ? edits_.front() : nullptr; }
 
 private:
-    int oneSampleSub_;
-    int sub_ = 1;
+    const ActionInfo& action_;
+    bool oneSample_ = false;
     QHBoxLayout* row_;
     QList<QWidget*> oneSampleOnly_;
     QList<QLineEdit*> edits_;
@@ -67,14 +70,14 @@ private:
 }  // namespace
 
 Page* createTjyGridTitlePage(QWidget* parent) {
-    auto* page = new MeansTitlePage(parent, "tjytitlePage3", 5);
+    auto* page = new MeansTitlePage(parent, "tjytitlePage3", "jstjy");
     page->addValue("总体均数", "tjyLabel1", "tjyEdit1");
     page->addButton("tjyPanel1", "jstjyButton1", "jstjy", "计算t检验");
     return page;
 }
 
 Page* createZjyGridTitlePage(QWidget* parent) {
-    auto* page = new MeansTitlePage(parent, "zjytitlePage4", 4);
+    auto* page = new MeansTitlePage(parent, "zjytitlePage4", "jszjy");
     page->addValue("总体均数", "zjyLabel1", "zjyEdit1");
     page->addValue("总体标准差", "zjyLabel2", "zjyEdit2");
     page->addButton("zjyPanel1", "jszjyButton1", "jszjy", "计算z检验");

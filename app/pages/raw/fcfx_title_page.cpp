@@ -54,14 +54,14 @@ class FcfxTitlePage : public Page {
 public:
     explicit FcfxTitlePage(QWidget* parent) : Page(parent) {
         setObjectName("fcfxtitlePage14");
-        auto* notebook = new QStackedWidget(this);
-        notebook->setObjectName("fcfxNotebook1");
-        notebook->addWidget(comparisonsPage());
-        notebook->addWidget(repeatedPage());
-        notebook->addWidget(simplePage());
+        notebook_ = new QStackedWidget(this);
+        notebook_->setObjectName("fcfxNotebook1");
+        notebook_->addWidget(comparisonsPage());
+        notebook_->addWidget(repeatedPage());
+        notebook_->addWidget(simplePage());
         // The options are wide: the button goes below them.
         auto* layout = new QVBoxLayout(this);
-        layout->addWidget(notebook);
+        layout->addWidget(notebook_);
         auto* row = new QHBoxLayout;
         row->addWidget(
             calculateButton(this, this, "jsfcfxButton1", "jsfcfx", "计算完全随机设计方差分析"));
@@ -69,7 +69,18 @@ public:
         layout->addLayout(row);
     }
 
-    void applySub(int sub) override { design_->setText(sub == 2 ? "Two-way" : "One-way"); }
+    void applySub(int sub) override {
+        design_->setText(sub == kBlockDesign ? "Two-way" : "One-way");
+        // The options page holding the options the design reads.
+        for (const Control* option : find_action("jsfcfx")->read_in(sub)) {
+            if (option->subs.empty()) continue;
+            for (int page = 0; page < notebook_->count(); ++page)
+                if (notebook_->widget(page)->findChild<QWidget*>(QString::fromStdString(option->name))) {
+                    notebook_->setCurrentIndex(page);
+                    return;
+                }
+        }
+    }
     QWidget* firstInput() const override { return nullptr; }
 
 private:
@@ -141,6 +152,9 @@ private:
         return page;
     }
 
+    // The randomised block design, a two-way analysis.
+    static constexpr int kBlockDesign = 2;
+    QStackedWidget* notebook_ = nullptr;
     QLabel* design_ = nullptr;
 };
 

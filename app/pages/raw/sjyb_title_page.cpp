@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "analyses/registry.h"
 #include "app/flow_layout.h"
 #include "app/pages/form_kit.h"
 #include "app/pages/raw/title_pages.h"
@@ -34,21 +35,17 @@ public:
         row->addWidget(calculateButton(this, this, "scsjybButton1", "jssjyb", "生成均匀分布随机数"));
         for (QWidget* field : std::initializer_list<QWidget*>{size_, first_, second_, decimals_, groups_})
             field->installEventFilter(this);
-        applySub(1);
+        applySub(find_action("jssjyb")->subs.front().sub);
     }
 
+    // The parameters' captions are those the distribution declares for them;
+    // a distribution of one parameter hides the second.
     void applySub(int sub) override {
-        static constexpr struct {
-            const char* first;
-            const char* second;  // empty: one parameter
-        } kLabels[] = {
-            {"最小值", "最大值"}, {"平均数", "标准差"}, {"自由度", ""}, {"自由度", ""},
-            {"自由度1", "自由度2"},
-        };
-        const auto& labels = kLabels[std::clamp(sub, 1, 5) - 1];
-        label(first_)->setText(labels.first);
-        label(second_)->setText(labels.second);
-        twoParameters_ = *labels.second != '\0';
+        const Control* first = parameter(first_, sub);
+        const Control* second = parameter(second_, sub);
+        label(first_)->setText(first ? QString::fromStdString(first->label) : QString());
+        label(second_)->setText(second ? QString::fromStdString(second->label) : QString());
+        twoParameters_ = second != nullptr;
         second_->parentWidget()->setVisible(twoParameters_);
     }
 
@@ -81,6 +78,12 @@ protected:
 
 private:
     QLabel* label(QWidget* field) const { return labels_.value(field); }
+
+    static const Control* parameter(QWidget* field, int sub) {
+        for (const Control& control : find_action("jssjyb")->inputs)
+            if (control.name == field->objectName().toStdString() && control.reads_in(sub)) return &control;
+        return nullptr;
+    }
 
     QLineEdit* addEdit(FlowLayout* row, const char* labelName, const QString& caption,
                        const char* name) {

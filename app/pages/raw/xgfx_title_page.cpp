@@ -1,8 +1,8 @@
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
+#include "analyses/registry.h"
 #include "app/pages/form_kit.h"
 #include "app/pages/raw/title_pages.h"
 
@@ -10,44 +10,38 @@ namespace velmora {
 
 namespace {
 
-// Correlation: the variables are named by combo boxes; the control
-// variables serve the partial correlation only.
+// Correlation: the variables are named by combo boxes; those a correlation
+// does not read (the control variables but for the partial correlation)
+// stay in their place, greyed, rather than make the row jump.
 class XgfxTitlePage : public Page {
 public:
-    explicit XgfxTitlePage(QWidget* parent) : Page(parent) {
+    explicit XgfxTitlePage(QWidget* parent) : Page(parent), action_(*find_action("jsxgfx")) {
         setObjectName("xgfxtitlePage16");
         auto* row = new QHBoxLayout(this);
         row->addWidget(calculateButton(this, this, "jsxgfxButton1", "jsxgfx", "计算Pearson相关分析"));
         row->addSpacing(12);
-        addCombo(row, "X", "xgfxComboBox1", columnItems(), 0);
-        addCombo(row, "Y", "xgfxComboBox2", columnItems(), 1);
-        controls_ << addCombo(row, "控制变量1", "xgfxComboBox3", columnItems(), 2);
-        controls_ << addCombo(row, "控制变量2", "xgfxComboBox4", columnItems("无"), 0);
+        for (const Control& control : action_.inputs) {
+            QWidget* combo = inputWidget(this, control);
+            if (!combo) continue;
+            QLabel* label = inputCaption(this, control);
+            label->setBuddy(combo);
+            row->addWidget(label);
+            row->addWidget(combo);
+            inputs_.push_back({&control, {label, combo}});
+        }
         row->addStretch();
-        applySub(1);
+        applySub(action_.subs.front().sub);
     }
 
     void applySub(int sub) override {
-        for (QWidget* widget : controls_) widget->setEnabled(sub == 4);
+        for (const auto& [control, widgets] : inputs_)
+            for (QWidget* widget : widgets) widget->setEnabled(control->reads_in(sub));
     }
     QWidget* firstInput() const override { return nullptr; }
 
 private:
-    // The label and its combo box, as a list so both can be disabled.
-    QList<QWidget*> addCombo(QHBoxLayout* row, const QString& caption, const char* name,
-                             const QStringList& items, int initial) {
-        auto* label = new QLabel(caption, this);
-        auto* combo = new QComboBox(this);
-        combo->setObjectName(name);
-        combo->addItems(items);
-        combo->setCurrentIndex(initial);
-        label->setBuddy(combo);
-        row->addWidget(label);
-        row->addWidget(combo);
-        return {label, combo};
-    }
-
-    QList<QWidget*> controls_;
+    const ActionInfo& action_;
+    std::vector<std::pair<const Control*, QList<QWidget*>>> inputs_;
 };
 
 }  // namespace

@@ -18,18 +18,20 @@ class YzxTitlePage : public Page {
 public:
     explicit YzxTitlePage(QWidget* parent) : Page(parent) {
         setObjectName("yzxjytitlePage8");
-        auto* notebook = new QStackedWidget(this);
-        notebook->setObjectName("yzxNotebook1");
-        notebook->addWidget(kappaPage());
-        notebook->addWidget(kendallPage());
-        notebook->addWidget(iccPage());
+        notebook_ = new QStackedWidget(this);
+        notebook_->setObjectName("yzxNotebook1");
+        notebook_->addWidget(kappaPage());
+        notebook_->addWidget(kendallPage());
+        notebook_->addWidget(iccPage());
         auto* layout = new QVBoxLayout(this);
-        layout->addWidget(notebook);
+        layout->addWidget(notebook_);
         auto* row = new QHBoxLayout;
         row->addWidget(calculateButton(this, this, "jsyzxjyButton1", "jsyzxjy", "计算Kappa系数"));
         row->addStretch();
         layout->addLayout(row);
     }
+    // The pages are the sub-analyses in their order.
+    void applySub(int sub) override { notebook_->setCurrentIndex(sub - 1); }
     QWidget* firstInput() const override { return nullptr; }
 
 private:
@@ -82,6 +84,8 @@ private:
         row->addStretch();
         return page;
     }
+
+    QStackedWidget* notebook_ = nullptr;
 };
 
 }  // namespace

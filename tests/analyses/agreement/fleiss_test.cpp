@@ -1,6 +1,6 @@
 // Fleiss' Kappa. Expected values: R 4.2 (irr::kappam.fleiss with its
 // standard error under the null hypothesis) in
-// /work/shared/reference/correlation-regression-agreement.jsonl.
+// tests/reference/correlation-regression-agreement.jsonl.
 #include <gtest/gtest.h>
 
 #include "fixtures.h"

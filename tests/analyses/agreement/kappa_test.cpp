@@ -1,6 +1,6 @@
 // Simple and weighted Kappa. Expected values: R 4.2 (irr, psych; the
 // weighted variances checked against Fleiss, Cohen & Everitt) in
-// /work/shared/reference/correlation-regression-agreement.jsonl, printed
+// tests/reference/correlation-regression-agreement.jsonl, printed
 // rounded half away from zero.
 #include <gtest/gtest.h>
 

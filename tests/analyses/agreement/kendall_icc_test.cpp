@@ -1,7 +1,7 @@
 // Kendall's W and the intraclass correlations. Expected values: R 4.2
 // (irr::kendall with the tie correction; psych::ICC, whose ICC(A,1) interval
 // is recomputed with v rounded) in
-// /work/shared/reference/correlation-regression-agreement.jsonl.
+// tests/reference/correlation-regression-agreement.jsonl.
 #include <gtest/gtest.h>
 
 #include "fixtures.h"

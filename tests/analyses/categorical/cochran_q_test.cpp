@@ -1,7 +1,7 @@
 // Cochran's Q from the raw-data grid. The example's values are the worked
 // example's (ones 12, 8, 16; Q = 8, P = 0.0183); the reference cases of
-// ../shared/reference/categorical-anova.jsonl are compared by
-// check_reference.py. Here: the document, the messages, the rows left out
+// tests/reference/categorical-anova.jsonl are compared by
+// tests/cli/reference_cases_test.cpp. Here: the document, the messages, the rows left out
 // and the data that leave Q undefined.
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The R×C page's calculation. Values of the worked example and of the
-// reference tables come from ../shared/reference/categorical-anova.jsonl
-// (R's chisq.test); check_reference.py compares every printed value of
+// reference tables come from tests/reference/categorical-anova.jsonl
+// (R's chisq.test); tests/cli/reference_cases_test.cpp compares every printed value of
 // those cases. Here: the printed document, the messages and their order,
 // the write-backs, the notes of each layout and the pairwise tables' cells.
 #include <gtest/gtest.h>

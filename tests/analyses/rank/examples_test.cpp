@@ -1,6 +1,6 @@
 // The examples of both pages: they only load, and what the user then
 // calculates is the textbook report to every printed digit. The numbers are
-// those of ../shared/reference/rank-variance-descriptives.jsonl (R), rounded
+// those of tests/reference/rank-variance-descriptives.jsonl (R), rounded
 // as printed; the Mann-Whitney U of unequal samples is the smaller count.
 // The exact P values were counted apart from the program, by exact integer
 // enumeration of the permutation distributions.

@@ -1,7 +1,7 @@
 // The raw-data rank tests beyond their examples: ties at the boundary of the
 // two samples, equal sizes, missing cells, the tenth-decimal ties of the
 // signed-rank tests, and the data that leave z undefined. Numbers are those
-// of ../shared/reference/rank-variance-descriptives.jsonl.
+// of tests/reference/rank-variance-descriptives.jsonl.
 // The exact P values were counted apart from the program, by exact integer
 // enumeration of the permutation distributions.
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The tests of ranked data beyond their examples: which group's rank sum is
 // T, counts that are not whole, tables past 2·10^6 observations, and the
 // tables that leave the statistic undefined. Numbers are those of
-// ../shared/reference/rank-variance-descriptives.jsonl unless said.
+// tests/reference/rank-variance-descriptives.jsonl unless said.
 #include <gtest/gtest.h>
 
 #include "analyses/rank/actions.h"

@@ -1,7 +1,7 @@
 // The variance tests beyond their examples: degrees of freedom under their
 // own columns, the two-sided P of the variance ratio, Bartlett's test on
 // designs with Σ1/(n_i − 1) = 1, and missing cells. Numbers are those of
-// ../shared/reference/rank-variance-descriptives.jsonl (R's var.test and
+// tests/reference/rank-variance-descriptives.jsonl (R's var.test and
 // bartlett.test).
 #include <gtest/gtest.h>
 
