@@ -134,8 +134,10 @@ struct Example {
     // serves while that control shows the text its `texts` give. "" always.
     std::string chosen_by{};
     bool runs = true;  // false: loads the data, the user calculates
-    // Grid columns the example widens past the default width, in pixels.
+    // Grid columns the example sets to a width of their own, in pixels.
     std::map<int, int> column_widths{};
+    // Chooser columns the example ticks besides the ones it fills.
+    std::vector<int> ticked{};
 };
 
 // An example's grid from its columns, each given from row 1 down; a shorter

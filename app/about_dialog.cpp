@@ -2,16 +2,15 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "app/message_box.h"
+#include "app/open_address.h"
 
 namespace velmora {
 
@@ -43,7 +42,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     copy->setObjectName("gyButton1");
     connect(copy, &QPushButton::clicked, this, [this] {
         QApplication::clipboard()->setText(contact_->text());
-        showMessage(this, "复制成功");
+        showMessage(this, "复制成功", MessageKind::Information);
     });
 
     site_ = new QLabel("官方网站：velmora.example", this);
@@ -94,7 +93,7 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
         site_->unsetCursor();
         break;
     case QEvent::MouseButtonRelease:
-        if (!QDesktopServices::openUrl(QUrl(kSite))) showMessage(this, "无法打开网址");
+        openAddress(this, kSite);
         break;
     default:
         break;

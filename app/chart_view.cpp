@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "app/file_places.h"
 #include "app/message_box.h"
 #include "render/chart_files.h"
 #include "render/chart_render.h"
@@ -34,17 +35,29 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent), popup_(new QMenu(this))
 void ChartView::showFigure(const report::Figure& figure, const QString& fontFamily) {
     figure_ = figure;
     fontFamily_ = fontFamily;
+    notice_.clear();
+    update();
+}
+
+void ChartView::showNoFigure() {
+    figure_ = {};
+    notice_ = "此分析没有统计图";
     update();
 }
 
 void ChartView::clearFigure() {
     figure_ = {};
+    notice_.clear();
     update();
 }
 
 void ChartView::paintEvent(QPaintEvent*) {
-    if (figure_.empty()) return;
     QPainter painter(this);
+    if (figure_.empty()) {
+        painter.setPen(QColor(110, 110, 110));
+        painter.drawText(rect(), Qt::AlignCenter, notice_);
+        return;
+    }
     render::paint_figure(painter, QRectF(rect()), figure_, render::chart_font(fontFamily_));
 }
 
@@ -60,14 +73,17 @@ void ChartView::copyImage() {
 
 bool ChartView::saveTo(const QString& path) {
     QString error;
-    if (render::save_figure(figure_, path, fontFamily_, &error)) return true;
-    showMessage(this, "无法保存统计图：" + path);
+    if (render::save_figure(figure_, path, fontFamily_, &error)) {
+        rememberFile(path);
+        return true;
+    }
+    showMessage(this, "无法保存统计图：" + path, MessageKind::Critical);
     return false;
 }
 
 void ChartView::saveAs(const QString& filter, const QString& suffix) {
     if (figure_.empty()) return;
-    QString path = QFileDialog::getSaveFileName(this, "保存统计图", QString(), filter);
+    QString path = QFileDialog::getSaveFileName(this, "保存统计图", lastFolder(), filter);
     if (path.isEmpty()) return;
     if (!path.endsWith(suffix, Qt::CaseInsensitive)) path += suffix;
     saveTo(path);

@@ -20,8 +20,13 @@ public:
     // The figure to paint, in the report's font family; an empty figure
     // leaves the tab blank.
     void showFigure(const report::Figure& figure, const QString& fontFamily);
+    // A report that has no chart: the tab says so instead of staying blank.
+    void showNoFigure();
     void clearFigure();
     const report::Figure& figure() const { return figure_; }
+    // What the tab says in place of a chart, empty while it shows one or
+    // nothing at all.
+    QString notice() const { return notice_; }
     QString fontFamily() const { return fontFamily_; }
 
     QMenu* popupMenu() const { return popup_; }
@@ -43,6 +48,7 @@ private:
 
     report::Figure figure_;
     QString fontFamily_;
+    QString notice_;
     QMenu* popup_;
 };
 

@@ -11,10 +11,10 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "app/file_places.h"
 #include "app/grids/grid_view.h"
 #include "app/message_box.h"
 #include "data/data_file.h"
-#include "settings/settings_file.h"
 
 namespace velmora {
 
@@ -78,6 +78,7 @@ bool DataFileCommands::openFile(const QString& path) {
     // An open cell editor would write its text into the new contents.
     if (QWidget* editor = grid_->indexWidget(grid_->currentIndex()))
         emit grid_->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    rememberFile(path);
     const GridModel opened = raw_grid(file.rows, shown.rowCount(), columns);
     grid_->resetChooser();
     grid_->setGrid(opened);
@@ -97,10 +98,7 @@ bool DataFileCommands::saveFile(const QString& path) {
         showMessage(window_, "数据表格中没有数据，没有保存。");
         return false;
     }
-    if (!replace_file(nativePath(path), text)) {
-        showMessage(window_, QString("无法写入文件“%1”，文件没有改动。").arg(name));
-        return false;
-    }
+    if (!writeFileTelling(window_, path, QByteArray::fromStdString(text))) return false;
     emit status(QString("已保存“%1”").arg(name));
     return true;
 }
@@ -113,13 +111,13 @@ void DataFileCommands::commitOpenEditor() {
 }
 
 void DataFileCommands::chooseAndOpen() {
-    const QString path = QFileDialog::getOpenFileName(window_, "打开数据", {}, kFileFilter);
+    const QString path = QFileDialog::getOpenFileName(window_, "打开数据", lastFolder(), kFileFilter);
     if (!path.isEmpty()) openFile(path);
 }
 
 void DataFileCommands::chooseAndSave() {
     QString filter = kCsvFilter;
-    QString path = QFileDialog::getSaveFileName(window_, "保存数据", {}, kFileFilter, &filter);
+    QString path = QFileDialog::getSaveFileName(window_, "保存数据", lastFolder(), kFileFilter, &filter);
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += filter == kTsvFilter ? ".tsv" : ".csv";
     saveFile(path);

@@ -101,9 +101,9 @@ void TForm1::buildActions() {
     // There is no update and help service: both commands end where the
     // network check would fail.
     connect(newAction("jcgx", "检查更新"), &QAction::triggered, this,
-            [this] { showMessage(this, "不能连接服务器8"); });
+            [this] { showMessage(this, "不能连接服务器8", MessageKind::Critical); });
     connect(newAction("bzh", "在线帮助"), &QAction::triggered, this,
-            [this] { showMessage(this, "不能连接服务器6"); });
+            [this] { showMessage(this, "不能连接服务器6", MessageKind::Critical); });
     connect(newAction("gy", "关于..."), &QAction::triggered, this, [this] {
         TForm2 about(this);
         about.exec();

@@ -223,6 +223,13 @@ void TForm1::runExample(bool second) {
     Page* page = pageFor(*current_);
     const Example* example = exampleFor(current_->group, sub(current_->group), second, page);
     if (!example) return;
+    // What the status bar said of the grid ("已打开…") is no longer so: it
+    // describes the analysis again.
+    statusBar()->clearMessage();
+    if (!current_->status0.empty())
+        setStatus(current_->status0, current_->status1);
+    else
+        status1_->clear();
     if (GridView* view = grid(QString::fromStdString(example->grid_name))) {
         // The example replaces what the user typed; one Ctrl+Z brings it back.
         GridView::Step step(*view);
@@ -235,6 +242,7 @@ void TForm1::runExample(bool second) {
                     model.setCell(int(r) + 1, int(c) + 1, example->grid[r][c]);
             view->reloadGrid();
             for (const auto& [column, width] : example->column_widths) view->setColumnWidth(column - 1, width);
+            for (const int column : example->ticked) view->setColumnChecked(column, true);
         } else {
             std::string block;
             for (const auto& line : example->grid) {

@@ -74,7 +74,9 @@ void TForm1::applyOutcome(Page* page, const Outcome& outcome) {
     }
     // The report's family where it is installed, else one that is: a missing
     // family sends Qt looking through every installed font.
-    if (outcome.view != Outcome::View::Keep)
+    if (outcome.view == Outcome::View::Show && outcome.figure.empty())
+        chartViewOf(this)->showNoFigure();
+    else if (outcome.view != Outcome::View::Keep)
         chartViewOf(this)->showFigure(outcome.figure,
                                       installedFamily(QString::fromStdString(settings_.report_style().font_name)));
     if (outcome.example_note_used) example_note_.clear();

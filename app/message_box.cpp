@@ -14,12 +14,17 @@ MessageSink& sink() {
 
 }  // namespace
 
-void showMessage(QWidget* parent, const QString& text) {
+void showMessage(QWidget* parent, const QString& text, MessageKind kind) {
     if (sink()) {
         sink()(parent, text);
         return;
     }
-    QMessageBox::information(parent, QApplication::applicationName(), text);
+    const QString title = QApplication::applicationName();
+    switch (kind) {
+    case MessageKind::Warning: QMessageBox::warning(parent, title, text); break;
+    case MessageKind::Critical: QMessageBox::critical(parent, title, text); break;
+    case MessageKind::Information: QMessageBox::information(parent, title, text); break;
+    }
 }
 
 MessageSink setMessageSink(MessageSink next) {

@@ -7,10 +7,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "app/file_places.h"
 #include "app/message_box.h"
 #include "app/result_view.h"
 #include "qtreport/report_pages.h"
-#include "settings/settings_file.h"
 
 namespace velmora {
 
@@ -45,12 +45,8 @@ bool ReportFileCommands::haveReport(const QString& missing) {
 bool ReportFileCommands::saveFile(const QString& path) {
     if (!haveReport("没有可保存的计算结果。")) return false;
     const QByteArray bytes = isPdf(path) ? qtreport::reportPdf(view_->report()) : view_->report().toUtf8();
-    const QString name = QFileInfo(path).fileName();
-    if (!replace_file(QFile::encodeName(path).toStdString(), bytes.toStdString())) {
-        showMessage(window_, QString("无法写入文件“%1”，文件没有改动。").arg(name));
-        return false;
-    }
-    emit status(QString("已保存“%1”").arg(name));
+    if (!writeFileTelling(window_, path, bytes)) return false;
+    emit status(QString("已保存“%1”").arg(QFileInfo(path).fileName()));
     return true;
 }
 
@@ -63,7 +59,7 @@ bool ReportFileCommands::printOn(QPrinter& printer) {
 void ReportFileCommands::chooseAndSave() {
     if (!haveReport("没有可保存的计算结果。")) return;
     QString filter = kHtmlFilter;
-    QString path = QFileDialog::getSaveFileName(window_, "保存结果", {},
+    QString path = QFileDialog::getSaveFileName(window_, "保存结果", lastFolder(),
                                                 kHtmlFilter + ";;" + kPdfFilter, &filter);
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += filter == kPdfFilter ? ".pdf" : ".html";

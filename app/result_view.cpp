@@ -61,6 +61,9 @@ QString cellText(const QTextTableCell& cell) {
 ResultView::ResultView(QWidget* parent) : QTextBrowser(parent), popup_(new QMenu(this)) {
     setObjectName("jg1");
     setOpenLinks(false);
+    // Lines break between words only, never inside a number; a table too
+    // wide for the view then scrolls sideways.
+    setWordWrapMode(QTextOption::WordWrap);
     popup_->setObjectName("jg1PopupMenu1");
     // The view answers these keys itself; the menu shows them.
     showShortcut(addPopupAction("jg1_selectall", "全选", &ResultView::selectAllReport), QKeySequence::SelectAll);

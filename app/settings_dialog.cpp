@@ -196,14 +196,16 @@ void TForm7::Button1Click() {
         showMessage(this, qs(missing_settings_message));
         return;
     case WriteResult::Failed:
-        showMessage(this, qs(save_failed_message));
+        showMessage(this, qs(save_failed_message), MessageKind::Critical);
         return;
     case WriteResult::Written:
         break;
     }
     main_.applySettings(save.settings);
     if (chosenFont_) setFont(main_.font());
-    for (const std::string& message : save.messages) showMessage(this, QString::fromStdString(message));
+    for (const std::string& message : save.messages)
+        showMessage(this, QString::fromStdString(message),
+                    message == saved_message ? MessageKind::Information : MessageKind::Warning);
     accept();
 }
 

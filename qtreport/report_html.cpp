@@ -8,6 +8,31 @@ namespace {
 
 constexpr const char* kCellBorder = "border-width:1px;border-style:solid;border-color:#C0C0C0";
 
+// A cell of at most this many characters is never broken over lines: the
+// numbers, P values and short labels of a wide table keep their line and
+// the table grows instead. Longer texts (notes) wrap between words.
+constexpr qsizetype kUnbrokenCell = 24;
+
+// The number of characters a cell's markup shows: tags dropped, an entity
+// one character.
+qsizetype shownLength(QStringView inner) {
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < inner.size(); ++i) {
+        if (inner[i] == '<') {
+            const qsizetype close = inner.indexOf('>', i);
+            if (close < 0) break;
+            i = close;
+            continue;
+        }
+        if (inner[i] == '&') {
+            const qsizetype semicolon = inner.indexOf(';', i);
+            if (semicolon > i && semicolon - i <= 10) i = semicolon;
+        }
+        ++length;
+    }
+    return length;
+}
+
 }  // namespace
 
 QString viewHtml(const QString& document, bool anchors) {
@@ -37,10 +62,14 @@ QString viewHtml(const QString& document, bool anchors) {
         // A row's cells differ in height where Chinese and Latin faces mix.
         if (!open.contains("valign=")) open.insert(3, R"( valign="middle")");
         // Collapsed borders are drawn from the cells' own borders.
+        QString style = kCellBorder;
+        const qsizetype end = html.indexOf("</td>", close);
+        const QStringView inner = QStringView(html).mid(close + 1, end < 0 ? -1 : end - close - 1);
+        if (shownLength(inner) <= kUnbrokenCell) style += ";white-space:nowrap";
         if (open.contains("style=\""))
-            open.replace("style=\"", "style=\"" + QString(kCellBorder) + ";");
+            open.replace("style=\"", "style=\"" + style + ";");
         else
-            open.insert(3, QString(R"( style="%1")").arg(kCellBorder));
+            open.insert(3, QString(R"( style="%1")").arg(style));
         out += open;
         if (anchors) out += QString(R"(<a name="%1%2"></a>)").arg(kCellAnchor).arg(index);
         ++index;

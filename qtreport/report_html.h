@@ -11,8 +11,11 @@ namespace velmora::qtreport {
 // Anchor names "velmora-cell-<index>" number the cells in document order.
 inline constexpr char kCellAnchor[] = "velmora-cell-";
 
-// Cells bordered and centred both ways, table widths as attributes; with `anchors`,
-// each cell also carries its index in the generated document.
+// Cells bordered and centred both ways, table widths as attributes, short
+// cells (numbers, P values, labels) kept on one line; with `anchors`, each
+// cell also carries its index in the generated document. Whoever lays the
+// copy out wraps lines only between words (QTextOption::WordWrap), so that
+// no number is ever broken either.
 QString viewHtml(const QString& document, bool anchors);
 
 }  // namespace velmora::qtreport

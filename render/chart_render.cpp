@@ -44,27 +44,82 @@ std::vector<std::string> category_names(const report::Chart& chart) {
     return names;
 }
 
-// The widest y tick label decides the left margin.
-double y_label_width(const report::Chart& chart, const QFontMetricsF& fm) {
-    const Range y = y_range(chart);
-    const auto t = ticks(y, kYTicks);
-    const double step = t.size() > 1 ? t[1] - t[0] : 1;
+struct LegendEntry {
+    QString name;
+    enum { Swatch, Line, Band, Mean, Outlier } mark;
+    QColor color;
+};
+
+std::vector<LegendEntry> legend_of(const report::Chart& chart) {
+    std::vector<LegendEntry> entries;
+    if (chart.kind == Kind::BoxPlot) {
+        entries.push_back({"均数", LegendEntry::Mean, kLine});
+        const bool outliers = std::any_of(chart.boxes.begin(), chart.boxes.end(),
+                                          [](const report::Box& b) { return !b.outliers.empty(); });
+        if (outliers) entries.push_back({"异常值", LegendEntry::Outlier, kInk});
+    }
+    if (chart.kind == Kind::Bars)
+        for (std::size_t s = 0; s < chart.bars.size(); ++s)
+            entries.push_back({text_of(chart.bars[s].name), LegendEntry::Swatch, series_color(s)});
+    // A curve without a name (a Q–Q plot's reference line) needs no legend.
+    for (std::size_t c = 0; c < chart.curves.size(); ++c)
+        if (!chart.curves[c].name.empty())
+            entries.push_back({text_of(chart.curves[c].name), LegendEntry::Line, c == 0 ? kLine : series_color(c + 1)});
+    for (const report::Band& b : chart.bands) entries.push_back({text_of(b.name), LegendEntry::Band, QColor(237, 125, 49, 60)});
+    return entries;
+}
+
+constexpr double kLegendSwatch = 34;  // the mark and the gaps around it
+
+// The widest of the labels of `values`, written to their step.
+double widest_label(const std::vector<double>& values, const QFontMetricsF& fm) {
+    const double step = values.size() > 1 ? values[1] - values[0] : 1;
     double width = 0;
-    for (const double v : t) width = std::max(width, fm.horizontalAdvance(text_of(tick_label(v, step))));
+    for (const double v : values) width = std::max(width, fm.horizontalAdvance(text_of(tick_label(v, step))));
     return width;
+}
+
+// As many ticks as `most` asks for, or fewer, so that the labels along an
+// axis of `pixels` do not run into one another: neighbours stand at least
+// size(ticks) apart. A panel too small for two labels gets one.
+template <class Size>
+std::vector<double> spaced_ticks(const Range& range, int most, double pixels, Size size) {
+    std::vector<double> t;
+    for (int count = most; count >= 1; --count) {
+        t = ticks(range, count);
+        if (t.size() < 2) return t;
+        const double spacing = (t[1] - t[0]) / (range.high - range.low) * pixels;
+        if (spacing >= size(t)) return t;
+    }
+    return {t.front()};
 }
 
 PanelGeometry panel_geometry(const report::Chart& chart, const QRectF& panel, const QFont& font) {
     const QFontMetricsF fm(font);
     const double line = fm.height() * 1.3;
-    const double left = 8 + line + 6 + y_label_width(chart, fm) + 6;
     const double top = 8 + line * 1.5;
     const double bottom = 6 + line + 4 + line + 8;
-    const double right = 16;
+    const Range x = x_range(chart), y = y_range(chart);
     PanelGeometry g;
+    g.y_ticks = spaced_ticks(y, kYTicks, std::max(10.0, panel.height() - top - bottom),
+                             [&](const std::vector<double>&) { return fm.height() * 1.5; });
+    // The widest y tick label decides the left margin.
+    const double left = 8 + line + 6 + widest_label(g.y_ticks, fm) + 6;
+    double right = 16;
+    const auto entries = legend_of(chart);
+    double legend_width = 0;
+    if (!entries.empty()) {
+        for (const auto& e : entries) legend_width = std::max(legend_width, fm.horizontalAdvance(e.name));
+        legend_width = std::min(legend_width + kLegendSwatch, std::max(90.0, panel.width() * 0.3));
+        right = 10 + legend_width + 8;
+    }
     g.plot = QRectF(panel.left() + left, panel.top() + top, std::max(10.0, panel.width() - left - right),
                     std::max(10.0, panel.height() - top - bottom));
-    const Range x = x_range(chart), y = y_range(chart);
+    if (!entries.empty())
+        g.legend = QRectF(g.plot.right() + 10, g.plot.top(), legend_width, (fm.height() + 2) * entries.size() + 6);
+    if (!categorical(chart))
+        g.x_ticks = spaced_ticks(x, kXTicks, g.plot.width(),
+                                 [&](const std::vector<double>& t) { return widest_label(t, fm) + 10; });
     g.x_low = x.low;
     g.x_high = x.high;
     g.y_low = y.low;
@@ -116,7 +171,7 @@ void draw_axes(QPainter& p, const report::Chart& chart, const PanelGeometry& g, 
     const QRectF& plot = g.plot;
     p.setFont(font);
 
-    const auto yt = ticks({g.y_low, g.y_high}, kYTicks);
+    const auto& yt = g.y_ticks;
     const double ystep = yt.size() > 1 ? yt[1] - yt[0] : 1;
     for (const double v : yt) {
         const double y = g.map(0, v).y();
@@ -139,7 +194,7 @@ void draw_axes(QPainter& p, const report::Chart& chart, const PanelGeometry& g, 
             p.drawText(QRectF(x - slot / 2, label_top, slot, fm.height()), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, name);
         }
     } else {
-        const auto xt = ticks({g.x_low, g.x_high}, kXTicks);
+        const auto& xt = g.x_ticks;
         const double xstep = xt.size() > 1 ? xt[1] - xt[0] : 1;
         for (const double v : xt) {
             const double x = g.map(v, 0).x();
@@ -282,42 +337,14 @@ void draw_bars(QPainter& p, const report::Chart& chart, const PanelGeometry& g) 
     }
 }
 
-struct LegendEntry {
-    QString name;
-    enum { Swatch, Line, Band, Mean, Outlier } mark;
-    QColor color;
-};
-
-std::vector<LegendEntry> legend_of(const report::Chart& chart) {
-    std::vector<LegendEntry> entries;
-    if (chart.kind == Kind::BoxPlot) {
-        entries.push_back({"均数", LegendEntry::Mean, kLine});
-        const bool outliers = std::any_of(chart.boxes.begin(), chart.boxes.end(),
-                                          [](const report::Box& b) { return !b.outliers.empty(); });
-        if (outliers) entries.push_back({"异常值", LegendEntry::Outlier, kInk});
-    }
-    if (chart.kind == Kind::Bars)
-        for (std::size_t s = 0; s < chart.bars.size(); ++s)
-            entries.push_back({text_of(chart.bars[s].name), LegendEntry::Swatch, series_color(s)});
-    // A curve without a name (a Q–Q plot's reference line) needs no legend,
-    // which would only hide the points in the corner it stands in.
-    for (std::size_t c = 0; c < chart.curves.size(); ++c)
-        if (!chart.curves[c].name.empty())
-            entries.push_back({text_of(chart.curves[c].name), LegendEntry::Line, c == 0 ? kLine : series_color(c + 1)});
-    for (const report::Band& b : chart.bands) entries.push_back({text_of(b.name), LegendEntry::Band, QColor(237, 125, 49, 60)});
-    return entries;
-}
-
 void draw_legend(QPainter& p, const report::Chart& chart, const PanelGeometry& g, const QFont& font) {
     const auto entries = legend_of(chart);
     if (entries.empty()) return;
     const QFontMetricsF fm(font);
-    double width = 0;
-    for (const auto& e : entries) width = std::max(width, fm.horizontalAdvance(e.name));
     const double row = fm.height() + 2;
-    const QRectF box(g.plot.right() - width - 40, g.plot.top() + 6, width + 34, row * entries.size() + 6);
+    const QRectF& box = g.legend;
     p.setPen(QPen(kGrid, 1));
-    p.setBrush(QColor(255, 255, 255, 220));
+    p.setBrush(Qt::white);
     p.drawRect(box);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& e = entries[i];
@@ -343,7 +370,9 @@ void draw_legend(QPainter& p, const report::Chart& chart, const PanelGeometry& g
             break;
         }
         p.setPen(kInk);
-        p.drawText(QRectF(box.left() + 26, mark.y() - row / 2, width + 6, row), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, e.name);
+        const double text_width = box.width() - 26 - 2;
+        p.drawText(QRectF(box.left() + 26, mark.y() - row / 2, text_width, row), Qt::AlignLeft | Qt::AlignVCenter,
+                   fm.elidedText(e.name, Qt::ElideRight, text_width));
     }
 }
 

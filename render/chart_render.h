@@ -21,10 +21,15 @@ namespace velmora::render {
 QFont chart_font(const QString& family, double pixel_size = 13);
 
 // Where a panel's plot area lies and the data ranges it shows, so that a
-// data point can be found on the picture.
+// data point can be found on the picture; the ticks its axes label (as many
+// as have room for their labels: none of x, for categories) and where its
+// legend stands, beside the plot so that it covers no data (empty when the
+// chart has none).
 struct PanelGeometry {
     QRectF plot;
     double x_low = 0, x_high = 1, y_low = 0, y_high = 1;
+    std::vector<double> x_ticks, y_ticks;
+    QRectF legend;
 
     QPointF map(double x, double y) const;
 };

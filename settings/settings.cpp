@@ -151,9 +151,10 @@ LoadedSettings load_settings(const std::filesystem::path& program_dir) {
         if (const auto ini = IniFile::load(path, &refusal)) return {read_settings(*ini), std::nullopt};
         return {Settings{}, refusal.empty() ? std::string(missing_settings_message) : refusal};
     }
+    // The user hears that the file was missing; the next start finds one.
     const IniFile defaults = default_settings_file();
     if (!defaults.save(path)) return {Settings{}, std::string(missing_settings_message)};
-    return {read_settings(defaults), std::nullopt};
+    return {read_settings(defaults), std::string(missing_settings_message)};
 }
 
 }  // namespace velmora

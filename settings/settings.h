@@ -98,13 +98,13 @@ IniFile default_settings_file();
 
 struct LoadedSettings {
     Settings settings;
-    // "配置文件不存在" when there was no kf.ini and none could be made; the
-    // program then runs on the defaults.
+    // "配置文件不存在" when there was no kf.ini; the program then runs on the
+    // defaults.
     std::optional<std::string> message;
 };
 
-// Start-up: reads kf.ini beside the program, creating it with the defaults
-// when it does not exist.
+// Start-up: reads kf.ini beside the program. A missing file gives the
+// message, and a fresh one is made with the defaults where that can be done.
 LoadedSettings load_settings(const std::filesystem::path& program_dir);
 
 }  // namespace velmora

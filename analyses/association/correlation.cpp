@@ -128,10 +128,12 @@ std::variant<TwoVariables, Outcome> two_variables(const ActionInput& input) {
     return data;
 }
 
-report::Figure correlation_figure(const ActionInput& input, const TwoVariables& data) {
+report::Figure correlation_figure(const ActionInput& input, const TwoVariables& data, Fit fit) {
     const auto raw = raw_columns(input, ReadMode::PerColumn);
     if (!raw || raw->table.columns.size() <= 2)
-        return charts::figure_of(charts::scatter_with_line(data.x, data.y, data.x_name, data.y_name, false));
+        return charts::figure_of(fit == Fit::Line
+                                     ? charts::scatter_with_line(data.x, data.y, data.x_name, data.y_name, false)
+                                     : charts::scatter(data.x, data.y, data.x_name, data.y_name));
     std::vector<int> ticked;
     std::vector<std::string> names;
     for (const ColumnSummary& column : raw->summary.columns) {
@@ -169,7 +171,7 @@ TieGroups tie_groups(std::span<const double> values) {
 }
 
 Outcome correlation_report(const TwoVariables& data, std::string_view title, long double r,
-                           std::string_view undefined_reason, const ActionInput& input) {
+                           std::string_view undefined_reason, const ActionInput& input, Fit fit) {
     const Decimals& dec = input.dec;
     const int n = static_cast<int>(data.x.size());
     const long double rounded_r = RoundFloat(dec.test_dec, r);
@@ -186,7 +188,7 @@ Outcome correlation_report(const TwoVariables& data, std::string_view title, lon
         .title(interval_text(rounded_r, n, dec, undefined_reason));
     report::Document doc(input.style);
     doc << table;
-    return charts::with_figure(finish(doc, 1, input), correlation_figure(input, data));
+    return charts::with_figure(finish(doc, 1, input), correlation_figure(input, data, fit));
 }
 
 }  // namespace velmora::association

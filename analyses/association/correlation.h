@@ -40,10 +40,15 @@ struct TwoVariables {
 };
 std::variant<TwoVariables, Outcome> two_variables(const ActionInput& input);
 
-// The chart beside a two-variable correlation: the scatter of Y on X with
-// the least-squares line, or, when more than two columns are ticked, the
-// scatter matrix of the ticked columns.
-report::Figure correlation_figure(const ActionInput& input, const TwoVariables& data);
+// What the scatter of a two-variable correlation draws over its points: a
+// least-squares line belongs to Pearson's r alone, since the rank
+// coefficients measure a monotone relation, not a straight line.
+enum class Fit { Line, None };
+
+// The chart beside a two-variable correlation: the scatter of Y on X (with
+// the least-squares line for Fit::Line), or, when more than two columns are
+// ticked, the scatter matrix of the ticked columns.
+report::Figure correlation_figure(const ActionInput& input, const TwoVariables& data, Fit fit);
 
 // Σ(x − x̄)(y − ȳ) / √(Σ(x − x̄)² Σ(y − ȳ)²); NaN when either sum of
 // squares is 0.
@@ -63,6 +68,6 @@ TieGroups tie_groups(std::span<const double> values);
 // interval; the chart is correlation_figure's. `undefined_reason` says why r
 // is NaN when it is.
 Outcome correlation_report(const TwoVariables& data, std::string_view title, long double r,
-                           std::string_view undefined_reason, const ActionInput& input);
+                           std::string_view undefined_reason, const ActionInput& input, Fit fit);
 
 }  // namespace velmora::association

@@ -1,6 +1,7 @@
 // The examples of the descriptive-statistics, correlation and regression
 // pages: the columns each example button writes into the grid, and the
 // problem they come from. These buttons only load; the user calculates.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,9 @@ namespace {
 
 using Column = std::vector<std::string>;
 
-Example loading(Example example) {
+Example loading(Example example, std::map<int, int> column_widths = {}) {
     example.runs = false;
+    example.column_widths = std::move(column_widths);
     return example;
 }
 
@@ -84,11 +86,12 @@ std::vector<Example> association_examples() {
     const auto rank_grid = example_grid({"死因构成%", "WYPLL构成%"}, {death_share, wypll_share});
     return {
         loading({"jbtj", 1, "jsjbtjl", {}, "SGrid3",
-                 example_grid({"甲组TC含量(mmol/L)", "乙组TC含量(mmol/L)"}, {group_a_tc, group_b_tc}), ""}),
+                 example_grid({"甲组TC含量(mmol/L)", "乙组TC含量(mmol/L)"}, {group_a_tc, group_b_tc}), ""},
+                {{1, 135}, {2, 135}}),
         loading({"xgfx", 1, "jsxgfx", {}, "SGrid3", example_grid({"身高", "前臂长"}, {height, forearm}),
                  forearm_note}),
-        loading({"xgfx", 2, "jsxgfx", {}, "SGrid3", rank_grid, wypll_note}),
-        loading({"xgfx", 3, "jsxgfx", {}, "SGrid3", rank_grid, wypll_note}),
+        loading({"xgfx", 2, "jsxgfx", {}, "SGrid3", rank_grid, wypll_note}, {{1, 100}, {2, 100}}),
+        loading({"xgfx", 3, "jsxgfx", {}, "SGrid3", rank_grid, wypll_note}, {{1, 100}, {2, 100}}),
         loading({"xgfx", 4, "jsxgfx",
                  {{"xgfxComboBox1", "0"}, {"xgfxComboBox2", "1"}, {"xgfxComboBox3", "2"},
                   {"xgfxComboBox4", "0"}},
@@ -97,7 +100,8 @@ std::vector<Example> association_examples() {
         loading({"hgfx", 2, "jshgfx", {}, "SGrid3",
                  example_grid({"总胆固醇", "甘油三酯", "空腹胰岛素", "糖化血红", "空腹血糖"},
                               {cholesterol, triglyceride, insulin, glycated, glucose}),
-                 glucose_note}),
+                 glucose_note},
+                {{1, 90}, {2, 90}, {3, 100}, {4, 90}, {5, 90}}),
     };
 }
 

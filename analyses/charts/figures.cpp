@@ -160,7 +160,11 @@ report::Chart grade_percentages(const RawData& raw) {
         counts.emplace_back(values.begin(), values.end());
         while (grades.size() < values.size()) grades.push_back("等级" + std::to_string(grades.size() + 1));
     }
-    return row_percentages(groups, grades, counts);
+    report::Chart chart = row_percentages(groups, grades, counts);
+    // The groups are the grid's columns: each bar is a grade's share of its
+    // column's total, the group's composition over the grades.
+    chart.title = "各组等级构成比";
+    return chart;
 }
 
 report::Figure figure_of(report::Chart chart) {

@@ -63,7 +63,8 @@ report::Chart table_percentages(const std::vector<std::vector<long double>>& cou
 
 // Ranked data (each column a group's counts in the grades, in grade order)
 // as the textbook's table of groups by grades: each group a category, its
-// bars its counts as percentages of the group, one series per grade.
+// bars its counts as percentages of the group (of its grid column), one
+// series per grade, titled as the composition it is ("各组等级构成比").
 report::Chart grade_percentages(const RawData& raw);
 
 // A figure of one chart.

@@ -2,6 +2,7 @@
 // and "示例2" for the repeated-measures design and the simple calculation.
 // The one-way data reproduce the group sizes, means and standard deviations
 // the simple calculation's example types in.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -68,12 +69,22 @@ const char* const mice_note =
     "3、5、7天的进食量(g)，问三种药物的效果有无差别，进食量是否随治疗时间变化？<br><br>";
 const char* const summary_note = "参考完全随机设计示例";
 
+Example widened(Example example, std::map<int, int> column_widths) {
+    example.column_widths = std::move(column_widths);
+    return example;
+}
+
+Example ticking(Example example, std::vector<int> columns) {
+    example.ticked = std::move(columns);
+    return example;
+}
+
 }  // namespace
 
 std::vector<Example> anova_examples() {
     return {
         {"fcfx", 1, "jsfcfx", {}, "SGrid3", example_grid(clotting), clotting_note},
-        {"fcfx", 2, "jsfcfx", {}, "SGrid3", example_grid(litters), litters_note},
+        widened({"fcfx", 2, "jsfcfx", {}, "SGrid3", example_grid(litters), litters_note}, {{3, 90}}),
         {"fcfx", 3, "jsfcfx",
          {{"cfclComboBox1", "1"}, {"cfclComboBox2", "2"}, {"cfclEdit1", "治疗时间"}, {"cfcllsdCheckBox1", "1"}},
          "SGrid3", example_grid(mice), mice_note},
@@ -82,7 +93,9 @@ std::vector<Example> anova_examples() {
           {"cfclEdit1", "治疗时间"}},
          "SGrid3", example_grid(haemoglobin), "&nbsp;&nbsp;&nbsp;&nbsp;4个时间点糖尿病患者的糖化血红蛋白含量<br><br>"},
         {"fcfx", 4, "jsfcfx", {}, "SGrid3", example_grid(labelled(summaries)), summary_note},
-        {"fcfx", 4, "jsfcfx", {{"jyjslsdCheckBox1", "1"}}, "SGrid3", example_grid(summaries), summary_note},
+        // The textbook's layout selects the first four columns, the fourth empty.
+        ticking({"fcfx", 4, "jsfcfx", {{"jyjslsdCheckBox1", "1"}}, "SGrid3", example_grid(summaries), summary_note},
+                {1, 2, 3, 4}),
     };
 }
 

@@ -264,6 +264,12 @@ Page* tablePage(const TableForm& form, QWidget* parent) {
     auto* page = new FormPage(parent);
     QList<QLineEdit*> typed;
     auto* column = new QVBoxLayout(page);
+    for (const QString& heading : {form.title, form.subtitle}) {
+        if (heading.isEmpty()) continue;
+        auto* label = new QLabel(heading, page);
+        label->setAlignment(Qt::AlignCenter);
+        column->addWidget(label);
+    }
     column->addWidget(tableForm(page, page, form, typed));
     column->addStretch();
     page->setFirstInput(typed.front());

@@ -114,6 +114,8 @@ struct TableForm {
     // the rows, and shows each typed cell's letter (its label's first word).
     QString columnVariable{}, rowVariable{};
     int editWidth = 110;
+    // The page's heading over the form, and its line in English below it.
+    QString title{}, subtitle{};
 };
 // Builds the form on `parent` for `page`; `typed` receives the typed edits.
 QWidget* tableForm(Page* page, QWidget* parent, const TableForm& form, QList<QLineEdit*>& typed);

@@ -4,10 +4,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
 
+#include "app/grids/grid_view.h"
+#include "data/chooser.h"
 #include "form_pages_fixture.h"
+#include "report_layout.h"
 
 using namespace velmora;
 using velmora::test::child;
@@ -57,6 +61,35 @@ private slots:
         QCOMPARE(example("fcfxsltoolButton2")->isVisibleTo(window_.get()), sub >= 3);
         click(button);
         verifyReport(piece, note);
+    }
+
+    // The block design widens its third column; the simple calculation's
+    // second example selects the first four columns, the fourth empty.
+    void examplesLayTheGridOutAsTheTextbook() {
+        auto* grid = child<GridView>(window_.get(), "SGrid3");
+        open("fcfx", 2);
+        example("fcfxsltoolButton1")->click();
+        QCOMPARE(grid->columnWidth(1), 70);
+        QCOMPARE(grid->columnWidth(2), 90);
+        QCOMPARE(grid->columnWidth(3), 70);
+        open("fcfx", 4);
+        example("fcfxsltoolButton2")->click();
+        QCOMPARE(checkedColumns(grid->chooser()), (std::vector<int>{1, 2, 3, 4}));
+        QCOMPARE(grid->columnWidth(2), 70);
+        QVERIFY2(report().contains("\">LSD-t检验</td>"), qPrintable(report()));
+    }
+
+    // The repeated-measures tables are wide: in the window's result view
+    // their numbers keep their line and the view scrolls sideways instead.
+    void repeatedMeasuresNumbersKeepTheirLine() {
+        auto* view = child<ResultView>(window_.get(), "jg1");
+        open("fcfx", 3);
+        for (const char* button : {"fcfxsltoolButton1", "fcfxsltoolButton2"}) {
+            example(button)->click();
+            QVERIFY(!report().isEmpty());
+            QCOMPARE(test::brokenNumberCells(*view), QStringList());
+        }
+        QVERIFY(view->horizontalScrollBar()->maximum() > 0);
     }
 
     void noteComesBeforeTheComparisons() {

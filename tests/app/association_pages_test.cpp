@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "app/grids/grid_view.h"
 #include "form_pages_fixture.h"
+#include "report_layout.h"
 
 using namespace velmora;
 using velmora::test::child;
@@ -48,6 +50,44 @@ private slots:
         QFETCH(QString, note);
         open(group.toUtf8().constData(), sub);
         verifyExampleLoadsThenCalculates(example, calculate, piece, note);
+    }
+
+    // The partial-correlation matrix is the widest of these reports: in the
+    // window's result view none of its numbers is broken over lines.
+    void correlationMatrixNumbersKeepTheirLine() {
+        open("xgfx", 4);
+        click("xgfxsltoolButton1");
+        click("jsxgfxButton1");
+        QVERIFY(!report().isEmpty());
+        QCOMPARE(test::brokenNumberCells(*child<ResultView>(window_.get(), "jg1")), QStringList());
+    }
+
+    // Each example gives its columns the widths of the textbook's layout,
+    // and the next one starts again from the grid's default width.
+    void examplesSetTheirColumnWidths() {
+        const struct {
+            const char* group;
+            int sub;
+            const char* button;
+            std::vector<int> widths;
+        } cases[] = {
+            {"jbtj", 1, "jbtjslButton1", {135, 135, 70}},
+            {"xgfx", 2, "xgfxsltoolButton1", {100, 100, 70}},
+            {"xgfx", 1, "xgfxsltoolButton1", {70, 70, 70}},
+            {"xgfx", 3, "xgfxsltoolButton1", {100, 100, 70}},
+            {"xgfx", 4, "xgfxsltoolButton1", {70, 70, 70, 70}},
+            {"hgfx", 2, "hgfxsltoolButton1", {90, 90, 100, 90, 90, 70}},
+            {"hgfx", 1, "hgfxsltoolButton1", {70, 70, 70}},
+        };
+        auto* grid = child<GridView>(window_.get(), "SGrid3");
+        for (const auto& c : cases) {
+            open(c.group, c.sub);
+            click(c.button);
+            std::vector<int> shown;
+            for (std::size_t column = 0; column < c.widths.size(); ++column)
+                shown.push_back(grid->columnWidth(int(column)));
+            QVERIFY2(shown == c.widths, c.button);
+        }
     }
 
     // The combo boxes name the columns by their texts: Y on the third column

@@ -1,6 +1,7 @@
 // The chi-square family's form pages: typing an example and pressing Enter
 // reaches the engine and brings the report into jg1; the key moves, the
 // write-backs and the clear buttons. The table pages have their own test.
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -126,6 +127,17 @@ private slots:
         QVERIFY(report().contains("<tr><td>Kappa</td><td>0.5141</td></tr>"));
         QCOMPARE(edit("pdzlEdit9")->text(), QString("198"));
         QCOMPARE(QApplication::focusWidget(), edit("pdzlEdit1"));
+    }
+
+    // The paired table's page is headed by its test, in Chinese and English.
+    void pairedPageShowsItsTitle() {
+        open(5);
+        QStringList shown;
+        for (const QLabel* label : window_->currentPage()->findChildren<QLabel*>())
+            if (label->isVisible()) shown << label->text();
+        QVERIFY2(shown.contains("配对资料卡方检验"), qPrintable(shown.join('|')));
+        QVERIFY(shown.contains(QString("McNemar’s Test")));
+        QVERIFY(shown.indexOf("配对资料卡方检验") < shown.indexOf(QString("McNemar’s Test")));
     }
 
     void fisherPageReportsBothPValues() {

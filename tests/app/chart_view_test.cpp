@@ -8,6 +8,7 @@
 #include "analyses/charts/figures.h"
 #include "app/chart_view.h"
 #include "form_pages_fixture.h"
+#include "render/chart_axes.h"
 #include "render/chart_render.h"
 
 using namespace velmora;
@@ -156,6 +157,61 @@ private slots:
         QCOMPARE(p.at(0, 2.2, 50), kWhite);
     }
 
+    // Legends stand beside the plot: the top of a histogram's last and
+    // tallest bar, a scatter's top right point and a bar reaching the top
+    // right corner are drawn uncovered.
+    void legendsCoverNoData() {
+        const std::vector<double> rising = {1, 2, 2, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 5};
+        const report::Figure histogram = charts::figure_of(charts::histogram_with_normal("身高", rising, 3.67, 1.3));
+        const report::Figure boxes = charts::figure_of(
+            charts::columns_box_plot(two_columns({1, 2, 3, 4, 5, 6, 7, 8, 9, 100}, {7, 1, 6, 2, 5, 3, 4})));
+        const std::vector<double> x = {1, 2, 3, 4, 5, 6}, y = {2, 4, 5, 4, 5, 7};
+        const report::Figure scatter = charts::figure_of(charts::scatter_with_line(x, y, "身高", "前臂长", true));
+        const report::Figure bars = charts::figure_of(charts::table_percentages({{5, 95}, {10, 90}}));
+        for (const report::Figure* figure : {&histogram, &boxes, &scatter, &bars}) {
+            const Painted p = paint(*figure);
+            const render::PanelGeometry& g = p.panels[0];
+            QVERIFY(!g.legend.isEmpty());
+            QVERIFY(!g.legend.intersects(g.plot));
+            QVERIFY(QRectF(0, 0, 800, 600).contains(g.legend));
+        }
+        const report::Bin& last = histogram.charts[0].bins.back();
+        const Painted tallest = paint(histogram);
+        for (const double at : {0.1, 0.3, 0.5, 0.7, 0.9})
+            QCOMPARE(tallest.at(0, last.low + (last.high - last.low) * at, last.count * 0.99), kBoxFill);
+        const QColor corner(paint(scatter).at(0, 6, 7));
+        QVERIFY(corner.blue() > corner.red() + 40);
+        QCOMPARE(paint(bars).at(0, 2.3, 88), kSecondSeries);
+    }
+
+    // A crowded scatter matrix labels fewer ticks, so that no two labels of
+    // an axis run into one another.
+    void crowdedAxesKeepTheirLabelsApart() {
+        NumericColumns table;
+        std::vector<std::string> names;
+        for (int k = 0; k < 6; ++k) {
+            std::vector<double> values;
+            for (int i = 0; i < 30; ++i) values.push_back(1000.5 + 37.25 * ((i * (k + 3)) % 30));
+            table.columns.push_back({k + 1, 0, values});
+            names.push_back("变量" + std::to_string(k + 1));
+        }
+        const report::Figure matrix = charts::scatter_matrix(names, table);
+        const Painted p = paint(matrix);
+        const QFontMetricsF fm(render::chart_font("Noto Sans CJK SC"));
+        for (const render::PanelGeometry& g : p.panels) {
+            QVERIFY(g.x_ticks.size() >= 1);
+            for (std::size_t i = 1; i < g.x_ticks.size(); ++i) {
+                const double step = g.x_ticks[1] - g.x_ticks[0];
+                const double apart = g.map(g.x_ticks[i], 0).x() - g.map(g.x_ticks[i - 1], 0).x();
+                const double half_widths = (fm.horizontalAdvance(QString::fromStdString(render::tick_label(g.x_ticks[i], step))) +
+                                            fm.horizontalAdvance(QString::fromStdString(render::tick_label(g.x_ticks[i - 1], step)))) / 2;
+                QVERIFY2(apart > half_widths, qPrintable(QString("%1 <= %2").arg(apart).arg(half_widths)));
+            }
+            for (std::size_t i = 1; i < g.y_ticks.size(); ++i)
+                QVERIFY(g.map(0, g.y_ticks[i - 1]).y() - g.map(0, g.y_ticks[i]).y() > fm.height());
+        }
+    }
+
     void tabFollowsTheCalculations() {
         openActiveWindow();
         ChartView* chart = chartViewOf(window_.get());
@@ -180,6 +236,32 @@ private slots:
         QCOMPARE(chart->figure().charts[0].boxes.back().name, std::string("差值"));
         open("tjy", 2);
         QVERIFY(chart->figure().empty());
+        window_.reset();
+    }
+
+    // Agreement analyses draw no chart: once their report is up the tab says
+    // so; a cleared view leaves it blank again.
+    void reportWithoutAChartSaysSo() {
+        openActiveWindow();
+        ChartView* chart = chartViewOf(window_.get());
+        auto inked = [chart] {
+            const QImage image = chart->grab().toImage();
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qGray(image.pixel(x, y)) < 160) return true;
+            return false;
+        };
+        chart->resize(400, 300);
+        for (const int sub : {1, 2, 3}) {
+            open("yzx", sub);
+            QCOMPARE(chart->notice(), QString());
+            QVERIFY(!inked());
+            child<QToolButton>(window_.get(), "yzxsltoolButton1")->click();
+            QVERIFY(!report().isEmpty());
+            QVERIFY(chart->figure().empty());
+            QCOMPARE(chart->notice(), QString("此分析没有统计图"));
+            QVERIFY(inked());
+        }
         window_.reset();
     }
 };

@@ -1,5 +1,12 @@
 // "打开数据", "保存数据" and files dropped on the raw-data grid, in the window.
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStatusBar>
+#include <QTimer>
+#include <functional>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -34,6 +41,22 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// The folder a file dialog opened by `open` starts in; the dialog is then
+// cancelled.
+QString dialogFolder(const std::function<void()>& open) {
+    QString folder;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        folder = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    poll.start(20);
+    open();
+    return folder;
 }
 
 QStringList column(const GridView& grid, int col, int rows) {
@@ -162,6 +185,49 @@ private slots:
         QCOMPARE(messages.texts, QStringList{"无法写入文件“kept.csv”，文件没有改动。"});
         QCOMPARE(readAll(path), QByteArray("old,file\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.csv"});
+    }
+
+    // A new file that cannot be made had no old version to keep: the box
+    // says it was not saved, with the icon of a failure.
+    void failedSaveOfANewFileSaysSo() {
+        grid_->gridModel().setCell(2, 1, "1");
+        grid_->reloadGrid();
+        const QString path = dir_.filePath("no-such-folder/new.csv");
+        test::Messages messages;
+        QVERIFY(!files_->saveFile(path));
+        QCOMPARE(messages.texts, QStringList{"无法写入文件“new.csv”，文件没有保存。"});
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // Where the file dialogs start: in the folder of the last file opened or
+    // saved, for the data, the report and the chart alike.
+    void fileDialogsStartWhereTheLastFileWas() {
+        const QTemporaryDir elsewhere;
+        const QString opened = elsewhere.filePath("data.csv");
+        writeFile(opened, "x\n1\n2\n");
+        QVERIFY(files_->openFile(opened));
+        window_->setjg("<html><body>结果</body></html>");
+        const QString folder = QFileInfo(opened).absolutePath();
+        QCOMPARE(dialogFolder([&] { files_->saveAction()->trigger(); }), folder);
+        QCOMPARE(dialogFolder([&] { child<QAction>(window_.get(), "asave_jg1")->trigger(); }), folder);
+        QCOMPARE(dialogFolder([&] { files_->openAction()->trigger(); }), folder);
+
+        const QTemporaryDir later;
+        QVERIFY(files_->saveFile(later.filePath("saved.csv")));
+        QCOMPARE(dialogFolder([&] { files_->saveAction()->trigger(); }), QFileInfo(later.path()).absoluteFilePath());
+    }
+
+    // An example that only loads its data replaces what the status bar said
+    // of the file that was in the grid.
+    void exampleClearsTheOpenedFilesNotice() {
+        child<QAction>(window_.get(), "tjljbtj")->trigger();
+        const QString path = dir_.filePath("ragged.csv");
+        writeFile(path, "a,b\n1,2\n3\n");
+        QVERIFY(files_->openFile(path));
+        auto* panel = child<QLabel>(window_.get(), "StatusBar1Panel1");
+        QVERIFY(panel->text().contains("ragged.csv"));
+        child<QAbstractButton>(window_.get(), "jbtjslButton1")->click();
+        QCOMPARE(panel->text(), QString("计算描述性统计量"));
     }
 
     void emptyGridIsNotSaved() {

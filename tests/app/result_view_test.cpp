@@ -9,8 +9,12 @@
 #include <QTextBlock>
 #include <QTextTable>
 
+#include <QScrollBar>
+
 #include "app/result_view.h"
 #include "report/html.h"
+#include "report_layout.h"
+#include "tests/qtreport/wide_report.h"
 
 using namespace velmora;
 
@@ -164,6 +168,25 @@ private slots:
         QCOMPARE(cellFormat.leftBorderBrush().color(), QColor("#C0C0C0"));
         QCOMPARE(cellFormat.leftBorderStyle(), QTextFrameFormat::BorderStyle_Solid);
         QCOMPARE(view_->report(), smallReport());
+    }
+
+    // Numbers keep their line however many columns a table has; a table
+    // wider than the view scrolls sideways, and a narrow one does not.
+    void wideTablesScrollAndKeepNumbersWhole_data() {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("2 columns") << 2 << false;
+        QTest::newRow("6 columns") << 6 << true;
+        QTest::newRow("30 columns") << 30 << true;
+    }
+    void wideTablesScrollAndKeepNumbersWhole() {
+        QFETCH(int, columns);
+        QFETCH(bool, scrolls);
+        view_->resize(480, 400);
+        view_->show();
+        view_->showReport(test::wideReport(columns));
+        QCOMPARE(test::brokenNumberCells(*view_), QStringList());
+        QTRY_COMPARE(view_->horizontalScrollBar()->maximum() > 0, scrolls);
     }
 
 private:

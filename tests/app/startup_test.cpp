@@ -91,10 +91,21 @@ private slots:
         QVERIFY(messages.texts.isEmpty());
     }
 
+    // Without kf.ini the start says so once, runs on the defaults and makes
+    // the file, so that the next start is silent.
     void freshStartMakesSettingsFile() {
         QTemporaryDir dir;
-        auto window = test::openWindow(dir);
+        test::Messages messages;
+        auto window = std::make_unique<TForm1>(dir.path());
+        window->show();
+        QVERIFY(QTest::qWaitFor([&] { return window->isComplete(); }));
+        QCOMPARE(messages.texts, QStringList{"配置文件不存在"});
+        QCOMPARE(window->settings().dec.p_dec, 4);
         QVERIFY(QFile::exists(dir.filePath("kf.ini")));
+        QVERIFY(test::readIni(dir).contains("p_dec=4"));
+        TForm1 again(dir.path());
+        again.show();
+        QCOMPARE(messages.texts.size(), 1);
         QCOMPARE(child<QLabel>(window.get(), "StatusBar1Panel0")->text(), QString("四格表法"));
         QCOMPARE(child<QStackedWidget>(window.get(), "jsNotebook1")->currentIndex(), 0);
         QCOMPARE(child<QStackedWidget>(window.get(), "kfNotebook1")->currentIndex(), 0);
@@ -208,6 +219,7 @@ private slots:
     // what it shows, and the rest comes once it is up.
     void firstFrameBuildsOnlyWhatItShows() {
         QTemporaryDir dir;
+        test::writeDefaultIni(dir);
         TForm1 window(dir.path());
         window.show();
         QVERIFY(window.findChild<QToolButton*>("sgbToolButton"));

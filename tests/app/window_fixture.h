@@ -10,6 +10,7 @@
 
 #include "app/main_window.h"
 #include "app/message_box.h"
+#include "settings/settings.h"
 
 namespace velmora::test {
 
@@ -24,6 +25,13 @@ public:
 private:
     MessageSink previous_;
 };
+
+// The kf.ini a fresh installation gets, so that a window starts without
+// the box that says the file is missing.
+inline void writeDefaultIni(const QTemporaryDir& dir) {
+    if (QFile::exists(dir.filePath("kf.ini"))) return;
+    QVERIFY(default_settings_file().save(settings_path(QFile::encodeName(dir.path()).toStdString())));
+}
 
 // Writes kf.ini with these lines under [Options]; no lines: no file.
 inline void writeIni(const QTemporaryDir& dir, const QStringList& lines) {
@@ -40,8 +48,10 @@ inline QString readIni(const QTemporaryDir& dir) {
 }
 
 // The window as a user meets it: shown, so that the start-up group opens,
-// and whole, as it is once its first frame is up.
+// and whole, as it is once its first frame is up. Without a kf.ini in the
+// folder it gets the fresh installation's.
 inline std::unique_ptr<TForm1> openWindow(const QTemporaryDir& dir) {
+    writeDefaultIni(dir);
     auto window = std::make_unique<TForm1>(dir.path());
     window->show();
     QTest::qVerify(QTest::qWaitFor([&] { return window->isComplete(); }), "window->isComplete()",

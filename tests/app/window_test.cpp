@@ -10,6 +10,11 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+#include <utility>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -24,9 +29,29 @@
 #include "app/chart_view.h"
 #include "app/navigator.h"
 #include "app/pages/page.h"
+#include "app/report_file_commands.h"
 #include "app/result_view.h"
 #include "report/html.h"
 #include "window_fixture.h"
+
+namespace {
+
+// The icon and text of the box `show` opens; the box is then closed.
+std::pair<QMessageBox::Icon, QString> boxOf(const std::function<void()>& show) {
+    std::pair<QMessageBox::Icon, QString> seen{QMessageBox::NoIcon, QString()};
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        seen = {box->icon(), box->text()};
+        box->done(0);
+    });
+    poll.start(20);
+    show();
+    return seen;
+}
+
+}  // namespace
 
 using namespace velmora;
 using velmora::test::child;
@@ -371,6 +396,66 @@ private slots:
         QCOMPARE(site->font().pointSize(), 11);
         child<QPushButton>(&about, "Button1")->click();
         QCOMPARE(about.result(), int(QDialog::Accepted));
+    }
+
+    // A box's icon tells what it says: a fault in the input warns, a file
+    // that cannot be written is an error, news is information.
+    void messageBoxesShowTheirKind() {
+        child<QAction>(window_.get(), "sgb")->trigger();
+        const auto [inputIcon, inputText] =
+            boxOf([&] { child<QPushButton>(window_.get(), "jssgbgsbutton1")->click(); });
+        QCOMPARE(inputText, QString("请输入有效数值"));
+        QCOMPARE(inputIcon, QMessageBox::Warning);
+
+        window_->setjg("<html><body>结果</body></html>");
+        auto* files = window_->findChild<ReportFileCommands*>();
+        const auto [fileIcon, fileText] = boxOf([&] { files->saveFile(dir_.filePath("none/结果.html")); });
+        QCOMPARE(fileText, QString("无法写入文件“结果.html”，文件没有保存。"));
+        QCOMPARE(fileIcon, QMessageBox::Critical);
+
+        TForm2 about;
+        const auto [newsIcon, newsText] = boxOf([&] { child<QPushButton>(&about, "gyButton1")->click(); });
+        QCOMPARE(newsText, QString("复制成功"));
+        QCOMPARE(newsIcon, QMessageBox::Information);
+    }
+
+    // A click on the web site hands the address to the desktop's opener;
+    // when no browser takes it (the opener fails, or there is none) an
+    // error box says so instead of nothing happening.
+    void siteLinkSaysWhenItCannotOpen_data() {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("a browser takes it") << "#!/bin/sh\nexit 0\n" << false;
+        QTest::newRow("no browser") << "#!/bin/sh\nexit 3\n" << true;
+        QTest::newRow("no opener") << "" << true;
+    }
+    void siteLinkSaysWhenItCannotOpen() {
+        QFETCH(QString, opener);
+        QFETCH(bool, fails);
+        QTemporaryDir bin;
+        if (!opener.isEmpty()) {
+            QFile script(bin.filePath("xdg-open"));
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write(opener.toUtf8());
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit());
+        test::Messages messages;
+        {
+            TForm2 about;
+            auto* site = child<QLabel>(&about, "gwLabel1");
+            QMouseEvent click(QEvent::MouseButtonRelease, QPointF(2, 2), site->mapToGlobal(QPointF(2, 2)),
+                              Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(site, &click);
+        }
+        qputenv("PATH", path);
+        if (fails)
+            QTRY_COMPARE(messages.texts, QStringList{"无法打开网址：" + QString(TForm2::kSite)});
+        else
+            QTest::qWait(300);
+        if (!fails) QCOMPARE(messages.texts, QStringList());
     }
 
 private:

@@ -1,17 +1,27 @@
-// The report on pages: tables kept whole across page breaks, and the PDF's
-// text maps giving back ideographs where CJK faces share glyphs with radicals.
+// The report on pages: tables kept whole across page breaks, wide tables
+// set in parts rather than cut at the page's edge, numbers never broken, and
+// the PDF's text maps giving back ideographs where CJK faces share glyphs
+// with radicals.
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QRawFont>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 
 #include "qtreport/pdf_text.h"
+#include "qtreport/report_html.h"
 #include "qtreport/report_pages.h"
 #include "report/html.h"
+#include "wide_report.h"
 
 using namespace velmora;
 
@@ -42,6 +52,33 @@ std::vector<PageSpan> tablePages(QTextDocument& doc) {
         spans.push_back({int(box.top() / page), int(box.bottom() / page)});
     }
     return spans;
+}
+
+// The text pdftotext reads from a PDF, in reading order.
+QString pdfText(const QByteArray& pdf) {
+    QTemporaryDir dir;
+    QFile file(dir.filePath("report.pdf"));
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    file.write(pdf);
+    file.close();
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-layout", file.fileName(), "-"});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) {
+        qWarning("pdftotext (poppler-utils) is missing; scripts/install-deps.sh installs it");
+        return {};
+    }
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// The texts of the table cells holding a digit that take more than one line.
+QStringList brokenNumberCells(QTextDocument& doc) {
+    doc.documentLayout()->documentSize();
+    static const QRegularExpression digit("[0-9]");
+    QStringList broken;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+        if (QTextCursor(block).currentTable() && block.text().contains(digit) && block.layout()->lineCount() > 1)
+            broken << block.text();
+    return broken;
 }
 
 }  // namespace
@@ -75,6 +112,62 @@ private slots:
         QCOMPARE(spans.size(), std::size_t(1));
         QCOMPARE(spans.front().first, 0);
         QVERIFY(spans.front().last > 0);
+    }
+
+    // A table of more columns than an A4 line holds is printed in parts,
+    // each with the labels: every variable and every number reaches the
+    // paper, whole.
+    void wideTablesArePrintedWhole_data() {
+        QTest::addColumn<int>("columns");
+        QTest::newRow("6 columns") << 6;
+        QTest::newRow("30 columns") << 30;
+    }
+    void wideTablesArePrintedWhole() {
+        QFETCH(int, columns);
+        const QString text = pdfText(qtreport::reportPdf(test::wideReport(columns)));
+        QVERIFY(!text.isEmpty());
+        for (int c = 1; c <= columns; ++c)
+            QVERIFY2(text.contains(QRegularExpression(QString("(^|\\s)v%1(\\s|$)").arg(c))), qPrintable(text));
+        QCOMPARE(text.count("0.8809"), columns);
+        QCOMPARE(text.count("(4.0123,4.8809)"), columns);
+        QCOMPARE(text.count("P<0.01"), columns);
+        QVERIFY(text.count("平均数95%CI") >= 1);
+    }
+
+    void numbersKeepTheirLineOnThePage() {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        for (const int columns : {6, 12, 30}) {
+            const auto doc = qtreport::pagedReport(test::wideReport(columns), writer);
+            QCOMPARE(brokenNumberCells(*doc), QStringList());
+            QVERIFY(doc->documentLayout()->documentSize().width() <= doc->pageSize().width() + 1);
+        }
+    }
+
+    // A word no line of the page can hold is drawn smaller, not cut.
+    void tooLongAWordIsScaledOntoThePage() {
+        const std::string digits(150, '7');
+        report::Document document{report::Style{}};
+        document << report::table_open_99 << report::row("合计", digits) << report::table_close(1);
+        std::string no_note;
+        const QString text = pdfText(qtreport::reportPdf(QString::fromStdString(document.finish(1, no_note))));
+        QVERIFY2(text.contains(QString::fromStdString(digits)), qPrintable(text));
+    }
+
+    // Short cells (numbers, verdicts, labels) keep their line in the view's
+    // copy; a long note may wrap.
+    void shortCellsDoNotWrap() {
+        const QString html = qtreport::viewHtml(test::wideReport(3), false);
+        const QRegularExpression cell("<td[^>]*style=\"([^\"]*)\"[^>]*>([^<]*)");
+        int cells = 0;
+        for (auto it = cell.globalMatch(html); it.hasNext();) {
+            const auto match = it.next();
+            ++cells;
+            QCOMPARE(match.captured(1).contains("white-space:nowrap"), !match.captured(2).startsWith("总样本量"));
+        }
+        QCOMPARE(cells, 1 + 4 * 4 + 1);
     }
 
     // Noto's simplified-Chinese face draws ⽅ (Kangxi radical) with 方's

@@ -187,7 +187,8 @@ TEST(LoadSettings, ReadsTheFileBesideTheProgramInAnyLetterCase) {
 TEST(LoadSettings, MissingFileIsCreatedWithTheDefaults) {
     TempFolder folder;
     const LoadedSettings loaded = load_settings(folder.path());
-    EXPECT_FALSE(loaded.message);
+    // Start-up says the file was missing, then makes it.
+    EXPECT_EQ(loaded.message, "配置文件不存在");
 
     const auto path = folder.path() / "kf.ini";
     ASSERT_TRUE(std::filesystem::exists(path));

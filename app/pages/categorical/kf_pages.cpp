@@ -20,7 +20,8 @@ Page* createFisherPage(QWidget* parent) {
 // column, the cell letters beside the inputs.
 Page* createPairedPage(QWidget* parent) {
     return tablePage({"pdzlpanel1", "pdzl", "jspdzl", "jspdzlbutton1", "qcpdzlbutton1", "计算配对样本",
-                      {"+", "-", "合计"}, {"+", "-", "合计"}, kThreeByThree, "变量2", "变量1"},
+                      {"+", "-", "合计"}, {"+", "-", "合计"}, kThreeByThree, "变量2", "变量1", 110,
+                      "配对资料卡方检验", "McNemar’s Test"},
                      parent);
 }
 

@@ -53,6 +53,22 @@ TEST(Correlation, RankExampleBySpearmanAndKendall) {
                      "α=0.01\tP<0.01(有显著性相关关系)"}));
 }
 
+// Only Pearson's r is about a straight line: its scatter carries the
+// least-squares line, the rank coefficients' scatters the points alone.
+TEST(Correlation, OnlyPearsonDrawsAFittedLine) {
+    for (const int sub : {1, 2, 3}) {
+        SCOPED_TRACE(sub);
+        PageState page = example(sub);
+        const Outcome out = jsxgfx(page.input());
+        ASSERT_EQ(out.figure.charts.size(), 1u);
+        const report::Chart& chart = out.figure.charts[0];
+        EXPECT_EQ(chart.kind, report::Chart::Kind::Scatter);
+        EXPECT_EQ(chart.points.size(), sub == 1 ? 11u : 17u);
+        EXPECT_EQ(chart.curves.size(), sub == 1 ? 1u : 0u);
+        EXPECT_TRUE(chart.bands.empty());
+    }
+}
+
 TEST(PartialCorrelation, BloodPressureExampleToEveryDigit) {
     PageState page = example(4);
     page.note.clear();  // the report's own end is checked

@@ -191,6 +191,26 @@ TEST(TableCharts, RowPercentagesAndMeanBars) {
     EXPECT_NEAR(bars.bars[0].values[2], 100.0 * 59 / 74, 1e-12);
     EXPECT_EQ(bars.bars[0].values[3], 0);
 
+    // Ranked data: a grid column per group, a row per grade. Each group's
+    // bars are its column's composition, and the title says so.
+    RawData ranked;
+    ranked.table.columns = {{1, 0, {65, 18, 30, 13}}, {2, 0, {42, 6, 23, 11}}};
+    ranked.summary = calcarr1(GridModel(6, 4), ranked.table);
+    ranked.summary.columns[0].name = "甲";
+    ranked.summary.columns[1].name = "乙";
+    const report::Chart grades = grade_percentages(ranked);
+    EXPECT_EQ(grades.title, "各组等级构成比");
+    EXPECT_EQ(grades.categories, (std::vector<std::string>{"甲", "乙"}));
+    ASSERT_EQ(grades.bars.size(), 4u);
+    for (std::size_t group = 0; group < 2; ++group) {
+        double total = 0;
+        for (const report::BarSeries& grade : grades.bars) total += grade.values[group];
+        EXPECT_NEAR(total, 100, 1e-9);
+    }
+    EXPECT_NEAR(grades.bars[0].values[0], 100.0 * 65 / 126, 1e-12);
+    EXPECT_NEAR(grades.bars[3].values[1], 100.0 * 11 / 82, 1e-12);
+    EXPECT_EQ(bars.title, "行百分比");
+
     const report::MeanBar bar = mean_bar("组", 10, 2, 4);
     EXPECT_NEAR(bar.lower, 10 - 3.182446305284263, 1e-9);
     EXPECT_NEAR(bar.upper, 10 + 3.182446305284263, 1e-9);

@@ -109,6 +109,7 @@ PageState example_page(const Example& example) {
         if (any) filled.push_back(static_cast<int>(c) + 1);
     }
     PageState page(example.sub, names, columns);
+    filled.insert(filled.end(), example.ticked.begin(), example.ticked.end());
     page.check(filled);
     for (const auto& [control, text] : example.texts) page.texts[control] = text;
     page.note = example.note;
