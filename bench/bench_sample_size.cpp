@@ -35,7 +35,7 @@ void typed(benchmark::State& state, Outcome (*action)(const ActionInput&), int s
 void curve(benchmark::State& state) {
     using namespace velmora::planning;
     const auto power = [](long double n) { return t_power(TDesign::TwoSample, Sides::Two, 0.05L, 0.1L, n, n); };
-    for (auto _ : state) benchmark::DoNotOptimize(velmora::charts::power_curve(power, 2, 4204, 2102, 0.9, "n"));
+    for (auto _ : state) benchmark::DoNotOptimize(velmora::charts::power_curve(power, 2, 4204, {2102, 0.9}, 0.9, "n"));
 }
 
 BENCHMARK_CAPTURE(example, means_size, 1)->Unit(benchmark::kMillisecond);

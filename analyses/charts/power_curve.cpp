@@ -5,7 +5,8 @@
 namespace velmora::charts {
 
 report::Chart power_curve(const std::function<long double(long double)>& power, double low, double high,
-                          double chosen, std::optional<double> target, std::string x_title, int points) {
+                          report::Point chosen, std::optional<double> target, std::string x_title,
+                          int points) {
     report::Chart chart;
     chart.kind = report::Chart::Kind::Scatter;
     chart.title = "检验效能曲线";
@@ -19,8 +20,7 @@ report::Chart power_curve(const std::function<long double(long double)>& power, 
     }
     chart.curves.push_back(std::move(curve));
     if (target) chart.curves.push_back({"目标检验效能", {{low, *target}, {high, *target}}});
-    const auto at_chosen = static_cast<double>(power(chosen));
-    if (std::isfinite(at_chosen)) chart.points.push_back({chosen, at_chosen});
+    if (std::isfinite(chosen.y)) chart.points.push_back(chosen);
     return chart;
 }
 

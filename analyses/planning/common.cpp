@@ -110,7 +110,7 @@ Outcome solve(const ActionInput& input, const Design& design, const Goal& goal) 
     doc << table;
     const double high = static_cast<double>(std::max(2 * n, design.lowest + 10));
     auto chart = charts::power_curve(design.power, static_cast<double>(design.lowest), high,
-                                     static_cast<double>(n),
+                                     {static_cast<double>(n), static_cast<double>(reached)},
                                      goal.find_size ? std::optional<double>(static_cast<double>(goal.power))
                                                     : std::nullopt,
                                      design.axis);

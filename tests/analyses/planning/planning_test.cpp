@@ -87,6 +87,32 @@ TEST(TwoMeans, NoncentralTAboveTheNormalApproximation) {
     EXPECT_EQ(value_of(out, "每组样本量"), std::to_string(static_cast<int>(std::ceil(unrounded))));
 }
 
+// Only the upper rejection region counts, so a one-sided α is the
+// two-sided test at twice that α, row for row.
+TEST(Sides, OneSidedIsTwoSidedAtTwiceTheAlpha) {
+    const struct {
+        Outcome (*action)(const ActionInput&);
+        int sub;
+        Texts texts;
+        const char* sides;
+        const char* alpha;
+    } cases[] = {
+        {jsybgsjz, 1, kPressure, "ybgsjzComboBox2", "ybgsjzEdit1"},
+        {jsybgsjz, 2, with(kPressure, {{"ybgsjzEdit7", "30"}}), "ybgsjzComboBox2", "ybgsjzEdit1"},
+        {jsybgsl, 3, kEfficacy, "ybgslComboBox1", "ybgslEdit3"},
+        {jsybgsl, 4, with(kEfficacy, {{"ybgslEdit6", "50"}}), "ybgslComboBox1", "ybgslEdit3"},
+    };
+    for (const auto& c : cases) {
+        const Lines one = table_lines(run(c.action, c.sub, with(c.texts, {{c.sides, "1"}, {c.alpha, "0.05"}})));
+        const Lines two = table_lines(run(c.action, c.sub, with(c.texts, {{c.sides, "0"}, {c.alpha, "0.1"}})));
+        const Lines one_results = lines_from(one, "\t估算结果");
+        ASSERT_GE(one_results.size(), 3u) << c.sub;
+        // The results and the notes after them agree; only the echoed side and α differ.
+        EXPECT_EQ(one_results, lines_from(two, "\t估算结果")) << c.sub;
+        EXPECT_NE(one, two) << c.sub;
+    }
+}
+
 // The textbook's n = [(z_α + z_β)/(½ln((1 + r)/(1 − r)))]² + 3 = 84.93 for
 // r = 0.3, power 0.8; the bias term moves it by less than one subject.
 TEST(Correlation, CloseToTheTextbookFormula) {
@@ -179,6 +205,11 @@ TEST(TwoMeans, UnequalGroups) {
     // Fewer in the first group than with equal groups, more in all.
     EXPECT_LT(n1, 86);
     EXPECT_GT(n1 + n2, 172);
+    // The curve marks the sizes as the study has them, n2 rounded up.
+    ASSERT_EQ(out.figure.charts.size(), 1u);
+    const report::Point marked = out.figure.charts[0].points.at(0);
+    EXPECT_EQ(marked.x, n1);
+    EXPECT_DOUBLE_EQ(marked.y, static_cast<double>(power(n1, n2)));
 }
 
 TEST(Messages, EveryRangeIsChecked) {
