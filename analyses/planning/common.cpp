@@ -34,7 +34,7 @@ std::vector<GroupSize> after_dropout(std::vector<GroupSize> groups, long double 
 }
 
 constexpr const char* kSearchNote =
-    "样本量取检验效能达到目标值的最小整数(逐个整数计算检验效能求得，并非将近似公式的结果直接取整)";
+    "样本量取检验效能达到目标值的最小整数(按整数样本量精确计算检验效能求得，并非将近似公式的结果直接取整)";
 
 }  // namespace
 
@@ -102,8 +102,10 @@ Outcome solve(const ActionInput& input, const Design& design, const Goal& goal) 
     if (design.more) design.more(table, goal, n);
     if (goal.find_size && goal.dropout > 0) size_rows(table, after_dropout(groups, goal.dropout), "考虑脱落后");
 
-    std::string remarks = goal.find_size ? kSearchNote : "";
-    if (!design.remark.empty()) remarks += (remarks.empty() ? "" : std::string(report::note_break)) + design.remark;
+    std::string remarks;
+    for (const std::string& remark : {goal.find_size ? std::string(kSearchNote) : "", design.remark,
+                                      goal.find_size ? design.size_remark : ""})
+        if (!remark.empty()) remarks += (remarks.empty() ? "" : std::string(report::note_break)) + remark;
     if (!remarks.empty()) table.note(remarks);
 
     report::Document doc(input.style);

@@ -70,8 +70,10 @@ struct Design {
     std::string axis;   // the curve's x axis: what the size counts
     // Rows of the result after the power (the continuity-corrected size).
     std::function<void(report::Table&, const Goal&, long long)> more{};
-    // A remark of the analysis for the notes row.
+    // A remark of the analysis for the notes row, and one more when the size
+    // is sought.
     std::string remark{};
+    std::string size_remark{};
 };
 
 // The report of the design for the goal, with its power curve; a message

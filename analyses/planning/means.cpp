@@ -71,8 +71,8 @@ Outcome jsybgsjz(const ActionInput& input) {
         return {{"样本量", n, 1}};
     };
     design.axis = two_groups ? (equal ? "每组样本量" : "第一组样本量") : design_kind == TDesign::Paired ? "对子数" : "样本量";
-    design.remark = "检验效能按非中心t分布计算，只计上侧拒绝域(同R的power.t.test)；"
-                    "按正态近似公式计算的样本量略小于此";
+    design.remark = "检验效能按非中心t分布计算，只计上侧拒绝域(同R的power.t.test)";
+    design.size_remark = "按正态近似公式(以z代t)计算再取整的样本量略小于此";
     return planning::solve(input, design, std::get<planning::Goal>(goal));
 }
 
