@@ -75,8 +75,12 @@ Outcome solve(const ActionInput& input, const Design& design, const Goal& goal) 
         if (!found) return stop("样本量超过" + count_text(kLargestSize) + "仍达不到目标检验效能，请检查输入");
         n = *found;
     }
-    const Decimals& dec = input.dec;
     const auto groups = design.groups(n);
+    // A rate a hair below 1 would inflate the sizes past any count.
+    for (const GroupSize& g : groups)
+        if (goal.dropout > 0 && static_cast<long double>(g.size) / (1 - goal.dropout) > kLargestInflated)
+            return stop("脱落率过大，考虑脱落后的样本量超过" + count_text(static_cast<long long>(kLargestInflated)));
+    const Decimals& dec = input.dec;
     const long double reached = at_size(static_cast<long double>(n));
 
     report::Table table;

@@ -20,6 +20,8 @@ namespace velmora::planning {
 // the noncentral tails hold their accuracy up to about these degrees of
 // freedom.
 inline constexpr long long kLargestSize = 1000000;
+// The largest size after dropout a report prints.
+inline constexpr long double kLargestInflated = 1e12L;
 
 // The controls a sub-analysis reads besides the test's own.
 struct GoalControls {

@@ -230,6 +230,8 @@ TEST(Messages, EveryRangeIsChecked) {
         {jsybgsjz, 1, with(kPressure, {{"ybgsjzEdit5", "0"}}), "检验效能应在0与1之间(0<1-β<1)"},
         {jsybgsjz, 1, with(kPressure, {{"ybgsjzEdit6", "1"}}), "脱落率应在0与1之间(0≤脱落率<1)"},
         {jsybgsjz, 1, with(kPressure, {{"ybgsjzEdit6", "-0.1"}}), "脱落率应在0与1之间(0≤脱落率<1)"},
+        {jsybgsjz, 1, with(kPressure, {{"ybgsjzEdit6", "0.99999999999999999"}}),
+         "脱落率过大，考虑脱落后的样本量超过1000000000000"},
         {jsybgsjz, 1, with(kPressure, {{"ybgsjzEdit5", "x"}}), "请输入有效检验效能"},
         {jsybgsjz, 2, with(kPressure, {{"ybgsjzEdit7", "1"}}), "样本量至少为2"},
         {jsybgsjz, 2, with(kPressure, {{"ybgsjzEdit7", "1000001"}}), "样本量不能超过1000000"},
