@@ -24,7 +24,7 @@ namespace velmora::cli {
 namespace {
 
 const char* const kFiles[] = {"categorical-anova.jsonl", "rank-variance-descriptives.jsonl",
-                              "correlation-regression-agreement.jsonl"};
+                              "correlation-regression-agreement.jsonl", "sample-size.jsonl"};
 
 struct Case {
     std::string file;
