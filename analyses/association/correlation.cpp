@@ -128,10 +128,10 @@ std::variant<TwoVariables, Outcome> two_variables(const ActionInput& input) {
     return data;
 }
 
-report::Figure correlation_figure(const ActionInput& input, const TwoVariables& data, Fit fit) {
+report::Figure correlation_figure(const ActionInput& input, const TwoVariables& data, FittedLine fit) {
     const auto raw = raw_columns(input, ReadMode::PerColumn);
     if (!raw || raw->table.columns.size() <= 2)
-        return charts::figure_of(fit == Fit::Line
+        return charts::figure_of(fit == FittedLine::Line
                                      ? charts::scatter_with_line(data.x, data.y, data.x_name, data.y_name, false)
                                      : charts::scatter(data.x, data.y, data.x_name, data.y_name));
     std::vector<int> ticked;
@@ -171,7 +171,7 @@ TieGroups tie_groups(std::span<const double> values) {
 }
 
 Outcome correlation_report(const TwoVariables& data, std::string_view title, long double r,
-                           std::string_view undefined_reason, const ActionInput& input, Fit fit) {
+                           std::string_view undefined_reason, const ActionInput& input, FittedLine fit) {
     const Decimals& dec = input.dec;
     const int n = static_cast<int>(data.x.size());
     const long double rounded_r = RoundFloat(dec.test_dec, r);

@@ -43,12 +43,12 @@ std::variant<TwoVariables, Outcome> two_variables(const ActionInput& input);
 // What the scatter of a two-variable correlation draws over its points: a
 // least-squares line belongs to Pearson's r alone, since the rank
 // coefficients measure a monotone relation, not a straight line.
-enum class Fit { Line, None };
+enum class FittedLine { Line, None };
 
 // The chart beside a two-variable correlation: the scatter of Y on X (with
-// the least-squares line for Fit::Line), or, when more than two columns are
+// the least-squares line for FittedLine::Line), or, when more than two columns are
 // ticked, the scatter matrix of the ticked columns.
-report::Figure correlation_figure(const ActionInput& input, const TwoVariables& data, Fit fit);
+report::Figure correlation_figure(const ActionInput& input, const TwoVariables& data, FittedLine fit);
 
 // Σ(x − x̄)(y − ȳ) / √(Σ(x − x̄)² Σ(y − ȳ)²); NaN when either sum of
 // squares is 0.
@@ -68,6 +68,6 @@ TieGroups tie_groups(std::span<const double> values);
 // interval; the chart is correlation_figure's. `undefined_reason` says why r
 // is NaN when it is.
 Outcome correlation_report(const TwoVariables& data, std::string_view title, long double r,
-                           std::string_view undefined_reason, const ActionInput& input, Fit fit);
+                           std::string_view undefined_reason, const ActionInput& input, FittedLine fit);
 
 }  // namespace velmora::association

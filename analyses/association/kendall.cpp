@@ -125,7 +125,7 @@ Outcome kendall(const ActionInput& input) {
         .rows(report::significance_rows(p, table.columns(), kCorrelationVerdicts));
     report::Document doc(input.style);
     doc << table;
-    return charts::with_figure(finish(doc, 1, input), correlation_figure(input, data, Fit::None));
+    return charts::with_figure(finish(doc, 1, input), correlation_figure(input, data, FittedLine::None));
 }
 
 }  // namespace velmora::association

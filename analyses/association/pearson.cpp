@@ -9,7 +9,7 @@ Outcome pearson(const ActionInput& input) {
     auto checked = two_variables(input);
     if (auto* ended = std::get_if<Outcome>(&checked)) return std::move(*ended);
     const TwoVariables& data = std::get<TwoVariables>(checked);
-    return correlation_report(data, "Pearson相关分析", correlation(data.x, data.y), "", input, Fit::Line);
+    return correlation_report(data, "Pearson相关分析", correlation(data.x, data.y), "", input, FittedLine::Line);
 }
 
 }  // namespace velmora::association

@@ -31,7 +31,7 @@ Outcome spearman(const ActionInput& input) {
     const TwoVariables& data = std::get<TwoVariables>(checked);
 
     const long double r = correlation(mean_ranks(data.x), mean_ranks(data.y));
-    return correlation_report(data, "Spearman相关分析", r, "秩次全部相同", input, Fit::None);
+    return correlation_report(data, "Spearman相关分析", r, "秩次全部相同", input, FittedLine::None);
 }
 
 }  // namespace velmora::association

@@ -43,28 +43,52 @@ std::vector<ActionInfo> planning_actions() {
                     real("ybgsjzEdit3", "标准差σ", "请输入有效标准差"),
                     optional(real("ybgsjzEdit4", "样本量之比n2/n1", "请输入有效样本量之比"), "1")},
                    goal_controls("ybgsjz", 5, 1, "样本量(每组或第一组)")),
-         {{1}, {2}}, jsybgsjz},
+         {{.sub = 1, .navigation = "ybgsjzn", .caption = "均数比较(样本量)", .button = "计算样本量"},
+          {.sub = 2, .navigation = "ybgsjzp", .caption = "均数比较(检验效能)", .button = "计算检验效能"}},
+         jsybgsjz},
         {"jsybgsl", "两率比较的样本量估算", "ybgs",
          with_goal({real("ybgslEdit1", "率p1", "请输入有效率p1"), real("ybgslEdit2", "率p2", "请输入有效率p2"),
                     combo("ybgslComboBox1", "检验", planning::sides_items()),
                     real("ybgslEdit3", "检验水准α", "请输入有效检验水准α")},
                    goal_controls("ybgsl", 4, 3, "每组样本量")),
-         {{3}, {4}}, jsybgsl},
+         {{.sub = 3, .navigation = "ybgsln", .caption = "两率比较(样本量)", .button = "计算样本量"},
+          {.sub = 4, .navigation = "ybgslp", .caption = "两率比较(检验效能)", .button = "计算检验效能"}},
+         jsybgsl},
         {"jsybgsfc", "方差分析的样本量估算", "ybgs",
          with_goal({text("ybgsfcEdit1", "各组均数"), real("ybgsfcEdit2", "标准差σ", "请输入有效标准差"),
                     real("ybgsfcEdit3", "检验水准α", "请输入有效检验水准α")},
                    goal_controls("ybgsfc", 4, 5, "每组样本量")),
-         {{5}, {6}}, jsybgsfc},
+         {{.sub = 5, .navigation = "ybgsfcn", .caption = "方差分析(样本量)", .button = "计算样本量"},
+          {.sub = 6, .navigation = "ybgsfcp", .caption = "方差分析(检验效能)", .button = "计算检验效能"}},
+         jsybgsfc},
         {"jsybgsxg", "相关系数检验的样本量估算", "ybgs",
          with_goal({real("ybgsxgEdit1", "总体相关系数ρ", "请输入有效相关系数"),
                     combo("ybgsxgComboBox1", "检验", planning::sides_items()),
                     real("ybgsxgEdit2", "检验水准α", "请输入有效检验水准α")},
                    goal_controls("ybgsxg", 3, 7, "样本量")),
-         {{7}, {8}}, jsybgsxg},
+         {{.sub = 7, .navigation = "ybgsxgn", .caption = "相关系数(样本量)", .button = "计算样本量"},
+          {.sub = 8, .navigation = "ybgsxgp", .caption = "相关系数(检验效能)", .button = "计算检验效能"}},
+         jsybgsxg},
     };
 }
 
-[[maybe_unused]] const bool registered = register_family({"planning", planning_actions, planning_examples});
+// Its number in kf.ini is given, not taken as the first free one, so that a
+// group added later cannot take over what an earlier run stored; its forms
+// go after the five pages the older groups lay out.
+std::vector<GroupInfo> planning_groups() {
+    return {{.key = "ybgs",
+             .action = "ybgs",
+             .caption = "样本量估算",
+             .button = "ybgsButton1",
+             .number = 7,
+             .forms_page = 5,
+             .status = "样本量估算",
+             .description = "研究设计阶段估算所需样本量，或计算给定样本量下的检验效能。",
+             .example_button = "ybgssltoolButton1"}};
+}
+
+[[maybe_unused]] const bool registered =
+    register_family({"planning", planning_actions, planning_examples, planning_groups});
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "app/pages/catalogue.h"
 
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -64,12 +65,19 @@ const Calculator kCalculators[] = {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-// One declared form per sub-analysis; the page shows the current one.
+// One declared form per action; the page shows the one serving the current
+// sub-analysis, with the inputs that sub-analysis reads. An action serving
+// several sub-analyses (a size sought or a power) keeps one form, so that
+// its controls stay single-named.
 class DeclaredFormPage : public Page {
 public:
     DeclaredFormPage(std::span<const nav::Item* const> items, QWidget* parent) : Page(parent) {
         auto* layout = new QVBoxLayout(this);
         for (const nav::Item* item : items) {
+            if (Panel* drawn = panelOf(item->calculate)) {
+                drawn->subs.push_back(item->sub);
+                continue;
+            }
             // "jsdybtjy" draws "dybtjyPanel1" with "dybtjyButton1" and "2".
             const QString stem = qs(item->calculate).mid(2);
             const auto calculator = std::ranges::find(kCalculators, item->calculate, &Calculator::action);
@@ -79,31 +87,62 @@ public:
                                        isCalculator ? calculator->keys : AnswerKeys::Skipped, edits,
                                        !isCalculator || calculator->clearsView);
             layout->addWidget(panel);
-            panels_.push_back({item->sub, panel, edits.isEmpty() ? nullptr : edits.front()});
-            if (items.size() == 1) setObjectName(stem + "Page");
+            panels_.push_back({std::string(item->calculate), {item->sub}, panel, edits});
         }
+        if (panels_.size() == 1) setObjectName(qs(items.front()->calculate).mid(2) + "Page");
         layout->addStretch();
         applySub(items.front()->sub);
     }
 
     void applySub(int sub) override {
-        const bool known = std::ranges::any_of(panels_, [sub](const Panel& p) { return p.sub == sub; });
-        current_ = known ? sub : panels_.front().sub;
-        for (const Panel& panel : panels_) panel.widget->setVisible(panel.sub == current_);
+        const bool known = std::ranges::any_of(panels_, [sub](const Panel& p) { return p.serves(sub); });
+        current_ = known ? sub : panels_.front().subs.front();
+        for (const Panel& panel : panels_) {
+            panel.widget->setVisible(panel.serves(current_));
+            if (panel.serves(current_)) showInputsOf(panel, current_);
+        }
     }
 
     QWidget* firstInput() const override {
         for (const Panel& panel : panels_)
-            if (panel.sub == current_) return panel.first;
+            if (panel.serves(current_))
+                for (QLineEdit* edit : panel.edits)
+                    if (!edit->isHidden()) return edit;
         return nullptr;
     }
 
 private:
     struct Panel {
-        int sub;
+        std::string action;
+        std::vector<int> subs;
         QWidget* widget;
-        QWidget* first;
+        QList<QLineEdit*> edits;
+        bool serves(int sub) const { return std::ranges::find(subs, sub) != subs.end(); }
     };
+
+    Panel* panelOf(std::string_view action) {
+        const auto found = std::ranges::find(panels_, action, &Panel::action);
+        return found == panels_.end() ? nullptr : &*found;
+    }
+
+    // An input, with its caption beside it, shows for the sub-analyses that
+    // read it.
+    static void showInputsOf(const Panel& panel, int sub) {
+        const ActionInfo* info = find_action(panel.action);
+        auto* grid = panel.widget->findChild<QGridLayout*>();
+        if (!info || !grid) return;
+        for (const Control& control : info->inputs) {
+            QWidget* widget = panel.widget->findChild<QWidget*>(qs(control.name));
+            const int index = widget ? grid->indexOf(widget) : -1;
+            if (index < 0) continue;
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+            for (int c = 0; c < grid->columnCount(); ++c)
+                if (QLayoutItem* cell = grid->itemAtPosition(row, c); cell && cell->widget())
+                    cell->widget()->setVisible(control.reads_in(sub));
+        }
+    }
+
     std::vector<Panel> panels_;
     int current_ = 0;
 };

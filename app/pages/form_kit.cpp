@@ -172,10 +172,16 @@ bool KeyMoves::eventFilter(QObject* watched, QEvent* event) {
     }
     const int index = inputs_.indexOf(static_cast<QLineEdit*>(watched));
     if (index < 0) return false;
+    // An edit the current sub-analysis does not read is hidden and skipped.
+    const auto shown = [this](int i, int step) {
+        while (i >= 0 && i < inputs_.size() && inputs_[i]->isHidden()) i += step;
+        return i;
+    };
+    const int previous = shown(index - 1, -1), next = shown(index + 1, 1);
     if (up) {
-        if (index > 0) inputs_[index - 1]->setFocus();
-    } else if (index + 1 < inputs_.size()) {
-        inputs_[index + 1]->setFocus();
+        if (previous >= 0) inputs_[previous]->setFocus();
+    } else if (next < inputs_.size()) {
+        inputs_[next]->setFocus();
     } else if (enter || downInLast_ == DownInLast::AsEnter) {
         if (output_) output_->setFocus();
         enterInLast_();

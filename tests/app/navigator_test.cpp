@@ -325,6 +325,15 @@ private slots:
             "  kffbsjs 卡方分布 3 T33 M0 jssjyb \"生成卡方分布随机数\"",
             "  tfbsjs t分布 4 T33 M0 jssjyb \"生成t分布随机数\"",
             "  ffbsjs F分布 5 T33 M0 jssjyb \"生成F分布随机数\"",
+            "ybgs 样本量估算 7",
+            "  ybgsjzn 均数比较(样本量) 1 T7 M1 J5 jsybgsjz",
+            "  ybgsjzp 均数比较(检验效能) 2 T7 M1 J5 jsybgsjz",
+            "  ybgsln 两率比较(样本量) 3 T7 M1 J5 jsybgsl",
+            "  ybgslp 两率比较(检验效能) 4 T7 M1 J5 jsybgsl",
+            "  ybgsfcn 方差分析(样本量) 5 T7 M1 J5 jsybgsfc",
+            "  ybgsfcp 方差分析(检验效能) 6 T7 M1 J5 jsybgsfc",
+            "  ybgsxgn 相关系数(样本量) 7 T7 M1 J5 jsybgsxg",
+            "  ybgsxgp 相关系数(检验效能) 8 T7 M1 J5 jsybgsxg",
         };
         QCOMPARE(rows, described);
         // The group buttons along the top, left to right.
@@ -333,14 +342,14 @@ private slots:
             buttons << button->objectName();
         QCOMPARE(buttons, QStringList({"kfjyButton1", "tjyButton1", "zhjyButton1", "sjybButton1",
                                        "fcqxjyButton1", "kklqButton1", "fcfxButton1", "jbtjButton1",
-                                       "hgfxButton1", "xgfxButton1", "zjyButton1"}));
+                                       "hgfxButton1", "xgfxButton1", "zjyButton1", "ybgsButton1"}));
     }
 
     void dkwzIgnoresUnknownGroups() {
         TForm1& w = *window_;
         child<QAction>(&w, "hgfx")->trigger();
         QVERIFY(!w.dkwz(1));
-        QVERIFY(!w.dkwz(7));
+        QVERIFY(!w.dkwz(10));
         QCOMPARE(w.funNum(), 15);
         QVERIFY(w.dkwz(16));
         QCOMPARE(w.funNum(), 16);

@@ -135,8 +135,8 @@ private slots:
         TForm1& w = *window_;
         const nav::Group* group = nav::findGroup("zzgroup");
         QVERIFY(group);
-        // 0 and 2 to 6 are held by groups, 1 stands for none in kf.ini.
-        QCOMPARE(group->fun_num, 7);
+        // 0, 2 to 8 are held by groups, 1 stands for none in kf.ini.
+        QCOMPARE(group->fun_num, 9);
         QMenu* statistics = nullptr;
         for (QAction* menu : w.menuBar()->actions())
             if (menu->text() == "统计") statistics = menu->menu();

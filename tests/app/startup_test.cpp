@@ -66,7 +66,7 @@ private slots:
             << "计算一元线性回归";
         QTest::newRow("Cochran Q always first")
             << QStringList{"save_fun=1", "fun_num=6", "menu_pos=3"} << 6 << "eflkklqjy" << 0 << "";
-        QTest::newRow("no such group") << QStringList{"save_fun=1", "fun_num=7"} << 2 << "sgb" << 1 << "";
+        QTest::newRow("no such group") << QStringList{"save_fun=1", "fun_num=10"} << 2 << "sgb" << 1 << "";
     }
     void reopens() {
         QFETCH(QStringList, ini);
@@ -272,7 +272,8 @@ private slots:
         auto window = test::openWindow(dir);
         child<QAction>(window.get(), "sgb")->trigger();
         const std::pair<const char*, const char*> follows[] = {
-            {"zjyButton1", "tjljbtjToolButton"},  // the group buttons, then the first tool page
+            {"zjyButton1", "ybgsButton1"},        // the group buttons,
+            {"ybgsButton1", "tjljbtjToolButton"}, // then the first tool page
             {"sjssltoolbarButton1", "SGrid3"},     // the last tool page, then the grid
             {"SGrid3", "axzjslButton1"},           // and its chooser
             {"jg1", "jg1p"},

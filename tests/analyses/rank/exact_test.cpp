@@ -3,6 +3,8 @@
 // 1e-10 relative) and as the reports print them; small cases counted by
 // hand; ties, zero differences and counts that are not whole; the Monte
 // Carlo path and the note that takes the place of a P.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -61,6 +63,14 @@ std::string printed(double p) {
 std::string exact_line(const Outcome& out) {
     const Lines lines = lines_from(out, "精确P(双侧)");
     return lines.empty() ? "" : lines.front();
+}
+
+// The rows from the written result's last significance row to the effect
+// table that follows them.
+Lines rows_after_the_written_result(const Outcome& out) {
+    Lines lines = lines_from(out, "α=0.01");
+    lines.erase(std::find(lines.begin(), lines.end(), "\t效应量"), lines.end());
+    return lines;
 }
 
 TEST(ExactRankSum, ReferenceValues) {
@@ -185,7 +195,7 @@ TEST(ExactRankTests, MonteCarloIsReproducibleWithItsInterval) {
 // The rows follow the written result: the P and the method, each report.
 TEST(ExactRankTests, RowsFollowTheWrittenResult) {
     const PageState two(3, {"甲组", "乙组"}, {{"1", "2", "2", "3", "5", "5", "5"}, {"5", "5", "6", "7", "7", "9", "12", "12", "15"}});
-    const Lines rank_sum = lines_from(jszhjy(two.input()), "α=0.01");
+    const Lines rank_sum = rows_after_the_written_result(jszhjy(two.input()));
     ASSERT_EQ(rank_sum.size(), 3U);
     EXPECT_EQ(rank_sum[1], "精确P(双侧)\t" + printed(static_cast<double>(rank::rank_sum_exact(
                                                std::vector<double>{1, 2, 2, 3, 5, 5, 5},
@@ -193,11 +203,11 @@ TEST(ExactRankTests, RowsFollowTheWrittenResult) {
     EXPECT_EQ(rank_sum[2], "\t精确P按秩和的条件置换分布递推计算（相同值取平均秩）");
 
     const PageState paired(1, {"前", "后"}, {{"3", "5", "5"}, {"3", "5", "5"}});
-    EXPECT_EQ(lines_from(jszhjy(paired.input()), "α=0.01"), (Lines{"α=0.01\t-", "精确P(双侧)\t-（差值全为0）"}));
+    EXPECT_EQ(rows_after_the_written_result(jszhjy(paired.input())), (Lines{"α=0.01\t-", "精确P(双侧)\t-（差值全为0）"}));
 
     PageState one(2, {"x"}, {{"1", "2", "3", "4"}});
     one.texts["zhjyEdit1"] = "0";
-    EXPECT_EQ(lines_from(jszhjy(one.input()), "α=0.01"),
+    EXPECT_EQ(rows_after_the_written_result(jszhjy(one.input())),
               (Lines{"α=0.01\tP>0.01", "精确P(双侧)\t0.1250",
                      "\t精确P按符号秩和的条件置换分布递推计算（差值为0者剔除，相同值取平均秩）"}));
 }
@@ -222,7 +232,7 @@ TEST(ExactRankTests, LargeSamplesGetTheNoteAlone) {
     }
     const Outcome out = jszhjy(PageState(3, {"x", "y"}, {x, y}).input());
     EXPECT_EQ(exact_line(out), "");
-    EXPECT_EQ(lines_from(out, "α=0.01").back(), "\t样本量大，正态近似已足够，未计算精确P");
+    EXPECT_EQ(rows_after_the_written_result(out).back(), "\t样本量大，正态近似已足够，未计算精确P");
 }
 
 }  // namespace
