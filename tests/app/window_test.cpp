@@ -94,7 +94,8 @@ private slots:
             QVERIFY2(window_->findChild<QWidget*>(name), name);
         QCOMPARE(child<QStackedWidget>(window_.get(), "toolbarNotebook1")->count(), 34);
         QCOMPARE(child<QStackedWidget>(window_.get(), "gridtitleNotebook1")->count(), 34);
-        QCOMPARE(child<QStackedWidget>(window_.get(), "jsNotebook1")->count(), 5);
+        // The five form pages of the textbook groups, then the sample-size forms.
+        QCOMPARE(child<QStackedWidget>(window_.get(), "jsNotebook1")->count(), 6);
         QCOMPARE(child<QStackedWidget>(window_.get(), "kfNotebook1")->count(), 6);
         QCOMPARE(child<QStackedWidget>(window_.get(), "tjyNotebook1")->count(), 3);
         QVERIFY(!child<QWidget>(window_.get(), "jg1p")->isVisible());
