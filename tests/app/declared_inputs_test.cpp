@@ -42,21 +42,6 @@ Page* open(TForm1& window, std::string_view group, int sub) {
     return page;
 }
 
-bool isKind(QWidget* widget, InputKind kind) {
-    switch (kind) {
-        case InputKind::Real:
-        case InputKind::Integer:
-        case InputKind::Count:
-        case InputKind::Text: return qobject_cast<QLineEdit*>(widget) != nullptr;
-        case InputKind::Check: return qobject_cast<QCheckBox*>(widget) != nullptr;
-        case InputKind::Radio: return qobject_cast<QRadioButton*>(widget) != nullptr;
-        case InputKind::Combo: return qobject_cast<QComboBox*>(widget) != nullptr;
-        case InputKind::Spinner: return qobject_cast<QSpinBox*>(widget) != nullptr;
-        case InputKind::Grid: return qobject_cast<QTableView*>(widget) != nullptr;
-    }
-    return false;
-}
-
 }  // namespace
 
 class DeclaredInputsTest : public QObject {
@@ -80,7 +65,7 @@ private slots:
                                           : page->findChild<QWidget*>(qs(control.name));
                     const QString where = qs(action.name + " " + control.name);
                     QVERIFY2(widget, qPrintable(where + " is not on the page"));
-                    QVERIFY2(isKind(widget, control.kind), qPrintable(where + " is not a " +
+                    QVERIFY2(test::drawnAsKind(widget, control.kind), qPrintable(where + " is not a " +
                                                                        qs(std::string(kind_name(control.kind)))));
                     if (control.kind != InputKind::Grid && control.reads_in(sub.sub))
                         QVERIFY2(widget->isVisibleTo(page), qPrintable(where + " is hidden"));

@@ -105,21 +105,6 @@ Outcome signTest(const ActionInput& input) {
                                         .example_button = "zzgroupslButton1"}};
      }});
 
-bool isKind(QWidget* widget, InputKind kind) {
-    switch (kind) {
-        case InputKind::Real:
-        case InputKind::Integer:
-        case InputKind::Count:
-        case InputKind::Text: return qobject_cast<QLineEdit*>(widget) != nullptr;
-        case InputKind::Check: return qobject_cast<QCheckBox*>(widget) != nullptr;
-        case InputKind::Radio: return qobject_cast<QRadioButton*>(widget) != nullptr;
-        case InputKind::Combo: return qobject_cast<QComboBox*>(widget) != nullptr;
-        case InputKind::Spinner: return qobject_cast<QSpinBox*>(widget) != nullptr;
-        case InputKind::Grid: return qobject_cast<QTableView*>(widget) != nullptr;
-    }
-    return false;
-}
-
 }  // namespace
 
 class RegisteredAnalysisTest : public QObject {
@@ -185,7 +170,7 @@ private slots:
             QWidget* widget = control.kind == InputKind::Grid ? w.findChild<QWidget*>(qs(control.name))
                                                                : page->findChild<QWidget*>(qs(control.name));
             QVERIFY2(widget, control.name.c_str());
-            QVERIFY2(isKind(widget, control.kind), control.name.c_str());
+            QVERIFY2(test::drawnAsKind(widget, control.kind), control.name.c_str());
             QVERIFY2(widget->isVisibleTo(&w), control.name.c_str());
         }
         const std::string stem = action.mid(2).toStdString();

@@ -1,18 +1,41 @@
 #pragma once
 // A main window over its own kf.ini in a temporary folder, with message
 // boxes collected instead of shown.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QStringList>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
+#include "analyses/registry.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
 #include "settings/settings.h"
 
 namespace velmora::test {
+
+// Whether the window drew a declared input as the widget of its kind.
+inline bool drawnAsKind(QWidget* widget, InputKind kind) {
+    switch (kind) {
+        case InputKind::Real:
+        case InputKind::Integer:
+        case InputKind::Count:
+        case InputKind::Text: return qobject_cast<QLineEdit*>(widget) != nullptr;
+        case InputKind::Check: return qobject_cast<QCheckBox*>(widget) != nullptr;
+        case InputKind::Radio: return qobject_cast<QRadioButton*>(widget) != nullptr;
+        case InputKind::Combo: return qobject_cast<QComboBox*>(widget) != nullptr;
+        case InputKind::Spinner: return qobject_cast<QSpinBox*>(widget) != nullptr;
+        case InputKind::Grid: return qobject_cast<QTableView*>(widget) != nullptr;
+    }
+    return false;
+}
 
 class Messages {
 public:
