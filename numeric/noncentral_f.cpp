@@ -55,10 +55,14 @@ double lambda_for(double nu1, double nu2, double x, long double p, long double q
         const long double gap = std::log(by_lower ? both.lower : both.upper) - target;
         return by_lower ? -gap : gap;
     };
-    long double high = std::max(1.0L, static_cast<long double>(nu1) * x);
+    // The search starts near ν1·x and never evaluates past the sums' reach:
+    // an enormous F (an error mean square near 0) would otherwise start it
+    // where one evaluation takes billions of Poisson steps.
+    const long double limit = kLargestLambda;
+    long double high = std::min(limit, std::max(1.0L, static_cast<long double>(nu1) * x));
     while (f(high) < 0) {
-        high *= 2;
-        if (high > kLargestLambda) return math_fail(kPrecisionLoss, kNaN);
+        if (high >= limit) return math_fail(kPrecisionLoss, kNaN);
+        high = std::min(limit, high * 2);
     }
     return static_cast<double>(special::bracketed_root(f, 0, high));
 }

@@ -118,6 +118,10 @@ TEST(Noncentral, SearchesReturnTheTailAskedFor) {
     EXPECT_EQ(ncf_lambda_upper(3, 40, 0.5, 0.1), 0.0);
     EXPECT_EQ(ncf_lambda_lower(3, 40, 0.5, 0.9), 0.0);
     EXPECT_EQ(math_err(), kNoError);
+    // An F far past the sums' reach (an error mean square near 0) has no
+    // noncentrality here and says so at once instead of summing for minutes.
+    EXPECT_TRUE(std::isnan(ncf_lambda_lower(3, 6, 1e38, 0.025)));
+    EXPECT_EQ(math_err(), kPrecisionLoss);
 }
 
 TEST(Noncentral, BadArgumentsGiveNaNAndADomainError) {
