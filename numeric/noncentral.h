@@ -18,7 +18,7 @@
 // q), no lambda >= 0 gives the tail and the lambda routines return 0.
 // Each tail is computed directly, not as 1 minus the other, and is good to
 // about 1e-13 relative over degrees of freedom 1 to 10^6 and noncentrality
-// up to 1000. The routines take |delta| (and |t| for the delta searches) up
+// up to 1000. The t routines take nu >= 1e-3, and all take |delta| (and |t| for the delta searches) up
 // to 1e5 and lambda up to 1e10. Like the routines of distributions.h they
 // never throw: a bad argument gives NaN and math_err() says why
 // (kDomainError); a sum or search that did not finish sets kPrecisionLoss.

@@ -16,6 +16,7 @@
 // the slope, and composite 20-point Gauss–Legendre panels two standard
 // widths long cover the range where it stays within e^−60 of the peak.
 #include <array>
+#include <algorithm>
 #include <cmath>
 
 #include "numeric/constants.h"
@@ -152,7 +153,11 @@ Tails tails(long double nu, long double delta, long double t) {
 // effect a study could measure.
 constexpr double kLargestDelta = 1e5;
 
-bool bad_shape(double nu) { return !(nu > 0) || std::isinf(nu); }
+// Fewer degrees of freedom than this are no sample's, and near 0 the sums
+// slow to a standstill.
+constexpr double kFewestDf = 1e-3;
+
+bool bad_shape(double nu) { return !(nu >= kFewestDf) || std::isinf(nu); }
 bool bad_delta(double delta) { return !(std::fabs(delta) <= kLargestDelta); }
 
 // δ with P(T ≤ t) = p and P(T > t) = q = 1 − p; the smaller of the two is
@@ -168,7 +173,10 @@ double delta_for(double nu, double t, long double p, long double q) {
         return by_lower ? -gap : gap;
     };
     const long double z = by_lower ? special::normal_quantile(p) : -special::normal_quantile(q);
-    const long double start = t - z * std::sqrt(1 + t * t / (2 * nu));
+    // With very few degrees of freedom the normal guess lies far outside the
+    // range the sums reach; the search starts at the range's edge instead.
+    const long double guess = t - z * std::sqrt(1 + t * t / (2 * nu));
+    const long double start = std::clamp<long double>(guess, -kLargestDelta, kLargestDelta);
     long double a = 0, b = 0;
     if (!std::isfinite(start) || !special::find_bracket(f, start, 1, kLargestDelta, a, b)) {
         return math_fail(kPrecisionLoss, kNaN);

@@ -127,6 +127,7 @@ TEST(Noncentral, SearchesReturnTheTailAskedFor) {
 TEST(Noncentral, BadArgumentsGiveNaNAndADomainError) {
     const std::vector<std::pair<std::string, std::function<double()>>> cases = {
         {"nct_lower(0, 1, 1)", [] { return nct_lower(0, 1, 1); }},
+        {"nct_delta_lower(2e-317, 1, 0.5)", [] { return nct_delta_lower(2e-317, 1, 0.5); }},
         {"nct_upper(-2, 1, 1)", [] { return nct_upper(-2, 1, 1); }},
         {"nct_lower(5, inf, 1)", [] { return nct_lower(5, INFINITY, 1); }},
         {"nct_upper(5, 1, nan)", [] { return nct_upper(5, 1, NAN); }},
