@@ -14,33 +14,15 @@
 
 #include "numeric/distributions.h"
 #include "numeric/noncentral.h"
+#include "tests/numeric/reference_rows.h"
 
 namespace velmora {
 namespace {
 
-struct Row {
-    int line = 0;
-    std::string routine;
-    std::vector<double> args;
-    double expected = 0;
-};
+using Row = test::ReferenceRow;
 
 std::vector<Row> read_reference() {
-    std::ifstream in(VELMORA_SOURCE_DIR "/tests/reference/noncentral.tsv");
-    std::vector<Row> rows;
-    std::string text;
-    for (int line = 1; std::getline(in, text); ++line) {
-        if (text.empty() || text[0] == '#') continue;
-        std::istringstream fields(text);
-        Row row;
-        row.line = line;
-        std::getline(fields, row.routine, '\t');
-        for (std::string field; std::getline(fields, field, '\t');) row.args.push_back(std::stod(field));
-        row.expected = row.args.back();
-        row.args.pop_back();
-        rows.push_back(row);
-    }
-    return rows;
+    return test::read_reference_rows(VELMORA_SOURCE_DIR "/tests/reference/noncentral.tsv");
 }
 
 using Routine = std::function<double(const std::vector<double>&)>;

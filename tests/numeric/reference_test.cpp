@@ -11,37 +11,15 @@
 #include <vector>
 
 #include "numeric/distributions.h"
+#include "tests/numeric/reference_rows.h"
 
 namespace velmora {
 namespace {
 
-struct Row {
-    int line = 0;
-    std::string routine;
-    std::vector<double> args;
-    double expected = 0;
-};
+using Row = test::ReferenceRow;
 
 std::vector<Row> read_reference() {
-    std::ifstream in(VELMORA_SOURCE_DIR "/tests/reference/distributions.tsv");
-    std::vector<Row> rows;
-    std::string text;
-    int line = 0;
-    while (std::getline(in, text)) {
-        ++line;
-        if (text.empty() || text[0] == '#') continue;
-        std::istringstream fields(text);
-        Row row;
-        row.line = line;
-        std::getline(fields, row.routine, '\t');
-        std::vector<double> values;
-        for (std::string field; std::getline(fields, field, '\t');) values.push_back(std::stod(field));
-        row.expected = values.back();
-        values.pop_back();
-        row.args = values;
-        rows.push_back(row);
-    }
-    return rows;
+    return test::read_reference_rows(VELMORA_SOURCE_DIR "/tests/reference/distributions.tsv");
 }
 
 using Routine = std::function<double(const std::vector<double>&)>;
