@@ -139,7 +139,15 @@ Tails tails_right(long double nu, long double delta, long double t) {
     return {1 - upper, upper};
 }
 
+// From here on T is Z + δ to more digits than a double holds (the first
+// correction is of order tδ/ν), while the chi factor's spread, 1/√(2ν),
+// falls below what the quadrature's extended arithmetic can resolve.
+constexpr long double kNormalLimitDf = 1e20L;
+
 Tails tails(long double nu, long double delta, long double t) {
+    if (nu >= kNormalLimitDf && std::isfinite(t)) {
+        return {std::exp(special::log_normal_upper(delta - t)), std::exp(special::log_normal_upper(t - delta))};
+    }
     if (t == 0) {
         return {std::exp(special::log_normal_upper(delta)), std::exp(special::log_normal_upper(-delta))};
     }

@@ -1,8 +1,10 @@
 #!/bin/sh
 # Builds the libFuzzer targets with clang into build-fuzz and runs them.
 #   scripts/fuzz.sh                  every target: replay its kept corpus and
-#                                    seeds, then fuzz it for 30 s (the test command)
-#   scripts/fuzz.sh TARGET SECONDS   one target for as long as asked, then its
+#                                    seeds, then fuzz it for 30 s from a fixed
+#                                    seed (the test command: a failure there
+#                                    can be replayed, not a roll of the dice)
+#   scripts/fuzz.sh TARGET SECONDS   one target from a random seed for as long as asked, then its
 #                                    corpus in fuzz/corpus/TARGET minimised anew
 # Inputs found while fuzzing go to build-fuzz/corpus/TARGET. A failing input is
 # written to build-fuzz/artifacts/ and the script stops with status 1.
@@ -28,9 +30,9 @@ inputs() {  # TARGET: the kept corpus, the seeds and regression inputs, the gene
   done
 }
 
-fuzz() {  # TARGET SECONDS: replay every input once, then fuzz
+fuzz() {  # TARGET SECONDS [SEED]: replay every input once, then fuzz
   target="build-fuzz/fuzz/$1"
-  options="-timeout=2 -rss_limit_mb=2048 -dict=fuzz/numbers.dict -artifact_prefix=build-fuzz/artifacts/$1-"
+  options="-seed=${3:-0} -timeout=2 -rss_limit_mb=2048 -dict=fuzz/numbers.dict -artifact_prefix=build-fuzz/artifacts/$1-"
   mkdir -p "build-fuzz/corpus/$1"
   # shellcheck disable=SC2046,SC2086
   "$target" $options -runs=0 $(inputs "$1") >"build-fuzz/$1.replay.log" 2>&1 ||
@@ -54,5 +56,5 @@ if [ $# -eq 2 ]; then
   exit
 fi
 for target in build-fuzz/fuzz/fuzz_*; do
-  fuzz "$(basename "$target")" 30
+  fuzz "$(basename "$target")" 30 1
 done

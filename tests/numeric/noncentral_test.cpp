@@ -106,6 +106,24 @@ TEST(Noncentral, SearchesReturnTheTailAskedFor) {
     EXPECT_EQ(math_err(), kPrecisionLoss);
 }
 
+// However many degrees of freedom, the t is at worst the normal Z + δ: far
+// beyond any sample the chi factor is too narrow for the quadrature, which
+// once answered NaN (ν ≈ 2.6e33) or a "probability" of 1e120 (ν = 1e300).
+TEST(Noncentral, AnEnormousDfGivesTheNormalLimit) {
+    const struct {
+        double delta, t;
+    } cases[] = {{-5, 1}, {-30, 2}, {-40, -38}, {3, 1}, {-300, -297}};
+    for (const double nu : {1e20, 2.596148429267414e33, 1e300}) {
+        for (const auto& c : cases) {
+            const long double normal_upper = std::erfc((c.t - c.delta) / std::sqrt(2.0L)) / 2;
+            EXPECT_NEAR(nct_upper(nu, c.delta, c.t) / normal_upper, 1, 1e-13) << nu << " " << c.delta << " " << c.t;
+            EXPECT_NEAR(nct_lower(nu, c.delta, c.t) + nct_upper(nu, c.delta, c.t), 1, 1e-15) << nu;
+        }
+        EXPECT_EQ(nct_lower(nu, -1184, 1856), 1.0) << nu;
+        EXPECT_EQ(nct_upper(nu, -1184, 1856), 0.0) << nu;
+    }
+}
+
 TEST(Noncentral, BadArgumentsGiveNaNAndADomainError) {
     const std::vector<std::pair<std::string, std::function<double()>>> cases = {
         {"nct_lower(0, 1, 1)", [] { return nct_lower(0, 1, 1); }},
