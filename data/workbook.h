@@ -29,6 +29,9 @@ struct WorkbookLimits {
 // The bytes start as a zip archive (a workbook) or as an OLE compound file
 // (an .xls workbook, or an .xlsx one under a password).
 bool looks_like_workbook(std::string_view bytes);
+// The name ends in ".xlsx" (any case): whatever it holds is read as a
+// workbook, so a damaged one is called that rather than a bad CSV file.
+bool has_workbook_name(std::string_view file_name);
 
 // An opened workbook: its sheets' names in the workbook's order, and any
 // sheet's rows on demand. Every failure throws DataFileError with the

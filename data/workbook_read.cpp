@@ -5,6 +5,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <map>
 #include <optional>
@@ -207,6 +208,14 @@ private:
 bool looks_like_workbook(std::string_view bytes) {
     return bytes.starts_with(kZipSignature) || bytes.starts_with(kEmptyZipSignature) ||
            bytes.starts_with(kOleSignature);
+}
+
+bool has_workbook_name(std::string_view file_name) {
+    constexpr std::string_view kSuffix = ".xlsx";
+    if (file_name.size() < kSuffix.size()) return false;
+    const std::string_view suffix = file_name.substr(file_name.size() - kSuffix.size());
+    return std::equal(suffix.begin(), suffix.end(), kSuffix.begin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
 struct Workbook::Parts {

@@ -172,6 +172,14 @@ TEST(Workbook, RefusesWhatItCannotRead) {
          "文件“数据.xlsx”的工作表“Sheet1”第3行第101列有数据，超过了数据表格的100列。"},
     };
     for (const auto& c : cases) EXPECT_EQ(refusal_of(c.bytes), c.message) << c.name;
+
+    // Text named as a workbook is a damaged workbook, not a CSV file.
+    try {
+        parse_data_file("x,y\n1,2\n", "数据.XLSX");
+        ADD_FAILURE() << "text named .xlsx was read";
+    } catch (const DataFileError& error) {
+        EXPECT_STREQ(error.what(), "文件“数据.XLSX”已损坏，或不是Excel工作簿（.xlsx）。");
+    }
 }
 
 // Limits that a small test can reach; the reading is the same at any size.
