@@ -439,7 +439,7 @@ Table Workbook::Parts::sheet_rows(std::size_t sheet, int max_columns) const {
     CellPlace place;
     std::string type, value;
     std::size_t style = 0;
-    bool in_value = false;
+    bool in_value = false, in_cell = false;
     RichText inline_text;
     for (auto token = xml.next(); token != XmlReader::Token::End; token = xml.next()) {
         if (inline_text.take(xml, token)) continue;
@@ -457,10 +457,14 @@ Table Workbook::Parts::sheet_rows(std::size_t sheet, int max_columns) const {
                                                       : std::optional<CellPlace>({place.row, place.column + 1});
             if (!given || given->row < 1 || given->column > kExcelColumns) throw damaged(file_name);
             place = *given;
+            in_cell = true;
             type = xml.attribute("t");
             style = static_cast<std::size_t>(std::max(0LL, whole_number(xml.attribute("s")).value_or(0)));
             value.clear();
         } else if (!open && xml.name() == "c") {
+            // A closing tag with no cell open is a damaged sheet.
+            if (!in_cell) throw damaged(file_name);
+            in_cell = false;
             if (type == "inlineStr") value = inline_text.finish();
             table.put(place, cell_text(type, style, value));
             value.clear();

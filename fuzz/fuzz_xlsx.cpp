@@ -4,6 +4,7 @@
 // zip archive or an OLE file is the workbook itself; any other input is the
 // XML inside one (sheet data, shared strings, a cell's number format, cut at
 // NUL bytes), so the fuzzer reaches the XML past the archive's checksums.
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -29,8 +30,12 @@ std::string workbook_of(std::string_view data) {
     return testing::workbook_around(texts[0], texts[1], styles);
 }
 
+// A date or time never shows as "nan" or "inf" unless its format spells it.
 void check_format(std::string_view data) {
     const auto texts = fuzz::split_input(data, 3);
+    std::string code = texts[2];
+    for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (code.find("nan") != std::string::npos || code.find("inf") != std::string::npos) return;
     for (const double serial : {0.0, 0.5, 60.0, 45356.75, 2958465.999999})
         if (const auto shown = date_time_text(serial, texts[2], false))
             fuzz::require(!fuzz::names_a_non_number(*shown), "a date shown as nan or inf", texts[2]);

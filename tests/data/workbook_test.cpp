@@ -165,6 +165,7 @@ TEST(Workbook, RefusesWhatItCannotRead) {
         {"a shared string that is not there", workbook_around(R"(<row r="1"><c r="A1" t="s"><v>7</v></c></row>)"),
          damaged},
         {"a row beyond Excel's", workbook_around(R"(<row r="1048577"><c><v>1</v></c></row>)"), damaged},
+        {"a cell closed that was never opened", workbook_around(R"(<row r="1"><v>1</v></c></row>)"), damaged},
         {"a bad cell reference", workbook_around(R"(<row r="1"><c r="1A"><v>1</v></c></row>)"), damaged},
         {"an empty sheet", workbook_around(R"(<row r="1"><c r="A1" t="s"/></row>)", "<si><t></t></si>"),
          "文件“数据.xlsx”的工作表“Sheet1”中没有数据。"},
