@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMimeData>
 #include <QUrl>
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "app/grids/grid_view.h"
 #include "app/message_box.h"
 #include "data/data_file.h"
+#include "data/workbook.h"
 
 namespace velmora {
 
@@ -22,12 +24,14 @@ namespace {
 
 const QString kCsvFilter = "CSV 文件 (*.csv)";
 const QString kTsvFilter = "TSV 文件 (*.tsv *.txt)";
-const QString kFileFilter = kCsvFilter + ";;" + kTsvFilter + ";;所有文件 (*)";
+const QString kXlsxFilter = "Excel 工作簿 (*.xlsx)";
+const QString kFileFilter = kCsvFilter + ";;" + kTsvFilter + ";;" + kXlsxFilter + ";;所有文件 (*)";
 
 bool isDataFile(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == "csv" || suffix == "tsv" || suffix == "txt";
+    return suffix == "csv" || suffix == "tsv" || suffix == "txt" || suffix == "xlsx";
 }
+
 
 bool isTabSeparated(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -37,6 +41,22 @@ bool isTabSeparated(const QString& path) {
 std::filesystem::path nativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+bool isWorkbookName(const QString& path) { return has_workbook_name(path.toStdString()); }
+
+// A workbook is told by its name or by its first bytes.
+bool isWorkbook(const QString& path) {
+    if (isWorkbookName(path)) return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    return looks_like_workbook(file.read(8).toStdString());
+}
+
+std::string fileBytes(const QString& path, const QString& name) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) throw DataFileError("无法读取文件“" + name.toStdString() + "”。");
+    return file.readAll().toStdString();
+}
 
 // The first local data file among dropped URLs.
 QString droppedFile(const QMimeData* mime) {
@@ -69,8 +89,13 @@ bool DataFileCommands::openFile(const QString& path) {
     const GridModel& shown = grid_->gridModel();
     const int columns = std::max(shown.columnCount() - 1, kGridColumns);
     DataFile file;
+    QString sheet;
     try {
-        file = read_data_file(nativePath(path), name.toStdString(), columns);
+        if (!isWorkbook(path)) {
+            file = read_data_file(nativePath(path), name.toStdString(), columns);
+        } else if (!readSheet(path, columns, file, sheet)) {
+            return false;
+        }
     } catch (const DataFileError& error) {
         showMessage(window_, QString::fromUtf8(error.what()));
         return false;
@@ -83,17 +108,49 @@ bool DataFileCommands::openFile(const QString& path) {
     grid_->resetChooser();
     grid_->setGrid(opened);
     grid_->setCurrentCell(2, 1);
-    emit status(QString("已打开“%1”（%2编码）：%3个变量，%4行数据")
-                    .arg(name, qs(encoding_name(file.encoding)))
+    const QString what = sheet.isEmpty() ? QString("（%1编码）").arg(qs(encoding_name(file.encoding)))
+                                         : QString("的工作表“%1”").arg(sheet);
+    emit status(QString("已打开“%1”%2：%3个变量，%4行数据")
+                    .arg(name, what)
                     .arg(file.rows.front().size())
                     .arg(file.rows.size() - 1));
+    return true;
+}
+
+// The sheet of a workbook the user picks (the only one, without asking);
+// false when the choice was cancelled.
+bool DataFileCommands::readSheet(const QString& path, int columns, DataFile& file, QString& sheet) {
+    const QString name = QFileInfo(path).fileName();
+    const Workbook workbook(fileBytes(path, name), name.toStdString());
+    QStringList names;
+    for (const auto& sheet_name : workbook.sheet_names()) names << qs(sheet_name);
+    int chosen = 0;
+    if (names.size() > 1) {
+        bool ok = false;
+        const QString picked = QInputDialog::getItem(window_, "选择工作表",
+                                                     QString("“%1”有%2个工作表，请选择要打开的一个：")
+                                                         .arg(name)
+                                                         .arg(names.size()),
+                                                     names, 0, false, &ok);
+        if (!ok) return false;
+        chosen = static_cast<int>(names.indexOf(picked));
+    }
+    file = {workbook.sheet_rows(static_cast<std::size_t>(chosen), columns), TextEncoding::Utf8};
+    sheet = names[chosen];
     return true;
 }
 
 bool DataFileCommands::saveFile(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     commitOpenEditor();
-    const std::string text = data_file_text(grid_->gridModel(), isTabSeparated(path) ? '\t' : ',');
+    std::string text;
+    try {
+        text = isWorkbookName(path) ? workbook_bytes(grid_->gridModel(), name.toStdString())
+                                    : data_file_text(grid_->gridModel(), isTabSeparated(path) ? '\t' : ',');
+    } catch (const DataFileError& error) {
+        showMessage(window_, QString::fromUtf8(error.what()));
+        return false;
+    }
     if (text.empty()) {
         showMessage(window_, "数据表格中没有数据，没有保存。");
         return false;
@@ -119,7 +176,8 @@ void DataFileCommands::chooseAndSave() {
     QString filter = kCsvFilter;
     QString path = QFileDialog::getSaveFileName(window_, "保存数据", lastFolder(), kFileFilter, &filter);
     if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += filter == kTsvFilter ? ".tsv" : ".csv";
+    if (QFileInfo(path).suffix().isEmpty())
+        path += filter == kTsvFilter ? ".tsv" : filter == kXlsxFilter ? ".xlsx" : ".csv";
     saveFile(path);
 }
 

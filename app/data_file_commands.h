@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include "data/data_file.h"
+
 class QAction;
 class QWidget;
 
@@ -22,9 +24,12 @@ public:
     QAction* saveAction() const { return save_; }  // asave_grid3, Ctrl+S
 
     // The file in place of the grid's contents, the chooser ticked as after a
-    // paste. A refused file leaves the grid as it was; false after the message.
+    // paste; of a workbook with several sheets, the sheet the user picks. A
+    // refused file or a cancelled choice leaves the grid as it was; false
+    // (after the message, if any).
     bool openFile(const QString& path);
-    // The grid's names and data, tab-separated for .tsv and .txt, else CSV.
+    // The grid's names and data: a workbook for .xlsx, tab-separated for
+    // .tsv and .txt, else CSV.
     // False after the message when nothing was written.
     bool saveFile(const QString& path);
 
@@ -37,11 +42,12 @@ public slots:
     void chooseAndSave();
 
 protected:
-    // Drops of .csv, .tsv and .txt files on the grid.
+    // Drops of .csv, .tsv, .txt and .xlsx files on the grid.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void commitOpenEditor();
+    bool readSheet(const QString& path, int columns, DataFile& file, QString& sheet);
 
     GridView* grid_;
     QWidget* window_;

@@ -93,6 +93,7 @@ using Setter = void (*)(Request&, const std::string& option, const std::string& 
 const std::map<std::string, Setter>& valued_options() {
     static const std::map<std::string, Setter> options = {
         {"--grid", [](Request& r, const std::string&, const std::string& v) { r.grid_file = v; }},
+        {"--sheet", [](Request& r, const std::string&, const std::string& v) { r.sheet = v; }},
         {"--pdf", [](Request& r, const std::string&, const std::string& v) { r.pdf_file = v; }},
         {"--select", [](Request& r, const std::string&, const std::string& v) { r.select = parse_columns(v); }},
         {"--sub", [](Request& r, const std::string& o, const std::string& v) { r.sub = parse_int(o, v); }},

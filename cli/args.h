@@ -1,6 +1,6 @@
 #pragma once
 // The command line of one action run:
-//   ACTION [CONTROL=TEXT ...] [--grid FILE] [--select 1,2,...] [--sub N]
+//   ACTION [CONTROL=TEXT ...] [--grid FILE [--sheet NAME]] [--select 1,2,...] [--sub N]
 //   [--test-dec N] [--p-dec N] [--proc-dec N] [--seed N] [--text] [--pdf FILE]
 //   [--plot FILE]
 #include <cstdint>
@@ -15,6 +15,7 @@ struct Request {
     std::string action;
     std::map<std::string, std::string> controls;  // CONTROL=TEXT, last one wins
     std::optional<std::string> grid_file;
+    std::optional<std::string> sheet;             // of a workbook --grid reads
     std::optional<std::vector<int>> select;       // chooser columns to tick
     std::optional<int> sub;
     std::optional<int> test_dec, p_dec, proc_dec;

@@ -18,12 +18,13 @@ constexpr int kOk = 0;
 constexpr int kShown = 2;
 
 const char kUsage[] =
-    "usage: velmora-cli ACTION [CONTROL=TEXT ...] [--grid FILE] [--select 1,2,...] [--sub N]\n"
+    "usage: velmora-cli ACTION [CONTROL=TEXT ...] [--grid FILE [--sheet NAME]] [--select 1,2,...] [--sub N]\n"
     "                   [--test-dec N] [--p-dec N] [--proc-dec N] [--seed N] [--text]\n"
     "                   [--pdf FILE] [--plot FILE.png|FILE.svg]\n"
     "       velmora-cli list\n"
     "       velmora-cli help ACTION\n"
-    "       velmora-cli dist NAME ARGS...\n";
+    "       velmora-cli dist NAME ARGS...\n"
+    "       velmora-cli --version\n";
 
 // The settings the window would start with: kf.ini beside the program when
 // there is one (never created here), else the defaults. A name that holds
@@ -85,6 +86,10 @@ int dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         return kShown;
     }
     const std::string& command = args[0];
+    if (command == "--version") {
+        out << "velmora-cli " << VELMORA_VERSION << "\n";
+        return kOk;
+    }
     if (command == "list") {
         out << list_text();
         return kOk;

@@ -1,6 +1,7 @@
 #include "cli/run_action.h"
 
 #include <algorithm>
+#include <fstream>
 #include <iostream>
 #include <iterator>
 
@@ -12,6 +13,7 @@
 #include "data/chooser.h"
 #include "data/data_file.h"
 #include "data/grid_text.h"
+#include "data/workbook.h"
 #include "report/html.h"
 
 namespace velmora::cli {
@@ -86,13 +88,39 @@ std::map<std::string, std::string> page_texts(const ActionInfo& action, const Re
     return texts;
 }
 
-// The rows of --grid's file; "-" reads standard input, so a script can pipe
-// its data in.
-Table file_rows(const std::string& file) {
+// --grid's file and, for a workbook, --sheet.
+struct GridFile {
+    std::string file;
+    std::optional<std::string> sheet;
+};
+
+std::string input_bytes(const GridFile& source) {
+    if (source.file == kStandardInput) return {std::istreambuf_iterator<char>(std::cin), {}};
+    std::ifstream in(source.file, std::ios::binary);
+    if (!in) throw DataFileError("无法读取文件“" + source.file + "”。");
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The named sheet of the workbook.
+Table sheet_rows(const GridFile& source) {
+    const std::string name = source.file == kStandardInput ? "标准输入" : source.file;
+    std::string bytes = input_bytes(source);
+    if (!looks_like_workbook(bytes)) throw CliError("--sheet applies to an .xlsx workbook; " + name + " is not one");
+    const Workbook workbook(std::move(bytes), name);
+    const auto& names = workbook.sheet_names();
+    const auto found = std::find(names.begin(), names.end(), *source.sheet);
+    if (found == names.end())
+        throw DataFileError("文件“" + name + "”中没有名为“" + *source.sheet + "”的工作表。");
+    return workbook.sheet_rows(static_cast<std::size_t>(found - names.begin()));
+}
+
+// The rows of --grid's file (a workbook's first sheet unless --sheet names
+// another); "-" reads standard input, so a script can pipe its data in.
+Table file_rows(const GridFile& source) {
     try {
-        if (file != kStandardInput) return read_data_file(file, file).rows;
-        const std::string bytes{std::istreambuf_iterator<char>(std::cin), {}};
-        return parse_data_file(bytes, "标准输入").rows;
+        if (source.sheet) return sheet_rows(source);
+        if (source.file != kStandardInput) return read_data_file(source.file, source.file).rows;
+        return parse_data_file(input_bytes(source), "标准输入").rows;
     } catch (const DataFileError& error) {
         throw CliError(error.what());
     }
@@ -106,7 +134,7 @@ std::string clipboard_field(std::string cell) {
 }
 
 // The file's rows as the clipboard text a whole-table paste takes.
-std::string table_text(const std::string& file) {
+std::string table_text(const GridFile& file) {
     std::string text;
     for (const auto& row : file_rows(file)) {
         for (std::size_t c = 0; c < row.size(); ++c) text += (c ? "\t" : "") + clipboard_field(row[c]);
@@ -118,7 +146,7 @@ std::string table_text(const std::string& file) {
 // A table grid as its page starts (2 x 2 data cells, the R×R table 3 x 3),
 // or with the file's cells pasted whole from its first data cell, as the
 // page's paste does.
-GridModel table_grid(const std::optional<std::string>& file, bool square) {
+GridModel table_grid(const std::optional<GridFile>& file, bool square) {
     GridModel grid(square ? 4 : 3, square ? 4 : 3);
     if (file) pasteWholeTable(grid, table_text(*file), square);
     return grid;
@@ -126,13 +154,13 @@ GridModel table_grid(const std::optional<std::string>& file, bool square) {
 
 // The batch window's input grid with the file's cells pasted at its first
 // count, where the window opens with the cursor.
-GridModel batch_grid(const std::optional<std::string>& file) {
+GridModel batch_grid(const std::optional<GridFile>& file) {
     GridModel grid = batch_input_grid();
     if (file) pasteBlock(grid, 1, 2, table_text(*file));
     return grid;
 }
 
-GridModel page_grid(const std::string& name, const std::optional<std::string>& file) {
+GridModel page_grid(const std::string& name, const std::optional<GridFile>& file) {
     if (name == kBatchInputGrid) return batch_grid(file);
     if (name != kRawGrid) return table_grid(file, name == kRxrGrid);
     return file ? raw_grid(file_rows(*file)) : GridModel(kDefaultDataRows + 2, kGridColumns + 1);
@@ -158,6 +186,7 @@ void require_usable_options(const ActionInfo& action, const Request& request) {
     require_served_sub(action, request);
     if (request.grid_file && action.grids().empty())
         throw CliError(action.name + " reads no grid; --grid does not apply");
+    if (request.sheet && !request.grid_file) throw CliError("--sheet names a sheet of the --grid workbook; give --grid");
     if (request.select && !reads_grid(action, kRawGrid))
         throw CliError(action.name + " does not read the raw-data grid; --select does not apply");
 }
@@ -176,8 +205,9 @@ Page::Page(const ActionInfo& action, const Request& request, const Decimals& dec
     require_usable_options(action, request);
     // --grid fills the first grid the action reads; the others start empty.
     const std::vector<std::string> grids = action.grids();
+    const auto file = request.grid_file ? std::optional<GridFile>({*request.grid_file, request.sheet}) : std::nullopt;
     for (std::size_t i = 0; i < grids.size(); ++i)
-        grids_.emplace(grids[i], page_grid(grids[i], i == 0 ? request.grid_file : std::nullopt));
+        grids_.emplace(grids[i], page_grid(grids[i], i == 0 ? file : std::nullopt));
     chooser_ = chooser_for(request);
 
     input_.texts = page_texts(action, request);

@@ -38,6 +38,9 @@ struct DataFileError : std::runtime_error {
 // The rows of a file's bytes (short rows padded with empty cells; empty
 // fields at a line's end and blank lines at the file's end dropped first).
 // Tab-separated when the first line holds a tab, else comma-separated.
+// Bytes of an .xlsx workbook (or of a file named so) are read as its first
+// sheet, and an .xls or
+// password-protected workbook is refused (data/workbook.h).
 // `file_name` is how the messages name the file.
 DataFile parse_data_file(std::string_view bytes, std::string_view file_name,
                          int max_columns = kGridColumns);

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "data/data_file.h"
+#include "data/workbook.h"
 
 namespace velmora {
 
@@ -169,6 +170,7 @@ std::string file_bytes(const std::filesystem::path& path, std::string_view file_
 }  // namespace
 
 DataFile parse_data_file(std::string_view bytes, std::string_view file_name, int max_columns) {
+    if (looks_like_workbook(bytes) || has_workbook_name(file_name)) return parse_workbook(bytes, file_name, max_columns);
     DataFile file;
     const std::string text = decoded_text(bytes, file_name, file.encoding);
     file.rows = Splitter(text, separator_of(text), file_name, max_columns).rows();

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <xlsxwriter.h>
 #include <QStatusBar>
 #include <QTimer>
 #include <functional>
@@ -57,6 +59,47 @@ QString dialogFolder(const std::function<void()>& open) {
     poll.start(20);
     open();
     return folder;
+}
+
+// Two sheets: 治疗组 (a value above a gap, a date) and 对照组 (a date in
+// Chinese Excel's built-in format 31).
+void writeTwoSheetWorkbook(const QString& path) {
+    lxw_workbook* workbook = workbook_new(QFile::encodeName(path).constData());
+    lxw_format* iso = workbook_add_format(workbook);
+    format_set_num_format(iso, "yyyy-mm-dd");
+    lxw_format* chinese = workbook_add_format(workbook);
+    format_set_num_format_index(chinese, 31);
+    lxw_worksheet* treated = workbook_add_worksheet(workbook, "治疗组");
+    worksheet_write_string(treated, 0, 0, "治疗组", nullptr);
+    worksheet_write_string(treated, 0, 1, "日期", nullptr);
+    worksheet_write_number(treated, 1, 0, 12.5, nullptr);
+    worksheet_write_number(treated, 1, 1, 45356, iso);
+    worksheet_write_number(treated, 3, 0, 13, nullptr);
+    lxw_worksheet* control = workbook_add_worksheet(workbook, "对照组");
+    worksheet_write_string(control, 0, 0, "对照组", nullptr);
+    worksheet_write_number(control, 1, 0, 45356, chinese);
+    QCOMPARE(workbook_close(workbook), LXW_NO_ERROR);
+}
+
+// Answers the next sheet dialog with that sheet (empty: cancels it) and
+// gives the sheets it offered, once it has been answered.
+const QStringList& answerSheetDialog(const QString& sheet) {
+    static QStringList offered;
+    offered.clear();
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, sheet] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        offered = dialog->comboBoxItems();
+        if (sheet.isEmpty()) dialog->reject();
+        else {
+            dialog->setTextValue(sheet);
+            dialog->accept();
+        }
+        poll->deleteLater();
+    });
+    poll->start(20);
+    return offered;
 }
 
 QStringList column(const GridView& grid, int col, int rows) {
@@ -123,8 +166,15 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("unclosed quote") << "quote.csv" << QByteArray("a,b\n1,\"2\n3,4\n")
                                         << "文件“quote.csv”第2行的引号没有闭合。";
-        QTest::newRow("binary") << "book.xls" << QByteArray("\xD0\xCF\x11\xE0\0\0\0\0", 8)
-                                << "文件“book.xls”第1行含有二进制字符，不是CSV或TSV文本文件。";
+        QTest::newRow("binary") << "picture.csv" << QByteArray("\x89PNG\r\n\x1A\n", 8)
+                                << "文件“picture.csv”第2行含有二进制字符，不是CSV或TSV文本文件。";
+        QTest::newRow("old workbook") << "book.xls" << QByteArray("\xD0\xCF\x11\xE0\0\0\0\0", 8)
+                                      << "文件“book.xls”是旧版Excel工作簿（.xls）或设有密码的工作簿，无法读取；"
+                                         "请在Excel中取消密码，另存为.xlsx工作簿后再打开。";
+        QTest::newRow("damaged workbook") << "book.xlsx" << QByteArray("PK\x03\x04" "broken")
+                                          << "文件“book.xlsx”已损坏，或不是Excel工作簿（.xlsx）。";
+        QTest::newRow("text named a workbook") << "book.xlsx" << QByteArray("x,y\n1,2\n")
+                                          << "文件“book.xlsx”已损坏，或不是Excel工作簿（.xlsx）。";
         QTest::newRow("too wide") << "wide.csv" << "a\n" + QByteArray(100, ',') + "1\n"
                                   << "文件“wide.csv”第2行有101列，超过了数据表格的100列。";
         QTest::newRow("neither encoding") << "latin.csv" << QByteArray("x\n1\ncaf\xE9\n")
@@ -250,7 +300,8 @@ private slots:
 
     void droppedDataFileOpens() {
         writeFile(dir_.filePath("drop.tsv"), "x\ty\n1\t2\n");
-        writeFile(dir_.filePath("book.xlsx"), "PK");
+        writeFile(dir_.filePath("picture.png"), "\x89PNG");
+        writeTwoSheetWorkbook(dir_.filePath("book.xlsx"));
         auto drop = [&](const QString& file) {
             QMimeData mime;
             mime.setUrls({QUrl::fromLocalFile(dir_.filePath(file))});
@@ -262,10 +313,50 @@ private slots:
             QCoreApplication::sendEvent(grid_->viewport(), &event);
             return event.isAccepted();
         };
-        QVERIFY(!drop("book.xlsx"));
+        QVERIFY(!drop("picture.png"));
         QCOMPARE(grid_->gridModel().lastFilledRow(1), 0);
         QVERIFY(drop("drop.tsv"));
         QCOMPARE(column(*grid_, 2, 2), (QStringList{"y", "2"}));
+        const QStringList& offered = answerSheetDialog("对照组");
+        QVERIFY(drop("book.xlsx"));
+        QCOMPARE(offered, (QStringList{"治疗组", "对照组"}));
+        QCOMPARE(column(*grid_, 1, 3), (QStringList{"对照组", "2024年3月5日", ""}));
+    }
+
+    // A workbook of several sheets asks which one; the status bar names it.
+    void opensTheSheetTheUserPicks() {
+        const QString path = dir_.filePath("两组.xlsx");
+        writeTwoSheetWorkbook(path);
+        answerSheetDialog("治疗组");
+        QVERIFY(files_->openFile(path));
+        QCOMPARE(column(*grid_, 1, 3), (QStringList{"治疗组", "12.5", "*"}));
+        QCOMPARE(column(*grid_, 2, 4), (QStringList{"日期", "2024-03-05", "", ""}));
+        QCOMPARE(child<QLabel>(window_.get(), "StatusBar1Panel1")->text(),
+                 QString("已打开“两组.xlsx”的工作表“治疗组”：2个变量，3行数据"));
+        QCOMPARE(checkedColumns(grid_->chooser()), (std::vector<int>{1, 2}));
+
+        // Cancelling the choice leaves the grid as it was, without a message.
+        const GridModel before = grid_->gridModel();
+        answerSheetDialog("");
+        test::Messages messages;
+        QVERIFY(!files_->openFile(path));
+        QVERIFY(messages.texts.isEmpty());
+        QVERIFY(grid_->gridModel() == before);
+    }
+
+    // Saved as .xlsx and opened again: every cell as it was, numbers
+    // written as numbers.
+    void savedWorkbookOpensToTheSameGrid() {
+        writeFile(dir_.filePath("in.csv"), kGbkFile + "\"a, \"\"b\"\"\",\"two\nlines\"\r\n1.50,0.1\r\n");
+        QVERIFY(files_->openFile(dir_.filePath("in.csv")));
+        const GridModel opened = grid_->gridModel();
+        QVERIFY(files_->saveFile(dir_.filePath("saved.xlsx")));
+        QVERIFY(readAll(dir_.filePath("saved.xlsx")).startsWith("PK\x03\x04"));
+        grid_->clearGrid();
+        QVERIFY(files_->openFile(dir_.filePath("saved.xlsx")));
+        QVERIFY(grid_->gridModel() == opened);
+        QCOMPARE(child<QLabel>(window_.get(), "StatusBar1Panel1")->text(),
+                 QString("已打开“saved.xlsx”的工作表“数据”：2个变量，5行数据"));
     }
 
 private:

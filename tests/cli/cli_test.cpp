@@ -355,7 +355,8 @@ TEST(Cli, BadDataFilesGiveOneLineNamingTheFile) {
         {missing, "无法读取文件" + named(missing) + "。"},
         {dir.path(), named(dir.path()) + "是文件夹，不是数据文件。"},
         {wide, "文件" + named(wide) + "第2行有101列，超过了数据表格的100列。"},
-        {binary, "文件" + named(binary) + "第1行含有二进制字符，不是CSV或TSV文本文件。"},
+        {binary, "文件" + named(binary) +
+                     "是旧版Excel工作簿（.xls）或设有密码的工作簿，无法读取；请在Excel中取消密码，另存为.xlsx工作簿后再打开。"},
         {empty, "文件" + named(empty) + "中没有数据。"},
         {unclosed, "文件" + named(unclosed) + "第2行的引号没有闭合。"},
     };
