@@ -24,14 +24,18 @@ void rememberFile(const QString& path) { folder() = QFileInfo(path).absolutePath
 
 bool writeFileTelling(QWidget* parent, const QString& path, const QByteArray& bytes) {
     const bool existed = QFileInfo::exists(path);
-    if (replace_file(QFile::encodeName(path).toStdString(), bytes.toStdString())) {
+    std::error_code failure;
+    if (replace_file(QFile::encodeName(path).toStdString(), bytes.toStdString(), &failure)) {
         rememberFile(path);
         return true;
     }
+    const std::string_view reason = failure_reason(failure);
+    const QString why =
+        reason.empty() ? QString() : "（" + QString::fromUtf8(reason.data(), qsizetype(reason.size())) + "）";
     const QString name = QFileInfo(path).fileName();
     showMessage(parent,
-                existed ? QString("无法写入文件“%1”，文件没有改动。").arg(name)
-                        : QString("无法写入文件“%1”，文件没有保存。").arg(name),
+                existed ? QString("无法写入文件“%1”%2，文件没有改动。").arg(name, why)
+                        : QString("无法写入文件“%1”%2，文件没有保存。").arg(name, why),
                 MessageKind::Critical);
     return false;
 }

@@ -17,7 +17,8 @@ void rememberFile(const QString& path);
 
 // Replaces the file at `path` with `bytes` (through replace_file, which
 // leaves an old file whole when it fails) and says what went wrong in the
-// box: the old file kept, or, where there was none, that nothing was saved.
+// box: why, where the system says (a full disk), and the old file kept, or,
+// where there was none, that nothing was saved.
 bool writeFileTelling(QWidget* parent, const QString& path, const QByteArray& bytes);
 
 }  // namespace velmora

@@ -1,10 +1,9 @@
 // Reading a data file: bytes checked and decoded (data/text_encoding.h),
 // then split into fields the way RFC 4180 describes CSV.
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "data/data_file.h"
+#include "data/file_bytes.h"
 #include "data/workbook.h"
 
 namespace velmora {
@@ -155,18 +154,6 @@ void pad_rows(Table& table) {
     for (auto& row : table) row.resize(width);
 }
 
-std::string file_bytes(const std::filesystem::path& path, std::string_view file_name) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        throw DataFileError(quoted(file_name) + "是文件夹，不是数据文件。");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw DataFileError("无法读取文件" + quoted(file_name) + "。");
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) throw DataFileError("无法读取文件" + quoted(file_name) + "。");
-    return std::move(bytes).str();
-}
-
 }  // namespace
 
 DataFile parse_data_file(std::string_view bytes, std::string_view file_name, int max_columns) {
@@ -182,7 +169,7 @@ DataFile parse_data_file(std::string_view bytes, std::string_view file_name, int
 
 DataFile read_data_file(const std::filesystem::path& path, std::string_view file_name,
                         int max_columns) {
-    return parse_data_file(file_bytes(path, file_name), file_name, max_columns);
+    return parse_data_file(data_file_bytes(path, file_name), file_name, max_columns);
 }
 
 GridModel raw_grid(const Table& rows, int min_rows, int columns) {

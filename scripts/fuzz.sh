@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds the libFuzzer targets with clang into build-fuzz and runs them.
+# Builds the libFuzzer targets with clang into build-fuzz and runs them (the
+# window's library too, for fuzz_window, which drives it offscreen).
 #   scripts/fuzz.sh                  every target: replay its kept corpus and
 #                                    seeds, then fuzz it for 30 s from a fixed
 #                                    seed (the test command: a failure there
@@ -13,10 +14,13 @@ cd "$(dirname "$0")/.."
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -g -O1 -DFUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION"
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$flags" \
-  -DVELMORA_BUILD_APP=OFF -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCH=OFF -DVELMORA_FUZZ=ON >/dev/null
+  -DVELMORA_BUILD_APP=ON -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCH=OFF -DVELMORA_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j"$(nproc)"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# fuzz_window runs Qt, whose font and platform caches are never freed.
+LSAN_OPTIONS=suppressions="$PWD/scripts/lsan.supp":print_suppressions=0
+export LSAN_OPTIONS
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The actions' seeds are the registry's examples, written afresh so that they
 # follow the registry's order.

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 namespace velmora {
 
@@ -15,16 +17,25 @@ namespace velmora {
 inline constexpr std::uintmax_t kMaxSettingsFileSize = 1 << 20;
 
 // The content of a regular file of at most kMaxSettingsFileSize bytes
-// (following links); otherwise nothing, with the reason in `refusal` when
-// the name stands for something else than an unreadable or missing file.
+// (following links); never more is read, however large the file or however
+// fast it grows. Otherwise nothing, with the reason in `refusal` unless
+// there is no file of that name (a folder, a FIFO, a file too large or
+// that cannot be read each say so).
 std::optional<std::string> read_settings_file(const std::filesystem::path& path,
                                               std::string* refusal = nullptr);
 
 // Writes `content` to a temporary file of a unique name beside the file the
 // path leads to (through a link), flushes it to disk and renames it over
 // that file, keeping the old file's permissions. False when anything
-// failed; the old file is then untouched and no temporary is left.
-bool replace_file(const std::filesystem::path& path, const std::string& content);
+// failed; the old file is then untouched, no temporary is left, and
+// `failure`, when given, holds the system's reason (a full disk, no right
+// to write, no such folder).
+bool replace_file(const std::filesystem::path& path, const std::string& content,
+                  std::error_code* failure = nullptr);
+
+// What a failed replace_file's reason means to a user ("磁盘已满"); empty
+// for reasons a user could do nothing about.
+std::string_view failure_reason(const std::error_code& failure);
 
 // An exclusive lock on the file the path names, held while the object
 // lives, so that two programs that read, change and save keys one after the

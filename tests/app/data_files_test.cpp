@@ -23,6 +23,7 @@
 #include "app/grids/grid_view.h"
 #include "data/chooser.h"
 #include "tests/settings/file_size_limit.h"
+#include "tests/settings/small_disk.h"
 #include "window_fixture.h"
 
 using namespace velmora;
@@ -223,29 +224,62 @@ private slots:
     }
 
     // A write that fails midway leaves the old file whole, no temporary file
-    // beside it, and says so.
+    // beside it, and the grid as it was; the box says why.
     void failedSaveKeepsTheOldFile() {
         const QTemporaryDir dir;  // the class's folder holds the other tests' files
         const QString path = dir.filePath("kept.csv");
         writeFile(path, "old,file\r\n");
         for (int r = 2; r < 100; ++r) grid_->gridModel().setCell(r, 1, "12345.678");
         grid_->reloadGrid();
+        const GridModel before = grid_->gridModel();
         test::Messages messages;
         QVERIFY(!velmora::testing::with_file_size_limit(100, [&] { return files_->saveFile(path); }));
-        QCOMPARE(messages.texts, QStringList{"无法写入文件“kept.csv”，文件没有改动。"});
+        QCOMPARE(messages.texts, QStringList{"无法写入文件“kept.csv”（文件超过了系统允许的大小），文件没有改动。"});
         QCOMPARE(readAll(path), QByteArray("old,file\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.csv"});
+        QVERIFY(grid_->gridModel() == before);
+    }
+
+    // A save onto a full disk, with a cell still being typed: the box says
+    // the disk is full, the old file is whole, and the grid keeps every cell,
+    // the one being typed too, so a save elsewhere loses nothing.
+    void saveOntoAFullDiskLosesNothing() {
+        const QTemporaryDir dir;
+        const velmora::testing::SmallDisk disk(QFile::encodeName(dir.filePath("disk")).toStdString());
+        if (!disk.mounted()) QSKIP(disk.whyNot().c_str());
+        const QString path = dir.filePath("disk/kept.csv");
+        writeFile(path, "old,file\r\n");
+        disk.fill();
+        grid_->setDataRowCount(400);
+        for (int r = 2; r < 400; ++r) grid_->gridModel().setCell(r, 1, QByteArray::number(r).toStdString());
+        grid_->reloadGrid();
+        grid_->setCurrentCell(2, 2);
+        grid_->edit(grid_->currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(grid_->indexWidget(grid_->currentIndex()));
+        QVERIFY(editor);
+        editor->setText("typed");
+        test::Messages messages;
+        QVERIFY(!files_->saveFile(path));
+        QCOMPARE(messages.texts, QStringList{"无法写入文件“kept.csv”（磁盘已满），文件没有改动。"});
+        QCOMPARE(readAll(path), QByteArray("old,file\r\n"));
+        QCOMPARE(QDir(dir.filePath("disk")).entryList(QDir::Files), (QStringList{"filler", "kept.csv"}));
+        QCOMPARE(std::string(grid_->gridModel().cell(2, 2)), std::string("typed"));
+        QCOMPARE(std::string(grid_->gridModel().cell(399, 1)), std::string("399"));
+        QVERIFY(files_->saveFile(dir.filePath("elsewhere.csv")));
+        QVERIFY(files_->openFile(dir.filePath("elsewhere.csv")));
+        QCOMPARE(std::string(grid_->gridModel().cell(2, 2)), std::string("typed"));
+        QCOMPARE(std::string(grid_->gridModel().cell(399, 1)), std::string("399"));
     }
 
     // A new file that cannot be made had no old version to keep: the box
-    // says it was not saved, with the icon of a failure.
+    // says it was not saved, and why, with the icon of a failure.
     void failedSaveOfANewFileSaysSo() {
         grid_->gridModel().setCell(2, 1, "1");
         grid_->reloadGrid();
         const QString path = dir_.filePath("no-such-folder/new.csv");
         test::Messages messages;
         QVERIFY(!files_->saveFile(path));
-        QCOMPARE(messages.texts, QStringList{"无法写入文件“new.csv”，文件没有保存。"});
+        QCOMPARE(messages.texts, QStringList{"无法写入文件“new.csv”（文件夹不存在），文件没有保存。"});
         QVERIFY(!QFile::exists(path));
     }
 

@@ -411,7 +411,7 @@ private slots:
         window_->setjg("<html><body>结果</body></html>");
         auto* files = window_->findChild<ReportFileCommands*>();
         const auto [fileIcon, fileText] = boxOf([&] { files->saveFile(dir_.filePath("none/结果.html")); });
-        QCOMPARE(fileText, QString("无法写入文件“结果.html”，文件没有保存。"));
+        QCOMPARE(fileText, QString("无法写入文件“结果.html”（文件夹不存在），文件没有保存。"));
         QCOMPARE(fileIcon, QMessageBox::Critical);
 
         TForm2 about;

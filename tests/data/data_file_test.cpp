@@ -1,7 +1,13 @@
 #include "data/data_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -211,6 +217,71 @@ TEST(DataFileOnDisk, ErrorsNameTheFile) {
     EXPECT_EQ(read_error(dir.path() / "folder.csv"), "“folder.csv”是文件夹，不是数据文件。");
     testing::write_file(dir.path() / "latin1.csv", "x\n\xB5\n");
     EXPECT_EQ(read_error(dir.path() / "latin1.csv"), "文件“latin1.csv”第2行不是UTF-8或GB18030编码的文本。");
+}
+
+// Names that stand for no file of data: reading one would wait for a writer
+// that never comes (a FIFO) or never end (a device of endless zeros).
+TEST(DataFileOnDisk, OnlyRegularFilesAreRead) {
+    const testing::TempFolder dir;
+    ASSERT_EQ(mkfifo((dir.path() / "pipe.csv").c_str(), 0644), 0);
+    EXPECT_EQ(read_error(dir.path() / "pipe.csv"), "“pipe.csv”不是普通文件，不是数据文件。");
+    std::filesystem::create_symlink("/dev/zero", dir.path() / "zeros.csv");
+    EXPECT_EQ(read_error(dir.path() / "zeros.csv"), "“zeros.csv”不是普通文件，不是数据文件。");
+}
+
+// Ends a child process however the test leaves.
+struct Stopper {
+    pid_t child;
+    ~Stopper() {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+};
+
+// Another program rewrites the file over and over while it is opened, a row
+// per write, as a spreadsheet saving or a logger does. Every read gives the
+// file as it stood at one moment (whole rows of one version, in order) or
+// says the file kept changing; never rows of two versions, never a row cut.
+TEST(DataFileOnDisk, FileChangingWhileReadIsOneVersionOrRefused) {
+    const testing::TempFolder dir;
+    const auto path = dir.path() / "changing.csv";
+    testing::write_file(path, "row,version\n");
+    constexpr int kRows = 3000;
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        const int fd = ::open(path.c_str(), O_WRONLY);
+        for (int version = 0; version < 100000; ++version) {
+            if (ftruncate(fd, 0) != 0 || pwrite(fd, "row,version\n", 12, 0) != 12) _exit(1);
+            off_t at = 12;
+            for (int row = 1; row <= kRows; ++row) {
+                const std::string line = std::to_string(row) + "," + std::to_string(version) + "\n";
+                if (pwrite(fd, line.data(), line.size(), at) != static_cast<ssize_t>(line.size())) _exit(1);
+                at += static_cast<off_t>(line.size());
+            }
+        }
+        _exit(0);
+    }
+    const Stopper stop_writer{writer};
+    const std::string changing = "文件“changing.csv”在读取时一直在被改动，请等写入它的程序保存完毕后再打开。";
+    const std::string emptied = "文件“changing.csv”中没有数据。";
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < end) {
+        Table rows;
+        try {
+            rows = read_data_file(path, "changing.csv").rows;
+        } catch (const DataFileError& error) {
+            EXPECT_TRUE(error.what() == changing || error.what() == emptied) << error.what();
+            continue;
+        }
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows[0], (std::vector<std::string>{"row", "version"}));
+        for (std::size_t r = 1; r < rows.size(); ++r) {
+            ASSERT_EQ(rows[r].size(), 2u) << "row " << r;
+            EXPECT_EQ(rows[r][0], std::to_string(r));
+            ASSERT_EQ(rows[r][1], rows[1][1]) << "row " << r << " is of another version";
+        }
+    }
 }
 
 }  // namespace
