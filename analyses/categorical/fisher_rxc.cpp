@@ -201,8 +201,9 @@ public:
                 work += static_cast<long long>(pasts.size()) + 20;
                 if (open.empty()) continue;
                 if (j == last_pair) {
-                    p += last_pair_sum(left, open, threshold, work);
-                    if (work > limit) return std::nullopt;
+                    const auto sum = last_pair_sum(left, open, threshold, work, limit);
+                    if (!sum) return std::nullopt;
+                    p += *sum;
                     continue;
                 }
                 const long double column = lf_(cols_[j]);
@@ -308,8 +309,10 @@ private:
 
     // Σ over the node's open pasts of the probability of their completions
     // no more probable than the threshold: the completions' values sorted
-    // once, each past's share found by bisection.
-    long double last_pair_sum(const Key& left, const std::vector<Past>& open, long double threshold, long long& work) {
+    // once, each past's share found by bisection. Nothing once the work
+    // passes `limit`: a wide node has more completions than a sum can visit.
+    std::optional<long double> last_pair_sum(const Key& left, const std::vector<Past>& open, long double threshold,
+                                             long long& work, long long limit) {
         const std::size_t k = rows_.size();
         const long long a = cols_[cols_.size() - 2];
         const long double logs = log_cols_[cols_.size() - 2];
@@ -318,9 +321,9 @@ private:
             long double value = logs;
             for (std::size_t i = 0; i < k; ++i) value -= lf_(x[i]) + lf_(left[i] - x[i]);
             futures_.push_back({static_cast<double>(value), static_cast<double>(ways)});
-            return true;
+            return ++work <= limit;
         });
-        work += static_cast<long long>(futures_.size());
+        if (work > limit) return std::nullopt;
         std::sort(futures_.begin(), futures_.end(), [](const Past& l, const Past& r) { return l.value < r.value; });
         const double top = futures_.back().value;
         cumulative_.assign(futures_.size() + 1, 0.0L);
@@ -334,6 +337,7 @@ private:
                  cumulative_[static_cast<std::size_t>(end - futures_.begin())];
         }
         work += static_cast<long long>(open.size());
+        if (work > limit) return std::nullopt;
         return p;
     }
 
