@@ -357,6 +357,7 @@ private:
                 std::fill(block, block + length, Real(0));
                 for (const Source<Real>& source : sources) {
                     const long long begin = std::max(lo, source.first), end = std::min(lo + length, source.first + source.size);
+                    if (begin >= end) continue;
                     const Real* in = source.p + (begin - source.first);
                     Real* out = block + (begin - lo);
                     for (long long s = 0; s < end - begin; ++s) out[s] += in[s] * source.chance;
