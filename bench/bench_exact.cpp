@@ -29,7 +29,7 @@ const char* method_name(PermutationMethod m) {
 
 // Two normal samples a little apart, rounded to `step`: the coarser the
 // step, the more ties (0.1 on unit spread: some 40 distinct values per
-// hundred; 1.0: about seven grades).
+// hundred; 1.0: about seven grades; 0.001: a tie here and there).
 std::pair<std::vector<double>, std::vector<double>> samples(int n, double step, double shift) {
     std::mt19937 random(7);
     std::normal_distribution<double> normal(0, 1);
@@ -52,6 +52,7 @@ BENCHMARK_CAPTURE(rank_sum, n200_200_ties_step_0_1, 200, 0.1, 0.2)->Unit(benchma
 BENCHMARK_CAPTURE(rank_sum, n200_200_grades_step_1, 200, 1.0, 0.2)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(rank_sum, n200_200_five_grades, 200, 1.5, 0.2)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(rank_sum, n1000_1000_ties_step_0_1, 1000, 0.1, 0.1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(rank_sum, n1000_1000_near_continuous, 1000, 0.001, 0.1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(rank_sum, n1000_1000_five_grades, 1000, 1.5, 0.1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(rank_sum, n60_60_ties, 60, 0.1, 0.3)->Unit(benchmark::kMillisecond)->Iterations(1);
 

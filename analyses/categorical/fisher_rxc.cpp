@@ -91,7 +91,8 @@ struct KeyHash {
     std::size_t operator()(const Key& key) const {
         std::size_t h = 1469598103934665603ULL;
         for (const long long v : key) h = (h ^ static_cast<std::size_t>(v)) * 1099511628211ULL;
-        return h;
+        // The high bits mixed into the low, which pick the slot.
+        return h ^ (h >> 29);
     }
 };
 
@@ -158,6 +159,51 @@ private:
     std::array<long long, kMaxKey + 1> after_{};
 };
 
+// The nodes of one column of the network with their pasts, found by their
+// remaining totals in an open-addressed table (a node is looked up once per
+// edge, the commonest step of the walk). Nodes and their lists are kept
+// from stage to stage and only emptied, so that a stage reuses the memory
+// of the one before last.
+class Stage {
+public:
+    // The pasts of the node with these remaining totals, made empty the
+    // first time it is asked for in a stage.
+    std::vector<Past>& node(const Key& left) {
+        if (2 * (used_ + 1) > slots_.size()) grow();
+        std::size_t at = KeyHash{}(left) & (slots_.size() - 1);
+        for (; slots_[at] != kFree; at = (at + 1) & (slots_.size() - 1))
+            if (nodes_[slots_[at]].first == left) return nodes_[slots_[at]].second;
+        slots_[at] = used_;
+        if (used_ == nodes_.size()) nodes_.emplace_back();
+        nodes_[used_].first = left;
+        nodes_[used_].second.clear();
+        return nodes_[used_++].second;
+    }
+    std::size_t size() const { return used_; }
+    const Key& key(std::size_t at) const { return nodes_[at].first; }
+    std::vector<Past>& pasts(std::size_t at) { return nodes_[at].second; }
+    void clear() {
+        std::fill(slots_.begin(), slots_.end(), kFree);
+        used_ = 0;
+    }
+
+private:
+    static constexpr std::size_t kFree = std::numeric_limits<std::size_t>::max();
+
+    void grow() {
+        slots_.assign(std::max<std::size_t>(64, 2 * slots_.size()), kFree);
+        for (std::size_t n = 0; n < used_; ++n) {
+            std::size_t at = KeyHash{}(nodes_[n].first) & (slots_.size() - 1);
+            while (slots_[at] != kFree) at = (at + 1) & (slots_.size() - 1);
+            slots_[at] = n;
+        }
+    }
+
+    std::vector<std::size_t> slots_;  // a power of two, at most half used
+    std::vector<std::pair<Key, std::vector<Past>>> nodes_;
+    std::size_t used_ = 0;
+};
+
 class Network {
 public:
     Network(Margins rows, Margins cols, const LogFactorials& lf) : rows_(std::move(rows)), cols_(std::move(cols)), lf_(lf) {
@@ -173,11 +219,11 @@ public:
     // once the work passes `limit`.
     std::optional<long double> run(long double threshold, long long limit) {
         const std::size_t k = rows_.size();
-        std::unordered_map<Key, std::vector<Past>, KeyHash> stage, next;
+        Stage stage, next;
         Key start{};
         std::copy(rows_.begin(), rows_.end(), start.begin());
         std::sort(start.begin(), start.begin() + static_cast<std::ptrdiff_t>(k));
-        stage[start] = {{0.0L, 1.0L}};
+        stage.node(start).push_back({0.0, 1.0});
         long double p = 0;
         long long work = 0;
         std::vector<Past> open;
@@ -186,23 +232,25 @@ public:
         const std::size_t last_pair = cols_.size() - 2;
         for (std::size_t j = 0; j <= last_pair; ++j) {
             next.clear();
-            for (auto& node : stage) {
-                // A plain reference: lambdas below capture it.
-                const Key& left = node.first;
-                const std::vector<Past>& pasts = node.second;
+            for (std::size_t at = 0; at < stage.size(); ++at) {
+                const Key& left = stage.key(at);
+                const std::vector<Past>& pasts = stage.pasts(at);
                 const Bounds b = j == last_pair ? pair_bounds(left) : bounds(left, j);
+                // In doubles: the mass of a past is far inside their precision.
+                const auto settled = static_cast<double>(b.mass + constant_);
                 open.clear();
                 for (const Past& past : pasts) {
                     if (past.value + b.most <= threshold)
-                        p += past.tables * std::exp(past.value + b.mass + constant_);
+                        p += past.tables * std::exp(past.value + settled);
                     else if (past.value + b.least <= threshold)
                         open.push_back(past);
                 }
                 work += static_cast<long long>(pasts.size()) + 20;
                 if (open.empty()) continue;
                 if (j == last_pair) {
-                    p += last_pair_sum(left, open, threshold, work);
-                    if (work > limit) return std::nullopt;
+                    const auto sum = last_pair_sum(left, open, threshold, work, limit);
+                    if (!sum) return std::nullopt;
+                    p += *sum;
                     continue;
                 }
                 const long double column = lf_(cols_[j]);
@@ -214,7 +262,7 @@ public:
                         logs -= lf_(x[i]);
                     }
                     std::sort(child.begin(), child.begin() + static_cast<std::ptrdiff_t>(k));
-                    auto& into = next[child];
+                    std::vector<Past>& into = next.node(child);
                     const auto edge = static_cast<double>(logs);
                     const auto times = static_cast<double>(ways);
                     for (const Past& past : open) into.push_back({past.value + edge, past.tables * times});
@@ -224,7 +272,7 @@ public:
                 });
                 if (work > limit) return std::nullopt;
             }
-            for (auto& [left, pasts] : next) merge(pasts);
+            for (std::size_t at = 0; at < next.size(); ++at) merge(next.pasts(at));
             std::swap(stage, next);
         }
         return p;
@@ -308,8 +356,10 @@ private:
 
     // Σ over the node's open pasts of the probability of their completions
     // no more probable than the threshold: the completions' values sorted
-    // once, each past's share found by bisection.
-    long double last_pair_sum(const Key& left, const std::vector<Past>& open, long double threshold, long long& work) {
+    // once, each past's share found by bisection. Nothing once the work
+    // passes `limit`: a wide node has more completions than a sum can visit.
+    std::optional<long double> last_pair_sum(const Key& left, const std::vector<Past>& open, long double threshold,
+                                             long long& work, long long limit) {
         const std::size_t k = rows_.size();
         const long long a = cols_[cols_.size() - 2];
         const long double logs = log_cols_[cols_.size() - 2];
@@ -318,9 +368,9 @@ private:
             long double value = logs;
             for (std::size_t i = 0; i < k; ++i) value -= lf_(x[i]) + lf_(left[i] - x[i]);
             futures_.push_back({static_cast<double>(value), static_cast<double>(ways)});
-            return true;
+            return ++work <= limit;
         });
-        work += static_cast<long long>(futures_.size());
+        if (work > limit) return std::nullopt;
         std::sort(futures_.begin(), futures_.end(), [](const Past& l, const Past& r) { return l.value < r.value; });
         const double top = futures_.back().value;
         cumulative_.assign(futures_.size() + 1, 0.0L);
@@ -334,6 +384,7 @@ private:
                  cumulative_[static_cast<std::size_t>(end - futures_.begin())];
         }
         work += static_cast<long long>(open.size());
+        if (work > limit) return std::nullopt;
         return p;
     }
 
@@ -476,6 +527,25 @@ PermutationP drawn(const Margins& rows, const Margins& cols, long double thresho
     return monte_carlo_p(hits, kMonteCarloDraws);
 }
 
+// How many ways `total` splits over at most kMaxKey cells with these caps:
+// by inclusion and exclusion over the caps exceeded, each term the count
+// C(rest + k − 1, k − 1) of splits without caps.
+long double splits(const Margins& caps, long long total) {
+    const std::size_t k = caps.size();
+    long double ways = 0;
+    for (unsigned mask = 0; mask < (1U << k); ++mask) {
+        long long rest = total;
+        long double sign = 1;
+        for (std::size_t i = 0; i < k; ++i)
+            if (mask >> i & 1) rest -= caps[i] + 1, sign = -sign;
+        if (rest < 0) continue;
+        long double free = 1;
+        for (std::size_t i = 1; i < k; ++i) free = free * static_cast<long double>(rest + static_cast<long long>(i)) / static_cast<long double>(i);
+        ways += sign * free;
+    }
+    return std::max(1.0L, ways);
+}
+
 }  // namespace
 
 PermutationP fisher_rxc(const std::vector<std::vector<long double>>& counts, const RxcLimits& limits) {
@@ -515,9 +585,15 @@ PermutationP fisher_rxc(const std::vector<std::vector<long double>>& counts, con
     long double observed = -cells;
     for (const long long total : cols) observed += lf(total);
     const long double threshold = observed + std::log1p(kTies);
-    // Tables wider than the keys are drawn at random at once.
-    const std::optional<long double> p =
-        rows.size() <= kMaxKey ? Network(rows, cols, lf).run(threshold, limits.work) : std::nullopt;
+    // Tables wider than the keys are drawn at random at once, and so are
+    // tables whose walk could not end within its limit: a second column
+    // splits once for every split of the first, and where those pairs
+    // outnumber the limit's work many times over (large tables of five or
+    // more rows and columns), the walk would only use up its time.
+    const bool walkable = rows.size() <= kMaxKey &&
+                          (cols.size() == 2 || splits(rows, cols[0]) * splits(rows, cols[1]) <=
+                                                   50.0L * static_cast<long double>(limits.work));
+    const std::optional<long double> p = walkable ? Network(rows, cols, lf).run(threshold, limits.work) : std::nullopt;
     if (p) {
         result.p = std::min(1.0L, *p);
         return result;

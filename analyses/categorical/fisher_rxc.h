@@ -18,7 +18,7 @@ namespace velmora::categorical {
 // draws may take. Tests lower them to reach the other paths with small
 // tables.
 struct RxcLimits {
-    long long work = 16'000'000 / kWorkScale;
+    long long work = 30'000'000 / kWorkScale;
     double monte_carlo_cost = 2e9;
 };
 

@@ -6,8 +6,8 @@
 //   so far, with the probability of reaching each (the members of a group
 //   are drawn by the hypergeometric law of what is left, so the
 //   probabilities of a stage sum to one and never overflow);
-// - with many distinct values, a knapsack over the pooled values in order,
-//   holding for each count chosen so far a window of partial sums (below).
+// - with many distinct values, a walk over the groups that holds, for each
+//   count placed so far, dense bands of the partial sums (below).
 // Both settle a partial sum at once when every completion lies in the tail,
 // or none does: the least and the most the remaining members can add are
 // sums of the lowest and the highest remaining doubled ranks.
@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numeric>
 #include <optional>
 
@@ -195,138 +196,268 @@ private:
     std::vector<long long> sums_;    // their doubled midranks' sum
 };
 
-// P(S ≤ bound) for S the sum of m of the item scores (positive whole
-// numbers, ascending), by a knapsack over the items in order: the
-// probability of each count k chosen so far and each partial sum, where each
-// item is chosen with the chance that what is left to choose has among what
-// is left. Only the partial sums still undecided are held, one window of
-// sums for each k: those above bound − (the least the rest can add) never
-// reach the tail and are dropped; those at or below bound − (the most the
-// rest can add) reach it whatever follows and are counted at once. With many
+long long floor_div(long long a, long long b) { return a / b - (a % b != 0 && a < 0); }
+
+// P(S ≤ low or S ≥ high) by a walk over the tie groups in order of value
+// that holds, for each count k of first-sample members placed so far, the
+// probabilities of the partial sums still undecided, densely: a group of t
+// equal scores a moves (k, s) to (k + j, s + j·a) with the hypergeometric
+// chance of j of the t among what is left. A partial sum is undecided while
+// its completions straddle `low` or straddle `high`; the two bands of such
+// sums are held apart once the rest can no longer reach from one to the
+// other, and what falls below the lower band or above the upper one is
+// counted at once. A count's t + 1 sources are neighbours, so one group is
+// a single pass through memory however many members it has; with many
 // distinct values this is far quicker than keeping sums sparse, and the
 // work is known before it starts.
-class LowerTail {
+class BandedTails {
 public:
-    LowerTail(std::vector<long long> items, long long m) : items_(std::move(items)), m_(m) {
-        n_ = static_cast<long long>(items_.size());
-        prefix_.assign(items_.size() + 1, 0);
-        for (std::size_t i = 0; i < items_.size(); ++i) prefix_[i + 1] = prefix_[i] + items_[i];
+    // `scores` divided by their common `factor`, whose multiples alone the
+    // sums can take.
+    BandedTails(const std::vector<TieGroup>& groups, const std::vector<long long>& scores, long long m, long long factor)
+        : m_(m) {
+        starts_.push_back(0);
+        sums_.push_back(0);
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            sizes_.push_back(groups[g].size);
+            scores_.push_back(scores[g] / factor);
+            n_ += groups[g].size;
+            starts_.push_back(n_);
+            sums_.push_back(sums_.back() + groups[g].size * scores_.back());
+        }
     }
 
-    // The cells the recursion will visit.
-    long long work(long long bound) const {
-        long long cells = 0;
-        for (long long p = 1; p <= n_; ++p)
-            for (long long k = std::max(0LL, m_ - (n_ - p)); k <= std::min(p, m_); ++k) {
-                const Window w = window(p, k, bound);
-                if (w.lo <= w.hi) cells += w.hi - w.lo + 1;
+    // Cells the walk will fill, times the sources each is read from; stops
+    // counting past `limit`.
+    long double work(long long low, long long high, long long limit) const {
+        long double cells = 0;
+        for (std::size_t g = 0; g < sizes_.size() && cells <= limit; ++g) {
+            const long long placed = starts_[g + 1];
+            for (long long k = first_count(placed); k <= last_count(placed); ++k) {
+                const Bands b = bands(placed, k, low, high);
+                const long long sources =
+                    std::min(sizes_[g], k - first_count(starts_[g])) + 1 - std::max(0LL, k - last_count(starts_[g]));
+                cells += static_cast<long double>(b.width(0) + b.width(1)) * static_cast<long double>(sources);
             }
+        }
         return cells;
     }
 
     template <class Real>
-    long double run(long long bound) const {
-        struct Sums {
-            long long lo = 0;
-            std::vector<Real> p;
-        };
-        std::vector<Sums> current(static_cast<std::size_t>(m_) + 1), next(current.size());
+    long double run(long long low, long long high, const LogFactorials& lf) const {
+        // The empty start, decided at once where every draw is in one tail.
+        if (most(m_) <= low || least(0, m_) >= high) return 1;
+        std::vector<Layout> current(static_cast<std::size_t>(m_) + 1), next(current.size());
+        // Each stage's bands lie in one array, allocated once; every cell of
+        // a stage is written once, so the arrays are left uncleared.
+        const std::size_t largest = largest_stage(low, high);
+        auto current_p = std::make_unique_for_overwrite<Real[]>(largest);
+        auto next_p = std::make_unique_for_overwrite<Real[]>(largest);
+        if (current[0].place(bands(0, 0, low, high), 0) == 0) return 0;
+        current_p[0] = 1;
+        std::vector<Source<Real>> sources;
         long double tail = 0;
-        // The empty start is undecided unless every draw ends in the tail.
-        if (prefix_[static_cast<std::size_t>(n_)] - prefix_[static_cast<std::size_t>(n_ - m_)] <= bound) return 1;
-        current[0] = {0, {Real(1)}};
-        for (long long p = 0; p < n_; ++p) {
-            for (Sums& sums : next) sums.p.clear();
-            const long long a = items_[static_cast<std::size_t>(p)];
-            const long double left = static_cast<long double>(n_ - p);
-            for (long long k = std::min(p + 1, m_); k >= std::max(0LL, m_ - (n_ - p - 1)); --k) {
-                Sums& into = next[static_cast<std::size_t>(k)];
-                const Window w = window(p + 1, k, bound);
-                const bool open = w.lo <= w.hi;
-                if (open) {
-                    into.lo = w.lo;
-                    into.p.assign(static_cast<std::size_t>(w.hi - w.lo + 1), Real(0));
+        for (std::size_t g = 0; g < sizes_.size(); ++g) {
+            const long long t = sizes_[g], a = scores_[g], before = starts_[g], placed = starts_[g + 1];
+            const long long left = n_ - before;
+            std::size_t cells = 0;
+            for (long long k = first_count(placed); k <= last_count(placed); ++k)
+                cells = next[static_cast<std::size_t>(k)].place(bands(placed, k, low, high), cells);
+            for (long long k = first_count(placed); k <= last_count(placed); ++k) {
+                const long long r = m_ - k;
+                // Sums at or below `lower` end in the lower tail whatever
+                // follows; at or above `upper` in the upper.
+                const long long lower = low - most(r), upper = high - least(placed, r);
+                const long long j_first = std::max(0LL, k - last_count(before));
+                const long long j_last = std::min(t, k - first_count(before));
+                sources.clear();
+                for (long long j = j_first; j <= j_last; ++j) {
+                    const long long wanted = r + j;  // members still to place before the group
+                    const long double chance =
+                        std::exp(lf.choose(t, j) + lf.choose(left - t, wanted - j) - lf.choose(left, wanted));
+                    tail += chance * undecided(current[static_cast<std::size_t>(k - j)], current_p.get(), j * a,
+                                               lower, upper, static_cast<Real>(chance), sources);
                 }
-                // Sums at or below this reach the tail whatever follows.
-                const long long settled = bound - most(p + 1, m_ - k);
-                const auto add = [&](const Sums& from, long long shift, long double chance) {
-                    const auto c = static_cast<Real>(chance);
-                    const long long first = from.lo + shift, count = static_cast<long long>(from.p.size());
-                    // from.p[i] lands on the sum first + i.
-                    const long long below = std::clamp(settled - first + 1, 0LL, count);
-                    Real settled_mass = 0;
-                    for (long long i = 0; i < below; ++i) settled_mass += from.p[static_cast<std::size_t>(i)];
-                    tail += static_cast<long double>(settled_mass) * chance;
-                    if (!open) return;
-                    const long long begin = std::max(below, w.lo - first), end = std::min(count, w.hi - first + 1);
-                    if (begin >= end) return;
-                    Real* out = into.p.data() + (first + begin - w.lo);
-                    const Real* in = from.p.data() + begin;
-                    for (long long i = 0; i < end - begin; ++i) out[i] += in[i] * c;
-                };
-                if (k <= p) add(current[static_cast<std::size_t>(k)], 0, 1 - (m_ - k) / left);
-                if (k >= 1) add(current[static_cast<std::size_t>(k - 1)], a, (m_ - k + 1) / left);
+                gather(sources, next[static_cast<std::size_t>(k)], next_p.get());
             }
             std::swap(current, next);
+            std::swap(current_p, next_p);
         }
         return tail;
     }
 
 private:
-    struct Window {
-        long long lo, hi;
+    // Up to two bands of undecided sums, [lo, hi] each, the lower first.
+    struct Bands {
+        int count = 0;
+        long long lo[2] = {0, 0}, hi[2] = {-1, -1};
+        long long width(int i) const { return i < count ? hi[i] - lo[i] + 1 : 0; }
     };
 
-    long long most(long long p, long long r) const {
-        return prefix_[static_cast<std::size_t>(n_)] - prefix_[static_cast<std::size_t>(std::max(p, n_ - r))];
-    }
-    long long least(long long p, long long r) const {
-        return prefix_[static_cast<std::size_t>(p + r)] - prefix_[static_cast<std::size_t>(p)];
+    // Where a count's bands lie in its stage's array.
+    struct Layout {
+        int count = 0;
+        long long lo[2] = {0, 0};
+        std::size_t at[2] = {0, 0}, size[2] = {0, 0};
+
+        // Lays the bands out from `from` on; returns where the next count starts.
+        std::size_t place(const Bands& b, std::size_t from) {
+            count = b.count;
+            for (int i = 0; i < count; ++i) {
+                lo[i] = b.lo[i];
+                at[i] = from;
+                size[i] = static_cast<std::size_t>(b.width(i));
+                from += size[i];
+            }
+            return from;
+        }
+    };
+
+    // A run of sums still undecided after the group: p[i], times `chance`,
+    // lands on the sum first + i, for i from 0 to size − 1.
+    template <class Real>
+    struct Source {
+        const Real* p;
+        long long first, size;
+        Real chance;
+    };
+
+    // The sums of `from`, shifted: returns the mass (before `chance`) that
+    // lands at or below `lower` or at or above `upper`, and keeps the runs
+    // between as sources of the next stage.
+    template <class Real>
+    static long double undecided(const Layout& from, const Real* from_p, long long shift, long long lower,
+                                 long long upper, Real chance, std::vector<Source<Real>>& sources) {
+        long double settled = 0;
+        for (int i = 0; i < from.count; ++i) {
+            const Real* in = from_p + from.at[i];
+            const long long first = from.lo[i] + shift, size = static_cast<long long>(from.size[i]);
+            const long long below = std::clamp(lower - first + 1, 0LL, size);
+            const long long above = std::clamp(upper - first, below, size);
+            Real mass = 0;
+            for (long long s = 0; s < below; ++s) mass += in[s];
+            for (long long s = above; s < size; ++s) mass += in[s];
+            settled += static_cast<long double>(mass);
+            if (below < above) sources.push_back({in + below, first + below, above - below, chance});
+        }
+        return settled;
     }
 
-    // Undecided sums of k chosen among the first p items.
-    Window window(long long p, long long k, long long bound) const {
+    // Each cell of `into`'s bands: the sum over the sources that land on
+    // it, added up a block at a time so that the block stays in the
+    // nearest cache while every source is added.
+    template <class Real>
+    static void gather(const std::vector<Source<Real>>& sources, const Layout& into, Real* into_p) {
+        constexpr long long kBlock = 512;
+        Real block[kBlock];
+        for (int o = 0; o < into.count; ++o) {
+            const long long size = static_cast<long long>(into.size[o]);
+            for (long long start = 0; start < size; start += kBlock) {
+                const long long lo = into.lo[o] + start, length = std::min(kBlock, size - start);
+                std::fill(block, block + length, Real(0));
+                for (const Source<Real>& source : sources) {
+                    const long long begin = std::max(lo, source.first), end = std::min(lo + length, source.first + source.size);
+                    if (begin >= end) continue;
+                    const Real* in = source.p + (begin - source.first);
+                    Real* out = block + (begin - lo);
+                    for (long long s = 0; s < end - begin; ++s) out[s] += in[s] * source.chance;
+                }
+                std::copy(block, block + length, into_p + into.at[o] + start);
+            }
+        }
+    }
+
+    // The most cells any stage holds.
+    std::size_t largest_stage(long long low, long long high) const {
+        long long largest = 1;
+        for (std::size_t g = 0; g < sizes_.size(); ++g) {
+            long long cells = 0;
+            for (long long k = first_count(starts_[g + 1]); k <= last_count(starts_[g + 1]); ++k) {
+                const Bands b = bands(starts_[g + 1], k, low, high);
+                cells += b.width(0) + b.width(1);
+            }
+            largest = std::max(largest, cells);
+        }
+        return static_cast<std::size_t>(largest);
+    }
+
+    long long first_count(long long placed) const { return std::max(0LL, m_ - (n_ - placed)); }
+    long long last_count(long long placed) const { return std::min(placed, m_); }
+
+    // The sum of the scores of the lowest `positions` places.
+    long long below(long long positions) const {
+        const auto g = static_cast<std::size_t>(std::upper_bound(starts_.begin(), starts_.end(), positions) - starts_.begin()) - 1;
+        if (g + 1 >= starts_.size()) return sums_.back();
+        return sums_[g] + (positions - starts_[g]) * scores_[g];
+    }
+    // The least and the most r members can add from the places after `placed`.
+    long long least(long long placed, long long r) const { return below(placed + r) - below(placed); }
+    long long most(long long r) const { return sums_.back() - below(n_ - r); }
+
+    // The undecided sums of k members among the first `placed` places.
+    Bands bands(long long placed, long long k, long long low, long long high) const {
         const long long r = m_ - k;
-        const long long reach_lo = prefix_[static_cast<std::size_t>(k)];
-        const long long reach_hi = prefix_[static_cast<std::size_t>(p)] - prefix_[static_cast<std::size_t>(p - k)];
-        return {std::max(reach_lo, bound - most(p, r) + 1), std::min(reach_hi, bound - least(p, r))};
+        const long long reach_lo = below(k), reach_hi = below(placed) - below(placed - k);
+        const long long rest_lo = least(placed, r), rest_hi = most(r);
+        Bands b;
+        const long long lo[2] = {std::max(reach_lo, low - rest_hi + 1), std::max(reach_lo, high - rest_hi)};
+        const long long hi[2] = {std::min(reach_hi, low - rest_lo), std::min(reach_hi, high - rest_lo - 1)};
+        for (int i = 0; i < 2; ++i) {
+            if (lo[i] > hi[i]) continue;
+            if (b.count == 1 && lo[i] <= b.hi[0] + 1) {
+                b.hi[0] = std::max(b.hi[0], hi[i]);
+                continue;
+            }
+            b.lo[b.count] = lo[i];
+            b.hi[b.count] = hi[i];
+            ++b.count;
+        }
+        return b;
     }
 
-    std::vector<long long> items_;
     long long m_;
     long long n_ = 0;
-    std::vector<long long> prefix_;
+    std::vector<long long> sizes_, scores_;
+    std::vector<long long> starts_;  // places before each group, then n
+    std::vector<long long> sums_;    // their scores' sum
 };
 
-long long floor_div(long long a, long long b) { return a / b - (a % b != 0 && a < 0); }
-
-// P(S ≤ low or S ≥ high) by the knapsack over items, the upper tail as the
-// lower tail of the items reflected, or nothing when that would take more
-// than `limit` cells.
-std::optional<long double> dense_tails(const std::vector<TieGroup>& groups, const std::vector<long long>& scores,
-                                       long long m, long long low, long long high, long long limit) {
-    long long n = 0, factor = 0;
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        n += groups[g].size;
-        factor = std::gcd(factor, scores[g]);
+// The banded walk on the doubled midranks divided by their common factor.
+class DenseTails {
+public:
+    DenseTails(const std::vector<TieGroup>& groups, const std::vector<long long>& scores, long long m, long long low,
+               long long high)
+        : groups_(groups.size()), m_(m), n_(0), factor_(0) {
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            n_ += groups[g].size;
+            factor_ = std::gcd(factor_, scores[g]);
+        }
+        lower_ = floor_div(low, factor_);
+        upper_ = -floor_div(-high, factor_);
+        walk_.emplace(groups, scores, m, factor_);
     }
-    // Counting the cells alone takes n·m steps.
-    if (static_cast<long double>(n) * static_cast<long double>(m) > static_cast<long double>(limit)) return std::nullopt;
-    std::vector<long long> items, reflected;
-    for (std::size_t g = 0; g < groups.size(); ++g) items.insert(items.end(), static_cast<std::size_t>(groups[g].size), scores[g] / factor);
-    const long long span = items.front() + items.back();
-    for (auto it = items.rbegin(); it != items.rend(); ++it) reflected.push_back(span - *it);
-    const long long lower_bound = floor_div(low, factor);
-    const long long upper_bound = m * span + floor_div(-high, factor);  // m·span − ⌈high/factor⌉
-    const LowerTail lower(std::move(items), m), upper(std::move(reflected), m);
-    if (lower.work(lower_bound) + upper.work(upper_bound) > limit) return std::nullopt;
-    // Doubles are quicker; below some 1e-295 a draw's probability needs the
-    // range of long double.
-    const LogFactorials lf(n);
-    if (lf.choose(n, m) < 680)
-        return lower.run<double>(lower_bound) + upper.run<double>(upper_bound);
-    return lower.run<long double>(lower_bound) + upper.run<long double>(upper_bound);
-}
+
+    // Cells times sources, counted up to a little past `limit`.
+    long double work(long long limit) const {
+        // Counting the cells alone visits every count of every group.
+        const long double counting = static_cast<long double>(groups_) * static_cast<long double>(m_ + 1);
+        return counting > static_cast<long double>(limit) ? counting : walk_->work(lower_, upper_, limit);
+    }
+
+    long double run() const {
+        // Doubles are quicker; below some 1e-295 a draw's probability needs
+        // the range of long double.
+        const LogFactorials lf(n_);
+        if (lf.choose(n_, m_) < 680) return walk_->run<double>(lower_, upper_, lf);
+        return walk_->run<long double>(lower_, upper_, lf);
+    }
+
+private:
+    std::size_t groups_;
+    long long m_, n_, factor_;
+    long long lower_ = 0, upper_ = 0;
+    std::optional<BandedTails> walk_;
+};
 
 // Draws of m of the pooled doubled midranks; the share whose sum lies at or
 // beyond the bounds.
@@ -440,17 +571,19 @@ PermutationP rank_sum_exact(const std::vector<TieGroup>& groups, const ExactLimi
     const long long distance = observed > mean ? observed - mean : mean - observed;
     if (distance == 0) return exact(1);
     const long long low = mean - distance, high = mean + distance;
-    // Few, large tie groups favour the walk over groups, many distinct values
-    // the knapsack (whose work is known before it starts); each is tried
+    // The banded walk's work is known before it starts, the sparse walk's
+    // only as it goes. The banded walk is the quicker unless a handful of
+    // large tie groups (grades of ranked data) leave few distinct sums, and
+    // then it is taken first only where it is cheap anyway. Each is tried
     // where the other gives up.
-    const RankSumTails groups_walk(kept, scores, m);
-    if (8 * static_cast<long long>(kept.size()) <= n) {
-        if (const auto p = groups_walk.run(low, high, limits.work)) return exact(*p);
-        if (const auto p = dense_tails(kept, scores, m, low, high, limits.dense_work)) return exact(*p);
-    } else {
-        if (const auto p = dense_tails(kept, scores, m, low, high, limits.dense_work)) return exact(*p);
-        if (const auto p = groups_walk.run(low, high, limits.work)) return exact(*p);
-    }
+    const DenseTails dense(kept, scores, m, low, high);
+    const long double dense_work = dense.work(limits.dense_work);
+    const bool dense_fits = dense_work <= static_cast<long double>(limits.dense_work);
+    const bool few_groups = kept.size() <= 16 && 8 * static_cast<long long>(kept.size()) <= n;
+    if (dense_fits && (!few_groups || dense_work <= static_cast<long double>(limits.dense_work) / 4))
+        return exact(dense.run());
+    if (const auto p = RankSumTails(kept, scores, m).run(low, high, limits.work)) return exact(*p);
+    if (dense_fits) return exact(dense.run());
     if (m <= limits.monte_carlo_size && n <= kLargestDrawnPool) return rank_sum_draws(kept, scores, m, low, high);
     return too_large();
 }

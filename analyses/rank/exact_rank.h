@@ -52,7 +52,7 @@ PermutationP signed_rank_exact(std::span<const double> x, std::span<const double
 // (about half a second each), and the largest sample whose million draws
 // take about as long. Tests lower them to reach the other paths with small data.
 struct ExactLimits {
-    long long dense_work = 500'000'000 / kWorkScale;  // cells of the knapsack over values
+    long long dense_work = 500'000'000 / kWorkScale;  // cells of the banded walk, times their sources
     long long work = 3'000'000 / kWorkScale;          // sums of the recursion over tie groups
     long long monte_carlo_size = 300;
 };

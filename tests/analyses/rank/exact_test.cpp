@@ -4,6 +4,8 @@
 // hand; ties, zero differences and counts that are not whole; the Monte
 // Carlo path and the note that takes the place of a P.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include <gtest/gtest.h>
 
@@ -149,9 +151,71 @@ TEST(ExactRankTests, NothingToPermute) {
     EXPECT_EQ(rank::rank_sum_exact(std::vector<TieGroup>{}).method, PermutationMethod::Undefined);
 }
 
-// Each way of reckoning the rank-sum P gives the same: the knapsack over
-// values, the recursion over tie groups and the draws (within their
-// interval), on data with many ties.
+// The two-sided rank-sum P by listing every split of the pooled doubled
+// midranks into the two samples.
+long double listed_rank_sum_p(const std::vector<TieGroup>& groups) {
+    std::vector<long long> pool;
+    long long before = 0, observed = 0, m = 0;
+    for (const TieGroup& g : groups) {
+        for (long long i = 0; i < g.size; ++i) pool.push_back(2 * before + g.size + 1);
+        observed += g.first * (2 * before + g.size + 1);
+        m += g.first;
+        before += g.size;
+    }
+    const long long n = before, mean = m * (n + 1), distance = std::abs(observed - mean);
+    long long hits = 0, splits = 0;
+    for (unsigned mask = 0; mask < (1U << n); ++mask) {
+        if (std::popcount(mask) != m) continue;
+        long long sum = 0;
+        for (long long i = 0; i < n; ++i)
+            if (mask >> i & 1) sum += pool[static_cast<std::size_t>(i)];
+        ++splits;
+        hits += std::abs(sum - mean) >= distance;
+    }
+    return static_cast<long double>(hits) / static_cast<long double>(splits);
+}
+
+// Both recursions against every split listed: tie patterns drawn at random
+// (groups of 1 to 4 equal values, each split between the samples at
+// random), pools of up to 14 values, the first sample the smaller or the
+// larger, P from the smallest possible to 1.
+TEST(ExactRankSum, RecursionsAgreeWithEverySplitListed) {
+    std::uint32_t state = 12345;
+    const auto next = [&](std::uint32_t below) {
+        state = state * 1664525U + 1013904223U;
+        return static_cast<long long>((state >> 16) % below);
+    };
+    std::vector<std::vector<TieGroup>> cases = {
+        {{1, 1}, {1, 1}, {1, 1}, {1, 0}, {1, 0}, {1, 0}},  // untied, the extreme split
+        {{3, 3}, {4, 0}, {3, 0}},                          // three grades, the extreme split
+        {{2, 1}, {2, 1}, {2, 1}, {2, 1}, {2, 1}, {2, 1}, {2, 1}},  // every pair split: the centre
+    };
+    while (cases.size() < 60) {
+        std::vector<TieGroup> groups;
+        const long long pool = 8 + next(7);
+        for (long long n = 0; n < pool;) {
+            const long long size = 1 + next(4);
+            groups.push_back({size, next(static_cast<std::uint32_t>(size) + 1)});
+            n += size;
+        }
+        long long n = 0, m = 0;
+        for (const TieGroup& g : groups) n += g.size, m += g.first;
+        if (n <= 14 && m > 0 && m < n) cases.push_back(groups);
+    }
+    for (const std::vector<TieGroup>& groups : cases) {
+        const long double listed = listed_rank_sum_p(groups);
+        const PermutationP banded = rank::rank_sum_exact(groups, ExactLimits{500'000'000, 0, 0});
+        const PermutationP sparse = rank::rank_sum_exact(groups, ExactLimits{0, 3'000'000, 0});
+        ASSERT_EQ(banded.method, PermutationMethod::Exact);
+        ASSERT_EQ(sparse.method, PermutationMethod::Exact);
+        EXPECT_NEAR(banded.p, listed, 1e-12L * listed);
+        EXPECT_NEAR(sparse.p, listed, 1e-12L * listed);
+    }
+}
+
+// Each way of reckoning the rank-sum P gives the same: the banded walk, the
+// sparse walk over tie groups and the draws (within their interval), on
+// data with many ties.
 TEST(ExactRankSum, EveryWayAgrees) {
     std::vector<TieGroup> groups;
     for (long long g = 0; g < 12; ++g) groups.push_back({3 + g % 4, g % 3 == 0 ? 0 : 1 + g % 3});
