@@ -68,9 +68,9 @@ bool DataFileCommands::openFile(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     const GridModel& shown = grid_->gridModel();
     const int columns = std::max(shown.columnCount() - 1, kGridColumns);
-    DataFile file;
+    DataGrid file;
     try {
-        file = read_data_file(nativePath(path), name.toStdString(), columns);
+        file = read_data_grid(nativePath(path), name.toStdString(), shown.rowCount(), columns);
     } catch (const DataFileError& error) {
         showMessage(window_, QString::fromUtf8(error.what()));
         return false;
@@ -79,14 +79,13 @@ bool DataFileCommands::openFile(const QString& path) {
     if (QWidget* editor = grid_->indexWidget(grid_->currentIndex()))
         emit grid_->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
     rememberFile(path);
-    const GridModel opened = raw_grid(file.rows, shown.rowCount(), columns);
     grid_->resetChooser();
-    grid_->setGrid(opened);
+    grid_->setGrid(file.grid);
     grid_->setCurrentCell(2, 1);
     emit status(QString("已打开“%1”（%2编码）：%3个变量，%4行数据")
                     .arg(name, qs(encoding_name(file.encoding)))
-                    .arg(file.rows.front().size())
-                    .arg(file.rows.size() - 1));
+                    .arg(file.variables)
+                    .arg(file.rows - 1));
     return true;
 }
 

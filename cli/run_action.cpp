@@ -86,16 +86,32 @@ std::map<std::string, std::string> page_texts(const ActionInfo& action, const Re
     return texts;
 }
 
-// The rows of --grid's file; "-" reads standard input, so a script can pipe
-// its data in.
-Table file_rows(const std::string& file) {
+// --grid's file read by `from_path`, or "-" from standard input by
+// `from_bytes`, so a script can pipe its data in.
+template <typename FromPath, typename FromBytes>
+auto given_file(const std::string& file, FromPath from_path, FromBytes from_bytes) {
     try {
-        if (file != kStandardInput) return read_data_file(file, file).rows;
+        if (file != kStandardInput) return from_path(file, file);
         const std::string bytes{std::istreambuf_iterator<char>(std::cin), {}};
-        return parse_data_file(bytes, "标准输入").rows;
+        return from_bytes(bytes, "标准输入");
     } catch (const DataFileError& error) {
         throw CliError(error.what());
     }
+}
+
+Table file_rows(const std::string& file) {
+    return given_file(
+               file, [](const std::string& path, std::string_view name) { return read_data_file(path, name); },
+               [](std::string_view bytes, std::string_view name) { return parse_data_file(bytes, name); })
+        .rows;
+}
+
+// The raw-data grid as the file fills it, without its rows of texts.
+GridModel file_grid(const std::string& file) {
+    return given_file(
+               file, [](const std::string& path, std::string_view name) { return read_data_grid(path, name); },
+               [](std::string_view bytes, std::string_view name) { return parse_data_grid(bytes, name); })
+        .grid;
 }
 
 // A cell as one clipboard field: a tab or line break inside a quoted field
@@ -135,7 +151,7 @@ GridModel batch_grid(const std::optional<std::string>& file) {
 GridModel page_grid(const std::string& name, const std::optional<std::string>& file) {
     if (name == kBatchInputGrid) return batch_grid(file);
     if (name != kRawGrid) return table_grid(file, name == kRxrGrid);
-    return file ? raw_grid(file_rows(*file)) : GridModel(kDefaultDataRows + 2, kGridColumns + 1);
+    return file ? file_grid(*file) : GridModel(kDefaultDataRows + 2, kGridColumns + 1);
 }
 
 ColumnChooser chooser_for(const Request& request) {

@@ -1,0 +1,32 @@
+#!/usr/bin/python3
+"""The same work in pandas and scipy, timed in-process: reading the file and
+correlating it (Pearson), and Kendall's tau-b alone on data already read.
+Prints milliseconds."""
+import sys
+import time
+
+import pandas
+import scipy.stats
+
+folder = sys.argv[1] if len(sys.argv) > 1 else "."
+runs = 5
+
+
+def best(work):
+    times = []
+    for _ in range(runs):
+        start = time.perf_counter()
+        work()
+        times.append(time.perf_counter() - start)
+    return min(times) * 1000
+
+
+def pearson():
+    frame = pandas.read_csv(f"{folder}/pearson.csv")
+    scipy.stats.pearsonr(frame.iloc[:, 0], frame.iloc[:, 1])
+
+
+kendall_frame = pandas.read_csv(f"{folder}/kendall.csv")
+x, y = kendall_frame.iloc[:, 0].to_numpy(), kendall_frame.iloc[:, 1].to_numpy()
+print(f"pandas read_csv + pearsonr, 10^6 rows: {best(pearson):.0f} ms")
+print(f"scipy kendalltau alone, 10^5 pairs: {best(lambda: scipy.stats.kendalltau(x, y)):.0f} ms")
