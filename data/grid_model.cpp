@@ -147,9 +147,9 @@ std::span<const double> GridModel::numbers(int col) const {
     const Column& column = columns_[static_cast<std::size_t>(col)];
     const std::lock_guard lock(cache_lock_.mutex);
     if (!column.numbers_ready) {
-        column.numbers.resize(column.cells.size());
-        for (std::size_t r = 0; r < column.cells.size(); ++r)
-            column.numbers[r] = cell_number(text(column, column.cells[r])).value_or(std::numeric_limits<double>::quiet_NaN());
+        column.numbers.reserve(column.cells.size());
+        for (const Slot& slot : column.cells)
+            column.numbers.push_back(cell_number(text(column, slot)).value_or(std::numeric_limits<double>::quiet_NaN()));
         column.numbers_ready = true;
     }
     return column.numbers;
