@@ -17,21 +17,24 @@ trap 'rm -rf "$tmp"' EXIT
 /usr/bin/python3 "$here/make_data.py" "$tmp"
 printf '身高,体重\r\n1,2\r\n2,3\r\n3,5\r\n' >"$tmp/tiny.csv"
 
-# Best wall milliseconds and peak kilobytes of RUNS runs of a command.
+# Best wall and CPU (user + system) milliseconds and the peak kilobytes of
+# RUNS runs of a command.
 measure() {
   label=$1
   shift
-  best_ms= peak_kb=
+  best_ms= best_cpu= peak_kb=
   i=0
   while [ $i -lt "$runs" ]; do
-    /usr/bin/time -f '%e %M' -o "$tmp/time" "$@" >/dev/null
+    /usr/bin/time -f '%e %U %S %M' -o "$tmp/time" "$@" >/dev/null
     ms=$(awk '{printf "%d", $1 * 1000}' "$tmp/time")
-    kb=$(awk '{print $2}' "$tmp/time")
+    cpu=$(awk '{printf "%d", ($2 + $3) * 1000}' "$tmp/time")
+    kb=$(awk '{print $4}' "$tmp/time")
     if [ -z "$best_ms" ] || [ "$ms" -lt "$best_ms" ]; then best_ms=$ms; fi
+    if [ -z "$best_cpu" ] || [ "$cpu" -lt "$best_cpu" ]; then best_cpu=$cpu; fi
     peak_kb=$kb
     i=$((i + 1))
   done
-  echo "$label: $best_ms ms, peak $peak_kb kB"
+  echo "$label: $best_ms ms wall, $best_cpu ms CPU, peak $peak_kb kB"
 }
 
 measure "velmora-cli base (4 rows)" "$cli" jsxgfx --sub 1 --grid "$tmp/tiny.csv" --select 1,2
