@@ -88,12 +88,12 @@ bool DataFileCommands::openFile(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     const GridModel& shown = grid_->gridModel();
     const int columns = std::max(shown.columnCount() - 1, kGridColumns);
-    DataFile file;
+    DataGrid file;
     QString sheet;
     try {
         if (!isWorkbook(path)) {
-            file = read_data_file(nativePath(path), name.toStdString(), columns);
-        } else if (!readSheet(path, columns, file, sheet)) {
+            file = read_data_grid(nativePath(path), name.toStdString(), shown.rowCount(), columns);
+        } else if (!readSheet(path, shown.rowCount(), columns, file, sheet)) {
             return false;
         }
     } catch (const DataFileError& error) {
@@ -104,22 +104,21 @@ bool DataFileCommands::openFile(const QString& path) {
     if (QWidget* editor = grid_->indexWidget(grid_->currentIndex()))
         emit grid_->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
     rememberFile(path);
-    const GridModel opened = raw_grid(file.rows, shown.rowCount(), columns);
     grid_->resetChooser();
-    grid_->setGrid(opened);
+    grid_->setGrid(file.grid);
     grid_->setCurrentCell(2, 1);
     const QString what = sheet.isEmpty() ? QString("（%1编码）").arg(qs(encoding_name(file.encoding)))
                                          : QString("的工作表“%1”").arg(sheet);
     emit status(QString("已打开“%1”%2：%3个变量，%4行数据")
                     .arg(name, what)
-                    .arg(file.rows.front().size())
-                    .arg(file.rows.size() - 1));
+                    .arg(file.variables)
+                    .arg(file.rows - 1));
     return true;
 }
 
 // The sheet of a workbook the user picks (the only one, without asking);
 // false when the choice was cancelled.
-bool DataFileCommands::readSheet(const QString& path, int columns, DataFile& file, QString& sheet) {
+bool DataFileCommands::readSheet(const QString& path, int min_rows, int columns, DataGrid& file, QString& sheet) {
     const QString name = QFileInfo(path).fileName();
     const Workbook workbook(fileBytes(path, name), name.toStdString());
     QStringList names;
@@ -135,7 +134,8 @@ bool DataFileCommands::readSheet(const QString& path, int columns, DataFile& fil
         if (!ok) return false;
         chosen = static_cast<int>(names.indexOf(picked));
     }
-    file = {workbook.sheet_rows(static_cast<std::size_t>(chosen), columns), TextEncoding::Utf8};
+    file = data_grid({workbook.sheet_rows(static_cast<std::size_t>(chosen), columns), TextEncoding::Utf8},
+                     min_rows, columns);
     sheet = names[chosen];
     return true;
 }

@@ -47,7 +47,7 @@ protected:
 
 private:
     void commitOpenEditor();
-    bool readSheet(const QString& path, int columns, DataFile& file, QString& sheet);
+    bool readSheet(const QString& path, int min_rows, int columns, DataGrid& file, QString& sheet);
 
     GridView* grid_;
     QWidget* window_;

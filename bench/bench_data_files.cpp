@@ -44,12 +44,12 @@ std::filesystem::path written(const std::string& name, const std::string& bytes)
     return path;
 }
 
-// What "打开数据" does in the engine: read, decode, split, fill and mark.
+// What "打开数据" does in the engine: read, decode, split straight into the
+// grid and mark.
 void BM_OpenDataFile(benchmark::State& state, const std::string& name_bytes) {
     const auto path = written("velmora-bench-open.csv", dataFile(name_bytes));
     for (auto _ : state) {
-        const DataFile file = read_data_file(path, "bench.csv");
-        GridModel grid = raw_grid(file.rows);
+        GridModel grid = read_data_grid(path, "bench.csv").grid;
         ColumnChooser chooser;
         for (int c = 1; c <= kColumns; ++c) markColumn(grid, chooser, c);
         benchmark::DoNotOptimize(grid);
@@ -58,6 +58,14 @@ void BM_OpenDataFile(benchmark::State& state, const std::string& name_bytes) {
 }
 BENCHMARK_CAPTURE(BM_OpenDataFile, utf8, std::string("体重"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenDataFile, gb18030, std::string("\xCC\xE5\xD6\xD8"))->Unit(benchmark::kMillisecond);
+
+// The same file as rows of texts, as the count grids' pastes take it.
+void BM_ReadDataFileRows(benchmark::State& state) {
+    const auto path = written("velmora-bench-rows.csv", dataFile("体重"));
+    for (auto _ : state) benchmark::DoNotOptimize(read_data_file(path, "bench.csv"));
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_ReadDataFileRows)->Unit(benchmark::kMillisecond);
 
 // What "保存数据" does: the file's text, written and renamed into place.
 void BM_SaveDataFile(benchmark::State& state) {

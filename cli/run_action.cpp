@@ -126,6 +126,18 @@ Table file_rows(const GridFile& source) {
     }
 }
 
+// The raw-data grid as the file fills it: a text file is read straight
+// into the grid, without rows of texts between.
+GridModel file_grid(const GridFile& source) {
+    try {
+        if (source.sheet) return raw_grid(sheet_rows(source));
+        if (source.file != kStandardInput) return read_data_grid(source.file, source.file).grid;
+        return parse_data_grid(input_bytes(source), "标准输入").grid;
+    } catch (const DataFileError& error) {
+        throw CliError(error.what());
+    }
+}
+
 // A cell as one clipboard field: a tab or line break inside a quoted field
 // would otherwise start a new cell.
 std::string clipboard_field(std::string cell) {
@@ -163,7 +175,7 @@ GridModel batch_grid(const std::optional<GridFile>& file) {
 GridModel page_grid(const std::string& name, const std::optional<GridFile>& file) {
     if (name == kBatchInputGrid) return batch_grid(file);
     if (name != kRawGrid) return table_grid(file, name == kRxrGrid);
-    return file ? raw_grid(file_rows(*file)) : GridModel(kDefaultDataRows + 2, kGridColumns + 1);
+    return file ? file_grid(*file) : GridModel(kDefaultDataRows + 2, kGridColumns + 1);
 }
 
 ColumnChooser chooser_for(const Request& request) {

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdint>
-#include <limits>
+#include <span>
 
+#include "data/cell_number.h"
 #include "data/chooser.h"
 #include "data/complete_rows.h"
-#include "numeric/rounding.h"
 
 namespace velmora {
 namespace {
@@ -17,50 +16,6 @@ std::vector<int> columnsToRead(const ColumnChooser& chooser, int skip1, int skip
     std::vector<int> columns = checkedColumns(chooser);
     std::erase_if(columns, [&](int c) { return (skip1 != 0 && c == skip1) || (skip2 != 0 && c == skip2); });
     return columns;
-}
-
-// Plain decimals such as "-123.45" are the bulk of pasted data. With up to
-// 19 digits the integer of all digits and the power of ten are both exact in
-// extended precision, so one correctly rounded division gives exactly what the
-// general conversion gives, at a fraction of its cost.
-std::optional<long double> plainDecimal(std::string_view text) {
-    constexpr int kBits = std::numeric_limits<long double>::digits;
-    constexpr std::uint64_t kExact = kBits >= 64 ? UINT64_MAX : (std::uint64_t{1} << kBits);
-    static constexpr long double kPowers[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
-                                              1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
-                                              1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L};
-    const bool negative = !text.empty() && text.front() == '-';
-    std::size_t i = negative ? 1 : 0;
-    std::uint64_t digits = 0;
-    int count = 0, decimals = 0;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char ch = text[i];
-        if (ch == '.' && !point && count > 0) {
-            point = true;
-        } else if (ch >= '0' && ch <= '9' && count < 19) {
-            digits = digits * 10 + std::uint64_t(ch - '0');
-            ++count;
-            decimals += point;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (count == 0 || text.back() == '.' || digits > kExact) return std::nullopt;
-    const long double value = static_cast<long double>(digits) / kPowers[decimals];
-    return negative ? -value : value;
-}
-
-std::optional<double> number(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    auto value = plainDecimal(text);
-    if (!value) value = TryStrToFloat(text);
-    if (!value) return std::nullopt;
-    // The columns hold doubles: a cell beyond their range is no number for
-    // them, as it would be for a double conversion, rather than an infinity.
-    const double stored = static_cast<double>(*value);
-    if (!std::isfinite(stored)) return std::nullopt;
-    return stored;
 }
 
 bool isBlank(char ch) { return static_cast<unsigned char>(ch) <= ' '; }
@@ -80,23 +35,48 @@ int nonEmptyDataCells(const GridModel& grid, int col) {
     return count;
 }
 
+// A column's numbers as the grid keeps them, parsed once however often
+// the analyses read them.
+class ColumnNumbers {
+public:
+    ColumnNumbers(const GridModel& grid, int col) : numbers_(grid.numbers(col)) {}
+    std::optional<double> operator()(int row) const {
+        const auto at = static_cast<std::size_t>(row);
+        if (at >= numbers_.size() || std::isnan(numbers_[at])) return std::nullopt;
+        return numbers_[at];
+    }
+
+private:
+    std::span<const double> numbers_;
+};
+
+class ColumnTexts {
+public:
+    ColumnTexts(const GridModel& grid, int col) : grid_(grid), col_(col) {}
+    std::optional<std::string> operator()(int row) const { return trimmedText(grid_.cell(row, col_)); }
+
+private:
+    const GridModel& grid_;
+    int col_;
+};
+
 // One reading of cells, as numbers or as trimmed texts; `minimum` is the
 // fewest values a column needs to be kept when read column by column.
-template <typename Table, typename Read>
+template <typename Table, typename Reader>
 Table readColumns(const GridModel& grid, const std::vector<int>& columns, ReadMode mode,
-                  std::size_t minimum, Read read) {
+                  std::size_t minimum) {
     Table table;
     if (mode == ReadMode::PerColumn) {
         for (int c : columns) {
             typename decltype(table.columns)::value_type column;
             column.column = c;
+            const Reader read(grid, c);
             const int last = grid.lastFilledRow(c);
             column.values.reserve(std::size_t(std::max(last - 1, 0)));
             for (int r = 2; r <= last; ++r) {
-                const std::string_view text = grid.cell(r, c);
-                if (text.empty()) continue;
+                if (grid.cell(r, c).empty()) continue;
                 ++column.nonempty;
-                if (auto value = read(text)) column.values.push_back(std::move(*value));
+                if (auto value = read(r)) column.values.push_back(std::move(*value));
             }
             if (column.values.size() < minimum) continue;
             table.n = std::max(table.n, static_cast<int>(column.values.size()));
@@ -105,18 +85,22 @@ Table readColumns(const GridModel& grid, const std::vector<int>& columns, ReadMo
         return table;
     }
     table.columns.resize(columns.size());
+    std::vector<Reader> readers;
     int last = columns.empty() ? 0 : INT_MAX;
-    for (int c : columns) last = std::min(last, grid.lastFilledRow(c));
+    for (int c : columns) {
+        last = std::min(last, grid.lastFilledRow(c));
+        readers.emplace_back(grid, c);
+    }
     for (std::size_t e = 0; e < columns.size(); ++e) {
         table.columns[e].column = columns[e];
         table.columns[e].nonempty = nonEmptyDataCells(grid, columns[e]);
         table.columns[e].values.reserve(std::size_t(std::max(last - 1, 0)));
     }
-    std::vector<decltype(read(std::string_view{}))> row;
+    std::vector<decltype(readers[0](0))> row;
     for (int r = 2; r <= last; ++r) {
         row.clear();
-        for (int c : columns) {
-            row.push_back(read(grid.cell(r, c)));
+        for (const Reader& read : readers) {
+            row.push_back(read(r));
             if (!row.back()) break;
         }
         if (!row.back()) continue;
@@ -130,12 +114,12 @@ Table readColumns(const GridModel& grid, const std::vector<int>& columns, ReadMo
 
 NumericColumns grid3toarr(const GridModel& grid, const ColumnChooser& chooser, ReadMode mode,
                           int skip1, int skip2) {
-    return readColumns<NumericColumns>(grid, columnsToRead(chooser, skip1, skip2), mode, 2, number);
+    return readColumns<NumericColumns, ColumnNumbers>(grid, columnsToRead(chooser, skip1, skip2), mode, 2);
 }
 
 TextColumns grid3toarrs(const GridModel& grid, const ColumnChooser& chooser, ReadMode mode,
                         int skip1, int skip2) {
-    return readColumns<TextColumns>(grid, columnsToRead(chooser, skip1, skip2), mode, 1, trimmedText);
+    return readColumns<TextColumns, ColumnTexts>(grid, columnsToRead(chooser, skip1, skip2), mode, 1);
 }
 
 Tcalcarr calcarr1(const GridModel& grid, const NumericColumns& table) {
@@ -176,13 +160,14 @@ int incomplete_rows(const GridModel& grid, const std::vector<int>& columns) {
         shortest = std::min(shortest, grid.lastFilledRow(c));
         longest = std::max(longest, grid.lastFilledRow(c));
     }
+    std::vector<ColumnNumbers> numbers;
+    for (int c : columns) numbers.emplace_back(grid, c);
     int left_out = 0;
     for (int r = 2; r <= longest; ++r) {
         bool filled = false, complete = r <= shortest;
-        for (int c : columns) {
-            const std::string_view text = grid.cell(r, c);
-            filled = filled || !text.empty();
-            complete = complete && number(text).has_value();
+        for (std::size_t e = 0; e < columns.size(); ++e) {
+            filled = filled || !grid.cell(r, columns[e]).empty();
+            complete = complete && numbers[e](r).has_value();
         }
         if (filled && !complete) ++left_out;
     }
@@ -193,7 +178,7 @@ std::optional<std::string> checkcheck(const GridModel& grid, const ColumnChooser
     const auto checked = static_cast<int>(checkedColumns(chooser).size());
     int with_data = 0;
     for (int c = 1; c < grid.columnCount(); ++c)
-        if (number(grid.cell(2, c))) ++with_data;
+        if (cell_number(grid.cell(2, c))) ++with_data;
     if (checked < with_data) return "提示：表中数据列多于选择列，将对选择列进行分析。";
     return std::nullopt;
 }

@@ -49,6 +49,23 @@ DataFile parse_data_file(std::string_view bytes, std::string_view file_name,
 DataFile read_data_file(const std::filesystem::path& path, std::string_view file_name,
                         int max_columns = kGridColumns);
 
+// A file read straight into the raw-data grid, as raw_grid(parse_data_file(
+// ...).rows, min_rows, columns) would hold it, without the rows of texts
+// between: a large file is read in one pass with no copy per cell.
+struct DataGrid {
+    GridModel grid;
+    TextEncoding encoding = TextEncoding::Utf8;
+    int rows = 0;       // the file's rows, the names row included
+    int variables = 0;  // the widest row's fields
+};
+// The grid of rows already read (a workbook's sheet), as parse_data_grid
+// gives it.
+DataGrid data_grid(const DataFile& file, int min_rows = kDefaultDataRows + 2, int columns = kGridColumns);
+DataGrid parse_data_grid(std::string_view bytes, std::string_view file_name,
+                         int min_rows = kDefaultDataRows + 2, int columns = kGridColumns);
+DataGrid read_data_grid(const std::filesystem::path& path, std::string_view file_name,
+                        int min_rows = kDefaultDataRows + 2, int columns = kGridColumns);
+
 // The raw-data grid holding the rows: row 1 the names, data from row 2,
 // columns from 1; at least `min_rows` rows and `columns` data columns.
 GridModel raw_grid(const Table& rows, int min_rows = kDefaultDataRows + 2,

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
+#include "data/cell_number.h"
 #include "data/grid_changes.h"
 
 namespace velmora {
@@ -26,6 +28,7 @@ void GridModel::resize(int rows, int cols) {
     columns_.resize(static_cast<std::size_t>(cols));
     for (Column& column : columns_) {
         if (static_cast<int>(column.cells.size()) <= rows_) continue;
+        forgetNumbers(column);
         for (std::size_t r = rows_; r < column.cells.size(); ++r) release(column, column.cells[r]);
         column.cells.resize(static_cast<std::size_t>(rows_));
         column.cells.shrink_to_fit();
@@ -39,6 +42,12 @@ std::string_view GridModel::text(const Column& column, const Slot& slot) {
         return column.pool[index];
     }
     return {slot.bytes, slot.size};
+}
+
+void GridModel::forgetNumbers(Column& column) {
+    if (!column.numbers_ready) return;
+    column.numbers_ready = false;
+    column.numbers = std::vector<double>();
 }
 
 void GridModel::release(Column& column, Slot& slot) {
@@ -70,6 +79,7 @@ void GridModel::setCell(int row, int col, std::string_view value) {
         if (value.empty()) return;
         column.cells.resize(static_cast<std::size_t>(row) + 1);
     }
+    forgetNumbers(column);
     Slot& slot = column.cells[static_cast<std::size_t>(row)];
     if (slot.size == kPooled && value.size() > sizeof slot.bytes) {
         std::uint32_t index;
@@ -107,6 +117,7 @@ void GridModel::clearColumn(int col, int first, int last) {
         for (int r = first; r <= last; ++r)
             if (const std::string_view before = cell(r, col); !before.empty())
                 changes->cellWritten(r, col, before, {});
+    if (first <= last) forgetNumbers(column);
     for (int r = first; r <= last; ++r) release(column, column.cells[static_cast<std::size_t>(r)]);
     if (last == stored - 1 && first <= last) {
         column.cells.resize(static_cast<std::size_t>(first));
@@ -126,12 +137,31 @@ int GridModel::lastFilledRow(int col) const {
     return 0;
 }
 
+void GridModel::reserveRows(int col, int rows) {
+    if (col < 0 || col >= columnCount()) return;
+    columns_[static_cast<std::size_t>(col)].cells.reserve(static_cast<std::size_t>(std::clamp(rows, 0, rows_)));
+}
+
+std::span<const double> GridModel::numbers(int col) const {
+    if (col < 0 || col >= columnCount()) return {};
+    const Column& column = columns_[static_cast<std::size_t>(col)];
+    const std::lock_guard lock(cache_lock_.mutex);
+    if (!column.numbers_ready) {
+        column.numbers.reserve(column.cells.size());
+        for (const Slot& slot : column.cells)
+            column.numbers.push_back(cell_number(text(column, slot)).value_or(std::numeric_limits<double>::quiet_NaN()));
+        column.numbers_ready = true;
+    }
+    return column.numbers;
+}
+
 std::size_t GridModel::storageBytes() const {
     std::size_t bytes = columns_.capacity() * sizeof(Column);
     for (const Column& column : columns_) {
         bytes += column.cells.capacity() * sizeof(Slot);
         bytes += column.pool.capacity() * sizeof(std::string);
         bytes += column.free_pool.capacity() * sizeof(std::uint32_t);
+        bytes += column.numbers.capacity() * sizeof(double);
         for (const std::string& s : column.pool)
             if (s.capacity() > 15) bytes += s.capacity() + 1;
     }

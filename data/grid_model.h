@@ -4,6 +4,8 @@
 // variable names and rows 2.. the values. Storage is per column and compact,
 // so a million pasted cells stay small.
 #include <cstdint>
+#include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +32,16 @@ public:
     void clearColumn(int col, int first, int last);
     // Rows below this one are empty in the column (0 when it is all empty).
     int lastFilledRow(int col) const;
+    // Room for a column's cells down to row `rows` - 1, so that a long fill
+    // grows its storage once.
+    void reserveRows(int col, int rows);
+
+    // The column's cells as numbers (data/cell_number.h), NaN where a cell
+    // holds none, one entry per row down to the last written one. Parsed on
+    // the first call after the column changed, so analyses that read a
+    // column several times parse it once. Valid until the column is written
+    // or the grid resized.
+    std::span<const double> numbers(int col) const;
 
     // Becomes equal to `other` through writes and resizes, so that a
     // recording grid writes down only the cells that differ.
@@ -56,8 +68,11 @@ private:
         std::vector<Slot> cells;  // only up to the last written row
         std::vector<std::string> pool;
         std::vector<std::uint32_t> free_pool;
+        mutable std::vector<double> numbers;  // parsed cells, while numbers_ready
+        mutable bool numbers_ready = false;
     };
     static void release(Column& column, Slot& slot);
+    static void forgetNumbers(Column& column);
     static std::string_view text(const Column& column, const Slot& slot);
 
     struct Recorder {
@@ -67,9 +82,19 @@ private:
         Recorder& operator=(const Recorder&) { return *this; }
     };
 
+    // Parsing on first read changes the cache inside a const grid, which
+    // readers on other threads may share.
+    struct CacheLock {
+        std::mutex mutex;
+        CacheLock() = default;
+        CacheLock(const CacheLock&) {}
+        CacheLock& operator=(const CacheLock&) { return *this; }
+    };
+
     int rows_ = 0;
     std::vector<Column> columns_;
     Recorder recorder_;
+    mutable CacheLock cache_lock_;
 };
 
 // The column chooser beside the raw-data grid: entries "C<column>", kept

@@ -129,7 +129,10 @@ std::variant<TwoVariables, Outcome> two_variables(const ActionInput& input) {
 }
 
 report::Figure correlation_figure(const ActionInput& input, const TwoVariables& data, FittedLine fit) {
-    const auto raw = raw_columns(input, ReadMode::PerColumn);
+    // Only more than two ticked columns can make a matrix: the usual pair
+    // reads no column again.
+    const bool several = checkedColumns(*input.chooser).size() > 2;
+    const auto raw = several ? raw_columns(input, ReadMode::PerColumn) : std::nullopt;
     if (!raw || raw->table.columns.size() <= 2)
         return charts::figure_of(fit == FittedLine::Line
                                      ? charts::scatter_with_line(data.x, data.y, data.x_name, data.y_name, false)

@@ -286,3 +286,90 @@ TEST(DataFileOnDisk, FileChangingWhileReadIsOneVersionOrRefused) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+struct Reading {
+    std::string error;
+    GridModel grid;
+    TextEncoding encoding = TextEncoding::Utf8;
+    int rows = 0, variables = 0;
+};
+
+Reading through_rows(std::string_view bytes, int min_rows, int columns) {
+    Reading reading;
+    try {
+        const DataFile file = parse_data_file(bytes, "t.csv", columns);
+        reading.grid = raw_grid(file.rows, min_rows, columns);
+        reading.encoding = file.encoding;
+        reading.rows = static_cast<int>(file.rows.size());
+        reading.variables = static_cast<int>(file.rows.front().size());
+    } catch (const DataFileError& error) {
+        reading.error = error.what();
+    }
+    return reading;
+}
+
+Reading straight_into_grid(std::string_view bytes, int min_rows, int columns) {
+    Reading reading;
+    try {
+        DataGrid file = parse_data_grid(bytes, "t.csv", min_rows, columns);
+        reading.grid = std::move(file.grid);
+        reading.encoding = file.encoding;
+        reading.rows = file.rows;
+        reading.variables = file.variables;
+    } catch (const DataFileError& error) {
+        reading.error = error.what();
+    }
+    return reading;
+}
+
+// The grid read straight from the bytes is the one the rows of texts make,
+// cell for cell, and a refused file is refused with the same message.
+TEST(DataGrid, HoldsWhatTheRowsOfTextsWouldHold) {
+    std::string long_file = "x,\"y\"\r\n";
+    for (int i = 0; i < 500; ++i) long_file += std::to_string(i) + (i % 7 ? "," : ",\"a\nb\"") + "\r\n";
+    const std::string files[] = {
+        "a,b\n1,2\n3,4\n", "a\tb\n1,5\t2,5\n", "a,b\r1,2\r", "a\n1\n\n2\n\n\r\n", "a,b,c\n1\n2,3\n",
+        "a\n1,2\n", "\"Smith, J\",b\n\"two\r\nlines\",\"say \"\"hi\"\"\"\n", "\"a\"b,c\n5\"\n", " 1 ,2\n*,\n",
+        "a,b\n1,2\n,\n,\n", "a" + std::string(150, ',') + "\n1\n", std::string(99, ',') + "z\n",
+        "\xEF\xBB\xBF" "体重\n60\n", "\xCC\xE5\xD6\xD8\r\n60\r\n", "\x84\x31\x95\x33" "\xCC\xE5\xD6\xD8\n60\n",
+        ",\n,\n1\n", long_file,
+        // refused
+        "", "\xEF\xBB\xBF", "\r\n\n", std::string("a\n1\n2\0\n", 7), std::string("\xFF\xFE" "a\0\n\0", 6),
+        "a\n1\ncaf\xE9\n", "\xEF\xBB\xBF" "a\n\xCC\xE5\n", "a\n\"1,2\n3\n", "a\n" + std::string(100, ',') + "1\n",
+        "\"a\nb\"\n" + std::string(100, ',') + "1\n"};
+    const struct {
+        int min_rows, columns;
+    } grids[] = {{kDefaultDataRows + 2, kGridColumns}, {1, 3}, {1000, 120}};
+    for (const std::string& file : files) {
+        for (const auto& size : grids) {
+            const Reading expected = through_rows(file, size.min_rows, size.columns);
+            const Reading read = straight_into_grid(file, size.min_rows, size.columns);
+            EXPECT_EQ(read.error, expected.error) << file;
+            EXPECT_EQ(read.grid, expected.grid) << file;
+            EXPECT_EQ(read.encoding, expected.encoding) << file;
+            EXPECT_EQ(read.rows, expected.rows) << file;
+            EXPECT_EQ(read.variables, expected.variables) << file;
+        }
+    }
+}
+
+TEST(DataGrid, ReadsAFileOnDiskAndNamesItInErrors) {
+    const testing::TempFolder dir;
+    const auto path = dir.path() / "data.csv";
+    testing::write_file(path, "\xEF\xBB\xBFg,x\r\n1,\"2,5\"\r\n");
+    const DataGrid file = read_data_grid(path, "data.csv");
+    EXPECT_EQ(file.grid, raw_grid({{"g", "x"}, {"1", "2,5"}}));
+    EXPECT_EQ(file.encoding, TextEncoding::Utf8WithBom);
+    try {
+        read_data_grid(dir.path() / "missing.csv", "missing.csv");
+        ADD_FAILURE() << "a missing file was read";
+    } catch (const DataFileError& error) {
+        EXPECT_STREQ(error.what(), "无法读取文件“missing.csv”。");
+    }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -65,6 +67,44 @@ TEST(GridModel, EqualityComparesTextsNotStorage) {
     b.setCell(1, 1, "y");
     EXPECT_NE(a, b);
     EXPECT_NE(GridModel(3, 3), GridModel(3, 4));
+}
+
+// The column's numbers as a vector, "x" where a cell holds none.
+std::vector<std::string> numbersOf(const GridModel& grid, int col) {
+    std::vector<std::string> out;
+    for (const double x : grid.numbers(col)) out.push_back(std::isnan(x) ? "x" : std::to_string(x));
+    return out;
+}
+
+// Kept numbers must never outlive the texts they were read from, whichever
+// way the column changes.
+TEST(GridModel, NumbersFollowEveryChangeOfTheColumn) {
+    using V = std::vector<std::string>;
+    GridModel grid(6, 3);
+    grid.setCell(1, 1, "体重");
+    grid.setCell(2, 1, "1.5");
+    grid.setCell(3, 1, "*");
+    grid.setCell(4, 1, " 2 ");
+    EXPECT_EQ(numbersOf(grid, 1), (V{"x", "x", "1.500000", "x", "2.000000"}));
+    EXPECT_TRUE(grid.numbers(2).empty()) << "an empty column";
+    EXPECT_TRUE(grid.numbers(7).empty()) << "no such column";
+
+    grid.setCell(3, 1, "3");
+    EXPECT_EQ(numbersOf(grid, 1), (V{"x", "x", "1.500000", "3.000000", "2.000000"})) << "a cell written";
+    grid.setCell(5, 1, std::string(20, '9'));
+    EXPECT_EQ(numbersOf(grid, 1).size(), 6u) << "a row added below";
+    grid.clearColumn(1, 2, 2);
+    EXPECT_EQ(numbersOf(grid, 1)[2], "x") << "cells cleared";
+    grid.resize(4, 3);
+    EXPECT_EQ(numbersOf(grid, 1), (V{"x", "x", "x", "3.000000"})) << "rows cut off";
+
+    const GridModel copy = grid;
+    grid.setCell(3, 1, "4");
+    EXPECT_EQ(numbersOf(copy, 1)[3], "3.000000") << "a copy keeps its own";
+    GridModel other(4, 3);
+    other.setCell(3, 1, "-1");
+    grid.overwrite(other);
+    EXPECT_EQ(numbersOf(grid, 1), (V{"x", "x", "x", "-1.000000"})) << "overwritten";
 }
 
 TEST(GridModel, NumbersCostAFewBytesPerCell) {
