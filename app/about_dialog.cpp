@@ -14,7 +14,7 @@
 
 namespace velmora {
 
-TForm2::TForm2(QWidget* parent) : QDialog(parent) {
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("TForm2");
     setWindowTitle("关于...");
     setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -73,12 +73,12 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     resize(420, 260);
 }
 
-void TForm2::showEvent(QShowEvent* event) {
+void AboutDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     title_->setFocus();
 }
 
-bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched != site_) return QDialog::eventFilter(watched, event);
     QFont font = site_->font();
     switch (event->type()) {

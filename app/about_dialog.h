@@ -1,5 +1,5 @@
 #pragma once
-// TForm2, the about box: product, contact address with a copy button, and
+// AboutDialog, the about box: product, contact address with a copy button, and
 // the web site.
 #include <QDialog>
 
@@ -8,10 +8,10 @@ class QLineEdit;
 
 namespace velmora {
 
-class TForm2 : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget* parent = nullptr);
+    explicit AboutDialog(QWidget* parent = nullptr);
 
     static constexpr const char* kSite = "https://velmora.example";
 

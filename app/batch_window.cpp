@@ -30,7 +30,7 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
 
 }  // namespace
 
-TForm6::TForm6(const Decimals& dec, const QFont& font, QWidget* parent)
+BatchWindow::BatchWindow(const Decimals& dec, const QFont& font, QWidget* parent)
     : Page(parent, Qt::Window | Qt::WindowStaysOnTopHint), dec_(dec) {
     setObjectName("TForm6");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -93,16 +93,16 @@ TForm6::TForm6(const Decimals& dec, const QFont& font, QWidget* parent)
     input_->setFocus();
 }
 
-QWidget* TForm6::firstInput() const { return input_; }
+QWidget* BatchWindow::firstInput() const { return input_; }
 
-void TForm6::closeEvent(QCloseEvent* event) {
+void BatchWindow::closeEvent(QCloseEvent* event) {
     emit closed();
     Page::closeEvent(event);
 }
 
 // The grid's commands, in its popup menu (PopupMenu1, PopupMenu2) and on
 // their keys while the grid has the focus.
-void TForm6::buildCommands(BatchGridView* grid, int number) {
+void BatchWindow::buildCommands(BatchGridView* grid, int number) {
     grid->popupMenu()->setObjectName(QString("PopupMenu%1").arg(number));
     const struct {
         const char* name;
@@ -132,7 +132,7 @@ void TForm6::buildCommands(BatchGridView* grid, int number) {
     connect(grid, &BatchGridView::notice, status_, &QLabel::setText);
 }
 
-void TForm6::calculate(const QString& action) {
+void BatchWindow::calculate(const QString& action) {
     const ActionInfo* info = find_action(action.toStdString());
     if (!info) return;
     status_->setText("正在计算，请稍后...");

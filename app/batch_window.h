@@ -1,5 +1,5 @@
 #pragma once
-// TForm6, "四格表形式数据批量计算": up to 100 four-fold tables typed or
+// BatchWindow, "四格表形式数据批量计算": up to 100 four-fold tables typed or
 // pasted into an input grid, three calculations listing their results in a
 // result grid. It stays on top of the main window, opens maximised and is
 // released when closed. It is the page of the navigator's "批量计算", a
@@ -13,17 +13,17 @@ namespace velmora {
 
 class BatchGridView;
 
-class TForm6 : public Page {
+class BatchWindow : public Page {
     Q_OBJECT
 public:
-    TForm6(const Decimals& dec, const QFont& font, QWidget* parent = nullptr);
+    BatchWindow(const Decimals& dec, const QFont& font, QWidget* parent = nullptr);
 
     QWidget* firstInput() const override;
 
     BatchGridView* inputGrid() const { return input_; }
     BatchGridView* resultGrid() const { return result_; }
 
-    // jsplsgb, jsplpdzl, jsplqqgl: runs the engine action on the input grid.
+    // batch_fourfold, batch_paired_fourfold, batch_fisher: runs the engine action on the input grid.
     void calculate(const QString& action);
 
 signals:

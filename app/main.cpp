@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
     warmup.applicationMade();
     QApplication::setApplicationName("VelmoraV5.1");
     velmora::installQtTranslations(app);
-    velmora::TForm1 window(settingsFolder());
+    velmora::MainWindow window(settingsFolder());
     window.show();
     // A data file the desktop opens with the program (its menu entry takes
     // .csv and .xlsx files), opened once the window is up.

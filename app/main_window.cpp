@@ -49,7 +49,7 @@ QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizet
 
 }  // namespace
 
-TForm1::TForm1(const QString& settingsDir, QWidget* parent)
+MainWindow::MainWindow(const QString& settingsDir, QWidget* parent)
     : QMainWindow(parent),
       settings_dir_((settingsDir.isEmpty() ? QApplication::applicationDirPath() : settingsDir)
                         .toStdString()) {
@@ -62,7 +62,7 @@ TForm1::TForm1(const QString& settingsDir, QWidget* parent)
     resize(1200, 720);
     // The settings come before the widgets: each widget is then made in the
     // interface font they name, rather than laid out again when it changes.
-    qdmrpz();
+    readStartupSettings();
 
     buildActions();
     // Before the first caption of a button, which waits for the session bus
@@ -80,23 +80,23 @@ TForm1::TForm1(const QString& settingsDir, QWidget* parent)
     splitter_->addWidget(buildLeftPanel(splitter_));
     splitter_->addWidget(buildRightPanel(splitter_));
     splitter_->setStretchFactor(1, 1);
-    connect(splitter_, &QSplitter::splitterMoved, this, &TForm1::updateCollapseArrow);
+    connect(splitter_, &QSplitter::splitterMoved, this, &MainWindow::updateCollapseArrow);
     layout->addWidget(splitter_, 1);
     setCentralWidget(central);
     buildStatusBar();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && mainNotebook_->isAncestorOf(now)) mainNotebook1Enter();
+        if (now && mainNotebook_->isAncestorOf(now)) enableGridCommands();
     });
 }
 
-QAction* TForm1::newAction(const QString& name, const QString& caption) {
+QAction* MainWindow::newAction(const QString& name, const QString& caption) {
     auto* action = new QAction(caption, this);
     action->setObjectName(name);
     return action;
 }
 
-void TForm1::buildActions() {
-    connect(newAction("shz", "设置"), &QAction::triggered, this, &TForm1::shzExecute);
+void MainWindow::buildActions() {
+    connect(newAction("shz", "设置"), &QAction::triggered, this, &MainWindow::openSettingsDialog);
     connect(newAction("tch", "退出"), &QAction::triggered, this, &QWidget::close);
     // There is no update and help service: both commands end where the
     // network check would fail.
@@ -105,7 +105,7 @@ void TForm1::buildActions() {
     connect(newAction("bzh", "在线帮助"), &QAction::triggered, this,
             [this] { showMessage(this, "不能连接服务器6", MessageKind::Critical); });
     connect(newAction("gy", "关于..."), &QAction::triggered, this, [this] {
-        TForm2 about(this);
+        AboutDialog about(this);
         about.exec();
     });
     // The tables window opens on the action's page, as wide as its table.
@@ -139,16 +139,16 @@ void TForm1::buildActions() {
     }
 }
 
-void TForm1::buildMenus() {
+void MainWindow::buildMenus() {
     // Their commands work the raw-data grid and come with it; a menu opened
     // before then brings both.
     editMenu_ = menuBar()->addMenu("编辑");
     formatMenu_ = menuBar()->addMenu("格式");
-    for (QMenu* menu : {editMenu_, formatMenu_}) connect(menu, &QMenu::aboutToShow, this, &TForm1::rawGrid);
+    for (QMenu* menu : {editMenu_, formatMenu_}) connect(menu, &QMenu::aboutToShow, this, &MainWindow::rawGrid);
     // A submenu per group, as many as there are analyses: made when the menu
     // is first opened, or once the first frame is up.
     statisticsMenu_ = menuBar()->addMenu("统计");
-    connect(statisticsMenu_, &QMenu::aboutToShow, this, &TForm1::fillStatisticsMenu);
+    connect(statisticsMenu_, &QMenu::aboutToShow, this, &MainWindow::fillStatisticsMenu);
     QMenu* tables = menuBar()->addMenu("查表");
     for (const char* name : {"kfzb", "tzb", "fzb", "zhzb"}) tables->addAction(findChild<QAction*>(name));
     menuBar()->addMenu("工具")->addAction(findChild<QAction*>("shz"));
@@ -158,7 +158,7 @@ void TForm1::buildMenus() {
     help->addAction(findChild<QAction*>("gy"));
 }
 
-void TForm1::fillStatisticsMenu() {
+void MainWindow::fillStatisticsMenu() {
     if (!statisticsMenu_->isEmpty()) return;
     for (const nav::Group& group : nav::groups()) {
         QMenu* submenu = statisticsMenu_->addMenu(qs(group.caption));
@@ -168,7 +168,7 @@ void TForm1::fillStatisticsMenu() {
     }
 }
 
-void TForm1::fillGridMenus() {
+void MainWindow::fillGridMenus() {
     QMenu* edit = editMenu_;
     for (const char* name : {"aopen_grid3", "asave_grid3"}) edit->addAction(findChild<QAction*>(name));
     edit->addSeparator();
@@ -184,7 +184,7 @@ void TForm1::fillGridMenus() {
         formatMenu_->addAction(findChild<QAction*>(name));
 }
 
-QWidget* TForm1::buildTopPanel(QWidget* parent) {
+QWidget* MainWindow::buildTopPanel(QWidget* parent) {
     topPanel_ = namedWidget(parent, "topPanel1");
     auto* row = new QHBoxLayout(topPanel_);
     row->setContentsMargins(4, 2, 4, 2);
@@ -210,7 +210,7 @@ QWidget* TForm1::buildTopPanel(QWidget* parent) {
     return topPanel_;
 }
 
-QWidget* TForm1::buildToolPage(const nav::Group& group) {
+QWidget* MainWindow::buildToolPage(const nav::Group& group) {
     auto* page = new QWidget(toolbarNotebook_);
     page->setObjectName(QString("%1ToolPage").arg(qs(group.key)));
     auto* row = new FlowLayout(page);
@@ -241,7 +241,7 @@ QWidget* TForm1::buildToolPage(const nav::Group& group) {
     return page;
 }
 
-QWidget* TForm1::buildLeftPanel(QWidget* parent) {
+QWidget* MainWindow::buildLeftPanel(QWidget* parent) {
     leftPanel_ = namedWidget(parent, "leftPanel1");
     auto* outer = new QVBoxLayout(leftPanel_);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -277,35 +277,35 @@ QWidget* TForm1::buildLeftPanel(QWidget* parent) {
     return leftPanel_;
 }
 
-QWidget* TForm1::toolPage(const nav::Group& group) {
-    QWidget*& page = toolPages_.at(group.fun_num);
+QWidget* MainWindow::toolPage(const nav::Group& group) {
+    QWidget*& page = toolPages_.at(group.number);
     if (page) return page;
     page = buildToolPage(group);
     // Tab visits the tool pages in their order, after the group buttons.
     QWidget* anchor = lastTabStop(topPanel_, nullptr);
-    for (int index = 0; index < group.fun_num; ++index)
+    for (int index = 0; index < group.number; ++index)
         if (toolPages_[index]) anchor = lastTabStop(toolPages_[index], anchor);
     if (anchor) tabAfter(anchor, page);
-    padToolPages(group.fun_num + 1);
-    QWidget* blank = toolbarNotebook_->widget(group.fun_num);
+    padToolPages(group.number + 1);
+    QWidget* blank = toolbarNotebook_->widget(group.number);
     const int current = toolbarNotebook_->currentIndex();
-    toolbarNotebook_->insertWidget(group.fun_num, page);
+    toolbarNotebook_->insertWidget(group.number, page);
     toolbarNotebook_->removeWidget(blank);
     delete blank;
     toolbarNotebook_->setCurrentIndex(current);
     return page;
 }
 
-void TForm1::padToolPages(int count) {
+void MainWindow::padToolPages(int count) {
     while (toolbarNotebook_->count() < count) toolbarNotebook_->addWidget(new QWidget(toolbarNotebook_));
 }
 
-GridView* TForm1::rawGrid() {
+GridView* MainWindow::rawGrid() {
     if (!rawGrid_) buildRawDataPage();
     return rawGrid_;
 }
 
-void TForm1::buildRawDataPage() {
+void MainWindow::buildRawDataPage() {
     QWidget* page = rawDataPage_;
     auto* column = static_cast<QVBoxLayout*>(page->layout());
     gridTitleNotebook_ = new PageStack(page);
@@ -323,7 +323,7 @@ void TForm1::buildRawDataPage() {
     rawGrid_ = new GridView(GridKind::RawData, page);
     rawGrid_->setObjectName("SGrid3");
     rawGrid_->setDataRowCount(settings_.row_num);
-    connect(rawGrid_, &GridView::notice, this, &TForm1::showNotice);
+    connect(rawGrid_, &GridView::notice, this, &MainWindow::showNotice);
     chooserStrip_ = new ChooserStrip(rawGrid_, page);
     chooserStrip_->setObjectName("xzjslCheck1");
     column->addWidget(chooserStrip_);
@@ -344,7 +344,7 @@ void TForm1::buildRawDataPage() {
     buildGridCommands();
 }
 
-void TForm1::buildGridCommands() {
+void MainWindow::buildGridCommands() {
 
     const struct {
         const char* name;
@@ -379,10 +379,10 @@ void TForm1::buildGridCommands() {
     connect(newAction("ahyjsl", "还原"), &QAction::triggered, chooserStrip_,
             &ChooserStrip::resetChooser);
     fillGridMenus();
-    mainNotebook1Enter();
+    enableGridCommands();
 }
 
-void TForm1::buildRest() {
+void MainWindow::buildRest() {
     for (const nav::Group& group : nav::groups()) toolPage(group);
     padToolPages(nav::groupPageCount());
     rawGrid();
@@ -401,13 +401,13 @@ void TForm1::buildRest() {
     complete_ = true;
 }
 
-QWidget* TForm1::buildFormsPage(QWidget* parent) {
+QWidget* MainWindow::buildFormsPage(QWidget* parent) {
     QWidget* page = namedWidget(parent, "jsPage1");
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
-    jsNotebook_ = new PageStack(page);
-    jsNotebook_->setObjectName("jsNotebook1");
-    column->addWidget(jsNotebook_);
+    formsNotebook_ = new PageStack(page);
+    formsNotebook_->setObjectName("jsNotebook1");
+    column->addWidget(formsNotebook_);
 
     // A group whose forms take turns in an inner notebook gets a page holding
     // that notebook ("kfPage0" with "kfNotebook1"); any other, one holder.
@@ -416,15 +416,15 @@ QWidget* TForm1::buildFormsPage(QWidget* parent) {
         for (const nav::Item& item : nav::items())
             if (item.main_page == nav::kFormsPage && item.forms_page == index) here.push_back(&item);
         if (here.empty()) {
-            jsNotebook_->addWidget(new QWidget);
+            formsNotebook_->addWidget(new QWidget);
             continue;
         }
         const nav::Group& group = *nav::findGroup(here.front()->group);
         if (here.front()->inner_page == nav::kNone) {
-            jsNotebook_->addWidget(pageHolder(jsNotebook_, placeOf(*here.front())));
+            formsNotebook_->addWidget(pageHolder(formsNotebook_, placeOf(*here.front())));
             continue;
         }
-        QWidget* holder = namedWidget(jsNotebook_, QString("%1Page%2").arg(qs(group.key)).arg(index).toUtf8().constData());
+        QWidget* holder = namedWidget(formsNotebook_, QString("%1Page%2").arg(qs(group.key)).arg(index).toUtf8().constData());
         auto* layout = new QVBoxLayout(holder);
         layout->setContentsMargins(0, 0, 0, 0);
         auto* notebook = new PageStack(holder);
@@ -434,12 +434,12 @@ QWidget* TForm1::buildFormsPage(QWidget* parent) {
         for (const nav::Item* item : here) inner = std::max(inner, item->inner_page + 1);
         for (int i = 0; i < inner; ++i)
             notebook->addWidget(pageHolder(notebook, {nav::kFormsPage, index, i}));
-        jsNotebook_->addWidget(holder);
+        formsNotebook_->addWidget(holder);
     }
     return page;
 }
 
-QWidget* TForm1::buildRightPanel(QWidget* parent) {
+QWidget* MainWindow::buildRightPanel(QWidget* parent) {
     QWidget* panel = namedWidget(parent, "rightPanel1");
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);
@@ -466,14 +466,14 @@ QWidget* TForm1::buildRightPanel(QWidget* parent) {
     collapseButton_->setObjectName("qhToolButton1");
     collapseButton_->setArrowType(Qt::LeftArrow);
     collapseButton_->setToolTip("收起/展开左侧");
-    connect(collapseButton_, &QToolButton::clicked, this, &TForm1::qhToolButton1Click);
+    connect(collapseButton_, &QToolButton::clicked, this, &MainWindow::toggleLeftPanel);
     strip->addWidget(collapseButton_);
     for (const char* name : {"kfzb", "tzb", "fzb", "zhzb"}) strip->addAction(findChild<QAction*>(name));
     row->addWidget(strip);
     return panel;
 }
 
-void TForm1::buildStatusBar() {
+void MainWindow::buildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName("StatusBar1");
     status0_ = new QLabel(bar);
@@ -486,9 +486,9 @@ void TForm1::buildStatusBar() {
     bar->addWidget(status1_, 1);
 }
 
-void TForm1::showNotice(const QString& text) { statusBar()->showMessage(text); }
+void MainWindow::showNotice(const QString& text) { statusBar()->showMessage(text); }
 
-QWidget* TForm1::pageHolder(QWidget* parent, const PagePlace& place, const QString& name) {
+QWidget* MainWindow::pageHolder(QWidget* parent, const PagePlace& place, const QString& name) {
     auto* holder = new QWidget(parent);
     holder->setObjectName(name);
     auto* layout = new QVBoxLayout(holder);
@@ -497,16 +497,16 @@ QWidget* TForm1::pageHolder(QWidget* parent, const PagePlace& place, const QStri
     return holder;
 }
 
-void TForm1::bindPage(Page* page) {
+void MainWindow::bindPage(Page* page) {
     connect(page, &Page::calculateRequested, this,
             [this, page](const QString& action) { runAction(page, action); });
-    connect(page, &Page::clearRequested, this, &TForm1::clearjg);
+    connect(page, &Page::clearRequested, this, &MainWindow::clearResult);
     // A count grid's paste cut short says so, as the raw-data grid's does.
     for (GridView* grid : page->findChildren<GridView*>())
-        connect(grid, &GridView::notice, this, &TForm1::showNotice, Qt::UniqueConnection);
+        connect(grid, &GridView::notice, this, &MainWindow::showNotice, Qt::UniqueConnection);
 }
 
-void TForm1::enableCalculateButtons(QWidget* within) {
+void MainWindow::enableCalculateButtons(QWidget* within) {
     for (auto* button : within->findChildren<QAbstractButton*>()) {
         const QVariant action = button->property(kActionProperty);
         if (action.isValid())
@@ -514,13 +514,13 @@ void TForm1::enableCalculateButtons(QWidget* within) {
     }
 }
 
-void TForm1::shzExecute() {
-    TForm7 dialog(*this);
+void MainWindow::openSettingsDialog() {
+    SettingsDialog dialog(*this);
     dialog.exec();
 }
 
-void TForm1::showTables(int page, int width) {
-    TForm4 tables(this);
+void MainWindow::showTables(int page, int width) {
+    TablesWindow tables(this);
     const QRect main = geometry();
     const int scaled = static_cast<int>(width * dpiScale());
     tables.setGeometry(main.x() + (main.width() - scaled) / 2, main.y(), scaled, main.height());
@@ -528,12 +528,12 @@ void TForm1::showTables(int page, int width) {
     tables.exec();
 }
 
-void TForm1::setjg(const QString& document) {
+void MainWindow::showResult(const QString& document) {
     resultTabs_->setCurrentIndex(0);
     resultView_->showReport(document);
 }
 
-void TForm1::clearjg() {
+void MainWindow::clearResult() {
     resultView_->clearReport();
     chartViewOf(this)->clearFigure();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// TForm1, the whole working surface: group buttons and tool pages on the
+// MainWindow, the whole working surface: group buttons and tool pages on the
 // left with the input pages below them, the result view on the right. The
 // window binds pages to engine actions and keeps the navigation state; the
 // analyses themselves live in the engine.
@@ -31,24 +31,24 @@ class Page;
 class ResultView;
 struct Outcome;
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // `settingsDir` holds kf.ini; empty means the program's folder.
-    explicit TForm1(const QString& settingsDir = {}, QWidget* parent = nullptr);
+    explicit MainWindow(const QString& settingsDir = {}, QWidget* parent = nullptr);
 
-    // dkwz: opens the group with that number; other numbers do nothing.
-    bool dkwz(int fun_num);
+    // openGroup: opens the group with that number; other numbers do nothing.
+    bool openGroup(int number);
     // A group action: its remembered (or first) analysis; a navigation action.
     void runGroup(const nav::Group& group);
     void navigate(const nav::Item& item);
 
-    // setjg and clearjg.
-    void setjg(const QString& document);
-    void clearjg();
+    // showResult and clearResult.
+    void showResult(const QString& document);
+    void clearResult();
 
     // The navigation state.
-    int funNum() const { return fun_num_; }
+    int groupNumber() const { return group_number_; }
     int sub(std::string_view group) const;
     const Settings& settings() const { return settings_; }
     const std::string& exampleNote() const { return example_note_; }
@@ -76,16 +76,16 @@ public:
     bool isComplete() const { return complete_; }
 
 public slots:
-    void formResize();           // FormResize
-    void qhToolButton1Click();   // collapse or restore the left side
+    void splitPanels();           // FormResize
+    void toggleLeftPanel();   // collapse or restore the left side
     // The collapse button points the way its click will move the divider.
     void updateCollapseArrow();
-    void mainNotebook1Enter();   // grid commands only on the raw-data page
+    void enableGridCommands();   // grid commands only on the raw-data page
     void runExample(bool second = false);
     // A passing notice over the status bar's panels (why a calculation gave
     // nothing, what a paste dropped); the next action or choice removes it.
     void showNotice(const QString& text);
-    void shzExecute();  // the settings dialog
+    void openSettingsDialog();  // the settings dialog
     // kfzbExecute, tzbExecute, fzbExecute, zhzbExecute: the tables window on
     // that page, as wide as its table.
     void showTables(int page, int width);
@@ -128,11 +128,11 @@ private:
     QAction* newAction(const QString& name, const QString& caption);
 
     // Start-up and exit (main_window_settings.cpp).
-    void qdmrpz();
+    void readStartupSettings();
     void applyPlacement();
     void applyFont();
     void saveOnExit();
-    void formShow();
+    void openStartGroup();
 
     // Navigation (main_window_nav.cpp).
     void enterGroup(const nav::Group& group);
@@ -146,7 +146,7 @@ private:
     // kfPageControl1: a tab of a group's tab control is a sub-analysis.
     void tabChanged(const nav::Group& group, Page* page, int tab);
     // "批量计算": the batch window, with the group's sub-analysis set to the item's.
-    void pljsExecute(const nav::Item& item);
+    void openBatchWindow(const nav::Item& item);
     // The item's page, built the first time it is asked for.
     Page* pageFor(const nav::Item& item);
     bool available(const nav::Item& item) const;
@@ -157,7 +157,7 @@ private:
 
     std::filesystem::path settings_dir_;
     Settings settings_;
-    int fun_num_ = 1;
+    int group_number_ = 1;
     std::map<std::string, int, std::less<>> subs_;
     const nav::Item* current_ = nullptr;
     std::string example_note_;
@@ -176,7 +176,7 @@ private:
     QMenu* editMenu_ = nullptr;
     QMenu* formatMenu_ = nullptr;
     QMenu* statisticsMenu_ = nullptr;
-    QStackedWidget* jsNotebook_ = nullptr;
+    QStackedWidget* formsNotebook_ = nullptr;
     QTabWidget* resultTabs_ = nullptr;
     ResultView* resultView_ = nullptr;
     GridView* rawGrid_ = nullptr;

@@ -47,58 +47,58 @@ const Example* exampleFor(std::string_view group, int sub, bool second, const Pa
 
 }  // namespace
 
-int TForm1::sub(std::string_view group) const {
+int MainWindow::sub(std::string_view group) const {
     auto found = subs_.find(group);
     return found == subs_.end() ? 0 : found->second;
 }
 
-bool TForm1::dkwz(int fun_num) {
-    const nav::Group* group = nav::groupByNumber(fun_num);
+bool MainWindow::openGroup(int number) {
+    const nav::Group* group = nav::groupByNumber(number);
     if (group) runGroup(*group);
     return group != nullptr;
 }
 
-bool TForm1::available(const nav::Item& item) const { return item.main_page != nav::kNone; }
+bool MainWindow::available(const nav::Item& item) const { return item.main_page != nav::kNone; }
 
-void TForm1::enterGroup(const nav::Group& group) {
-    fun_num_ = group.fun_num;
+void MainWindow::enterGroup(const nav::Group& group) {
+    group_number_ = group.number;
     paintGroupButtons();
     if (!group.status0.empty()) setStatus(group.status0, group.status1);
     if (group.shows_result_tab) resultTabs_->setCurrentIndex(0);
 }
 
-void TForm1::runGroup(const nav::Group& group) {
+void MainWindow::runGroup(const nav::Group& group) {
     enterGroup(group);
     const nav::Item* item = nullptr;
     if (!group.always_first && settings_.menu_pos_on())
-        item = nav::findItem(group.key, settings_.menu_pos_list[group.fun_num]);
+        item = nav::findItem(group.key, settings_.menu_pos_list[group.number]);
     if (!item || !available(*item)) item = &nav::firstItem(group);
     navigate(*item);
 }
 
-void TForm1::navigate(const nav::Item& item) {
+void MainWindow::navigate(const nav::Item& item) {
     // "批量计算" is a window of its own, not a page.
     if (item.main_page == nav::kNone) {
-        pljsExecute(item);
+        openBatchWindow(item);
         return;
     }
     const nav::Group& group = *nav::findGroup(item.group);
     // A menu item of another group makes that group current first, so the
     // remembered analysis and the group buttons never disagree.
-    if (group.fun_num != fun_num_) enterGroup(group);
+    if (group.number != group_number_) enterGroup(group);
     current_ = &item;
     subs_[std::string(item.group)] = item.sub;
-    settings_.menu_pos_list[fun_num_] = item.sub;
+    settings_.menu_pos_list[group_number_] = item.sub;
 
     Page* page = pageFor(item);
     toolPage(group);
     findChild<QStackedWidget*>("leftNotebook1")->setCurrentIndex(0);
-    toolbarNotebook_->setCurrentIndex(group.fun_num);
+    toolbarNotebook_->setCurrentIndex(group.number);
     mainNotebook_->setCurrentIndex(item.main_page);
     if (item.main_page == nav::kFormsPage)
-        jsNotebook_->setCurrentIndex(item.forms_page);
+        formsNotebook_->setCurrentIndex(item.forms_page);
     else
-        gridTitleNotebook_->setCurrentIndex(group.fun_num);
+        gridTitleNotebook_->setCurrentIndex(group.number);
     if (item.inner_page != nav::kNone)
         if (auto* notebook = findChild<QStackedWidget*>(qs(group.notebook)))
             notebook->setCurrentIndex(item.inner_page);
@@ -113,11 +113,11 @@ void TForm1::navigate(const nav::Item& item) {
     enableCalculateButtons(page);
     if (!item.button_caption.empty()) setButtonCaption(page, item.calculate, item.button_caption);
     updateExampleButtons(item);
-    clearjg();
+    clearResult();
     focusInput(page, true);
 }
 
-Page* TForm1::pageFor(const nav::Item& item) {
+Page* MainWindow::pageFor(const nav::Item& item) {
     const PagePlace place = placeOf(item);
     if (auto built = pages_.find(place); built != pages_.end()) return built->second;
     // The title strips are on the raw-data page.
@@ -139,16 +139,16 @@ Page* TForm1::pageFor(const nav::Item& item) {
     return page;
 }
 
-Page* TForm1::currentPage() const { return current_ ? pages_.at(placeOf(*current_)) : nullptr; }
+Page* MainWindow::currentPage() const { return current_ ? pages_.at(placeOf(*current_)) : nullptr; }
 
-void TForm1::paintGroupButtons() {
+void MainWindow::paintGroupButtons() {
     for (const nav::Group& group : nav::groups()) {
         if (group.button.empty()) continue;
         auto* button = findChild<QToolButton*>(qs(group.button));
         // 0xFFE8CC in the Windows BGR order marks the current group. A
         // palette, not a style sheet: a style sheet would keep the window's
         // font from the button.
-        const QColor colour = group.fun_num == fun_num_ ? QColor(0xCC, 0xE8, 0xFF) : QColor(Qt::white);
+        const QColor colour = group.number == group_number_ ? QColor(0xCC, 0xE8, 0xFF) : QColor(Qt::white);
         QPalette colours = button->palette();
         colours.setColor(QPalette::Button, colour);
         button->setPalette(colours);
@@ -156,17 +156,17 @@ void TForm1::paintGroupButtons() {
     }
 }
 
-void TForm1::setStatus(std::string_view panel0, std::string_view panel1) {
+void MainWindow::setStatus(std::string_view panel0, std::string_view panel1) {
     status0_->setText(qs(panel0));
     status1_->setText(qs(panel1));
 }
 
-void TForm1::setButtonCaption(Page* page, std::string_view action, std::string_view caption) {
+void MainWindow::setButtonCaption(Page* page, std::string_view action, std::string_view caption) {
     for (auto* button : page->findChildren<QAbstractButton*>())
         if (button->property(kActionProperty).toString() == qs(action)) button->setText(qs(caption));
 }
 
-void TForm1::updateExampleButtons(const nav::Item& item) {
+void MainWindow::updateExampleButtons(const nav::Item& item) {
     const nav::Group& group = *nav::findGroup(item.group);
     const int current = sub(group.key);
     const Page* page = pageFor(item);
@@ -180,31 +180,31 @@ void TForm1::updateExampleButtons(const nav::Item& item) {
     }
 }
 
-void TForm1::focusInput(Page* page, bool toFirstCell) {
+void MainWindow::focusInput(Page* page, bool toFirstCell) {
     if (toFirstCell && mainNotebook_->currentIndex() == nav::kRawDataPage)
         rawGrid()->setCurrentCell(2, 1);
     QWidget* input = page->firstInput();
     if (!input && mainNotebook_->currentIndex() == nav::kRawDataPage) input = rawGrid();
     if (input) input->setFocus();
-    mainNotebook1Enter();
+    enableGridCommands();
 }
 
 // While the batch window is open its group's sub-analysis is the batch's;
 // closed, the page still shown is the group's again, its examples with it.
-void TForm1::pljsExecute(const nav::Item& item) {
+void MainWindow::openBatchWindow(const nav::Item& item) {
     const std::string group(item.group);
     const int shown = sub(group);
     subs_[group] = item.sub;
     if (current_) updateExampleButtons(*current_);
-    auto* batch = new TForm6(settings_.dec, font(), this);
-    connect(batch, &TForm6::closed, this, [this, group, shown] {
+    auto* batch = new BatchWindow(settings_.dec, font(), this);
+    connect(batch, &BatchWindow::closed, this, [this, group, shown] {
         subs_[group] = shown;
         if (current_) updateExampleButtons(*current_);
     });
     batch->showMaximized();
 }
 
-void TForm1::tabChanged(const nav::Group& group, Page* page, int tab) {
+void MainWindow::tabChanged(const nav::Group& group, Page* page, int tab) {
     subs_[std::string(group.key)] = tab + 1;
     if (current_) updateExampleButtons(*current_);
     page->applySub(tab + 1);
@@ -212,12 +212,12 @@ void TForm1::tabChanged(const nav::Group& group, Page* page, int tab) {
     focusInput(page, false);
 }
 
-void TForm1::mainNotebook1Enter() {
+void MainWindow::enableGridCommands() {
     const bool rawData = mainNotebook_->currentIndex() == nav::kRawDataPage;
     for (QAction* action : gridActions_) action->setEnabled(rawData);
 }
 
-void TForm1::runExample(bool second) {
+void MainWindow::runExample(bool second) {
     if (!current_) return;
     // The group's sub variable, not the item: the four-fold tabs change it.
     Page* page = pageFor(*current_);

@@ -14,13 +14,13 @@
 
 namespace velmora {
 
-GridView* TForm1::grid(const QString& name) {
+GridView* MainWindow::grid(const QString& name) {
     if (name.isEmpty()) return nullptr;
     if (name == "SGrid3") return rawGrid();
     return findChild<GridView*>(name);
 }
 
-void TForm1::runAction(Page* page, const QString& action) {
+void MainWindow::runAction(Page* page, const QString& action) {
     statusBar()->clearMessage();
     const ActionInfo* info = find_action(action.toStdString());
     if (!info) return;
@@ -47,8 +47,8 @@ void TForm1::runAction(Page* page, const QString& action) {
     applyOutcome(page, outcome);
 }
 
-void TForm1::applyOutcome(Page* page, const Outcome& outcome) {
-    if (outcome.cleared_first) clearjg();
+void MainWindow::applyOutcome(Page* page, const Outcome& outcome) {
+    if (outcome.cleared_first) clearResult();
     // Grids are written before the messages, so that a message speaks of the
     // grid as it now is (a count grid's zeros and totals).
     for (const auto& [name, model] : outcome.grids) {
@@ -66,10 +66,10 @@ void TForm1::applyOutcome(Page* page, const Outcome& outcome) {
     case Outcome::View::Keep:
         break;
     case Outcome::View::Clear:
-        clearjg();
+        clearResult();
         break;
     case Outcome::View::Show:
-        setjg(QString::fromStdString(outcome.document));
+        showResult(QString::fromStdString(outcome.document));
         break;
     }
     // The report's family where it is installed, else one that is: a missing

@@ -29,7 +29,7 @@ bool isCellEditor(const QWidget* widget) {
 
 }  // namespace
 
-void TForm1::qdmrpz() {
+void MainWindow::readStartupSettings() {
     LoadedSettings loaded = load_settings(settings_dir_);
     settings_ = loaded.settings;
     if (loaded.message) showMessage(this, QString::fromStdString(*loaded.message));
@@ -41,7 +41,7 @@ void TForm1::qdmrpz() {
     if (settings_.win_max) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void TForm1::applyPlacement() {
+void MainWindow::applyPlacement() {
     if (settings_.pos && settings_.saved_placement) {
         const Placement& kept = *settings_.saved_placement;
         setGeometry(kept.left, kept.top, kept.width, kept.height);
@@ -60,7 +60,7 @@ void TForm1::applyPlacement() {
     left_width_ = placement.left_panel_width;
 }
 
-void TForm1::applyFont() {
+void MainWindow::applyFont() {
     QFont font(installedFamily(QString::fromStdString(settings_.font_name)));
     font.setPixelSize(13);
     if (settings_.font_size && *settings_.font_size > 0) font.setPointSize(*settings_.font_size);
@@ -78,27 +78,27 @@ void TForm1::applyFont() {
     }
 }
 
-double TForm1::dpiScale() const {
+double MainWindow::dpiScale() const {
     const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
     return display ? display->logicalDotsPerInch() / 96.0 : 1.0;
 }
 
-std::filesystem::path TForm1::settingsPath() const { return settings_path(settings_dir_); }
+std::filesystem::path MainWindow::settingsPath() const { return settings_path(settings_dir_); }
 
-WindowState TForm1::currentWindowState() const {
+WindowState MainWindow::currentWindowState() const {
     // A maximised window keeps the placement it returns to.
     const QRect normal = isMaximized() ? normalGeometry() : geometry();
     WindowState state;
     state.maximised = isMaximized();
-    state.current_group = fun_num_;
+    state.current_group = group_number_;
     state.menu_pos_list = settings_.menu_pos_list;
     state.placement = {normal.x(), normal.y(), normal.width(), normal.height()};
     return state;
 }
 
-void TForm1::saveOnExit() { write_keys(settingsPath(), exit_writes(settings_, currentWindowState())); }
+void MainWindow::saveOnExit() { write_keys(settingsPath(), exit_writes(settings_, currentWindowState())); }
 
-void TForm1::applySettings(const Settings& updated) {
+void MainWindow::applySettings(const Settings& updated) {
     settings_ = updated;
     if (settings_.win_max)
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -110,46 +110,46 @@ void TForm1::applySettings(const Settings& updated) {
     applyFont();
 }
 
-void TForm1::formShow() {
+void MainWindow::openStartGroup() {
     // A remembered number that names no group opens the chi-square group,
     // as a start without remembering does.
-    if (settings_.save_fun && dkwz(settings_.fun_num)) return;
+    if (settings_.save_fun && openGroup(settings_.fun_num)) return;
     runGroup(*nav::groupByAction("kfjy"));
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shown_) return;
     shown_ = true;
-    formResize();
-    formShow();
+    splitPanels();
+    openStartGroup();
 }
 
-void TForm1::paintEvent(QPaintEvent* event) {
+void MainWindow::paintEvent(QPaintEvent* event) {
     QMainWindow::paintEvent(event);
     // Queued, so that it runs once the whole frame has been painted.
     if (restQueued_) return;
     restQueued_ = true;
-    QMetaObject::invokeMethod(this, &TForm1::buildRest, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &MainWindow::buildRest, Qt::QueuedConnection);
 }
 
-void TForm1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    formResize();
+    splitPanels();
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     saveOnExit();
     event->accept();
 }
 
-void TForm1::formResize() {
+void MainWindow::splitPanels() {
     left_width_ = 3 * width() / 5;
     splitter_->setSizes({left_width_, std::max(0, splitter_->width() - left_width_)});
     updateCollapseArrow();
 }
 
-void TForm1::qhToolButton1Click() {
+void MainWindow::toggleLeftPanel() {
     const QList<int> sizes = splitter_->sizes();
     const int total = sizes.value(0) + sizes.value(1);
     if (sizes.value(0) == 0) {
@@ -161,11 +161,11 @@ void TForm1::qhToolButton1Click() {
     updateCollapseArrow();
 }
 
-void TForm1::updateCollapseArrow() {
+void MainWindow::updateCollapseArrow() {
     collapseButton_->setArrowType(splitter_->sizes().value(0) == 0 ? Qt::RightArrow : Qt::LeftArrow);
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event) {
+void MainWindow::keyPressEvent(QKeyEvent* event) {
     // A grid cell's editor is a line edit too, but its cells hold names and
     // "*": its keys are never the window's.
     QPointer<QLineEdit> edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());

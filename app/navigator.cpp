@@ -16,7 +16,7 @@ std::vector<Group> groupsOf(const std::vector<GroupInfo>& registered) {
     for (const GroupInfo& group : registered)
         list.push_back({.action = group.action,
                         .caption = group.caption,
-                        .fun_num = group.number,
+                        .number = group.number,
                         .key = group.key,
                         .button = group.button,
                         .status0 = group.status,
@@ -154,7 +154,7 @@ std::vector<const Group*> buttonRow() {
 
 int groupPageCount() {
     int count = 0;
-    for (const Group& group : groups()) count = std::max(count, group.fun_num + 1);
+    for (const Group& group : groups()) count = std::max(count, group.number + 1);
     return count;
 }
 
@@ -165,8 +165,8 @@ const Group* findGroup(std::string_view key) {
     return it == groups().end() ? nullptr : &*it;
 }
 
-const Group* groupByNumber(int fun_num) {
-    auto it = std::ranges::find(groups(), fun_num, &Group::fun_num);
+const Group* groupByNumber(int number) {
+    auto it = std::ranges::find(groups(), number, &Group::number);
     return it == groups().end() ? nullptr : &*it;
 }
 

@@ -19,7 +19,7 @@ inline constexpr int kNone = -1;
 struct Group {
     std::string_view action;   // group action, e.g. "kfjy"
     std::string_view caption;  // "卡方检验"
-    int fun_num;               // tool page and raw-data title page index
+    int number;                  // tool page and raw-data title page index
     std::string_view key;      // sub variable kf_sub, tjy_sub ... and the examples' group
     std::string_view button;   // top group button, empty when the group has none
     std::string_view status0;  // status texts the group action sets (empty: left to its analyses)
@@ -61,7 +61,7 @@ int groupPageCount();
 int formsPageCount();
 
 const Group* findGroup(std::string_view key);
-const Group* groupByNumber(int fun_num);
+const Group* groupByNumber(int number);
 const Group* groupByAction(std::string_view action);
 // The item of a group with that sub value; null when there is none.
 const Item* findItem(std::string_view group, int sub);

@@ -15,7 +15,7 @@ class ResultView : public QTextBrowser {
 public:
     explicit ResultView(QWidget* parent = nullptr);
 
-    // setjg without the tab switch; clearjg.
+    // showResult without the tab switch; clearResult.
     void showReport(const QString& document);
     void clearReport();
     // The generated document, empty after clearReport().

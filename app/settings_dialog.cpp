@@ -48,7 +48,7 @@ int pointSize(const QFont& font) {
 
 }  // namespace
 
-TForm7::TForm7(TForm1& main) : QDialog(&main), main_(main) {
+SettingsDialog::SettingsDialog(MainWindow& main) : QDialog(&main), main_(main) {
     setObjectName("TForm7");
     setWindowTitle("系统设置");
     setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -69,7 +69,7 @@ TForm7::TForm7(TForm1& main) : QDialog(&main), main_(main) {
 
     fontButton_ = new QPushButton("选择字体", this);
     fontButton_->setObjectName("szfontButton1");
-    connect(fontButton_, &QPushButton::clicked, this, &TForm7::szfontButton1Click);
+    connect(fontButton_, &QPushButton::clicked, this, &SettingsDialog::chooseWindowFont);
 
     resultSize_ = new QSlider(Qt::Horizontal, this);
     resultSize_->setObjectName("jgztTrackBar1");
@@ -83,7 +83,7 @@ TForm7::TForm7(TForm1& main) : QDialog(&main), main_(main) {
 
     auto* save = new QPushButton("保存", this);
     save->setObjectName("Button1");
-    connect(save, &QPushButton::clicked, this, &TForm7::Button1Click);
+    connect(save, &QPushButton::clicked, this, &SettingsDialog::saveAndClose);
     auto* cancel = new QPushButton("取消", this);
     cancel->setObjectName("Button2");
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -129,7 +129,7 @@ TForm7::TForm7(TForm1& main) : QDialog(&main), main_(main) {
     layout->addLayout(buttons);
 }
 
-void TForm7::showEvent(QShowEvent* event) {
+void SettingsDialog::showEvent(QShowEvent* event) {
     setFont(main_.font());
     const QRect owner = main_.geometry();
     move(owner.center() - QPoint(width() / 2, height() / 2));
@@ -140,12 +140,12 @@ void TForm7::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-bool TForm7::event(QEvent* event) {
+bool SettingsDialog::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) saveFun_->setFocus();
     return QDialog::event(event);
 }
 
-void TForm7::fill(const DialogChoices& choices) {
+void SettingsDialog::fill(const DialogChoices& choices) {
     saveFun_->setChecked(choices.save_fun);
     toolbar_->setChecked(choices.toolbar);
     menuPos_->setChecked(choices.menu_pos);
@@ -159,7 +159,7 @@ void TForm7::fill(const DialogChoices& choices) {
     resultSizeEdit_->setText(QString::fromStdString(choices.font_size_jg));
 }
 
-DialogChoices TForm7::choices() const {
+DialogChoices SettingsDialog::choices() const {
     DialogChoices choices;
     choices.save_fun = saveFun_->isChecked();
     choices.toolbar = toolbar_->isChecked();
@@ -178,18 +178,18 @@ DialogChoices TForm7::choices() const {
     return choices;
 }
 
-void TForm7::szfontButton1Click() {
+void SettingsDialog::chooseWindowFont() {
     bool ok = false;
     const QFont font = QFontDialog::getFont(&ok, main_.font(), this, "字体");
     if (ok) setChosenFont(font);
 }
 
-void TForm7::setChosenFont(const QFont& font) {
+void SettingsDialog::setChosenFont(const QFont& font) {
     chosenFont_ = font;
     fontButton_->setFont(font);
 }
 
-void TForm7::Button1Click() {
+void SettingsDialog::saveAndClose() {
     const DialogSave save = dialog_save(main_.settings(), choices(), main_.currentWindowState());
     switch (write_keys(main_.settingsPath(), save.writes)) {
     case WriteResult::Missing:

@@ -1,5 +1,5 @@
 #pragma once
-// TForm7 "系统设置": the keys of kf.ini as check boxes, spinners, a font
+// SettingsDialog "系统设置": the keys of kf.ini as check boxes, spinners, a font
 // button and the result font size. "保存" writes them in the order the
 // settings engine gives (settings/dialog.h) and hands the new settings to the
 // main window; "取消" closes without change.
@@ -17,19 +17,19 @@ class QSpinBox;
 
 namespace velmora {
 
-class TForm1;
+class MainWindow;
 
-class TForm7 : public QDialog {
+class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm7(TForm1& main);
+    explicit SettingsDialog(MainWindow& main);
 
-    // The font dialog's answer (szfontButton1Click after OK).
+    // The font dialog's answer (chooseWindowFont after OK).
     void setChosenFont(const QFont& font);
 
 public slots:
-    void szfontButton1Click();
-    void Button1Click();  // "保存"
+    void chooseWindowFont();
+    void saveAndClose();  // "保存"
 
 protected:
     void showEvent(QShowEvent* event) override;  // FormShow
@@ -39,7 +39,7 @@ private:
     void fill(const DialogChoices& choices);
     DialogChoices choices() const;
 
-    TForm1& main_;
+    MainWindow& main_;
     QCheckBox* saveFun_;
     QCheckBox* toolbar_;
     QCheckBox* menuPos_;

@@ -61,7 +61,7 @@ QWidget* rankSumTab(QWidget* parent) {
 
 }  // namespace
 
-TForm4::TForm4(QWidget* parent) : QDialog(parent) {
+TablesWindow::TablesWindow(QWidget* parent) : QDialog(parent) {
     setObjectName("TForm4");
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -86,9 +86,9 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     layout->addWidget(notebook_);
 }
 
-void TForm4::selectPage(int page) { notebook_->setCurrentIndex(page); }
+void TablesWindow::selectPage(int page) { notebook_->setCurrentIndex(page); }
 
-void TForm4::showEvent(QShowEvent* event) {
+void TablesWindow::showEvent(QShowEvent* event) {
     if (parentWidget()) setFont(parentWidget()->window()->font());
     setWindowTitle("VelmoraV5.1");
     for (auto* grid : findChildren<TableGrid*>()) grid->resizeColumnsToContents();

@@ -40,7 +40,7 @@ void agreement(benchmark::State& state, int sub, const char* kind, const char* m
     input.grids["SGrid3"] = &pasted_ratings();
     input.chooser = &chooser;
     input.sub = sub;
-    for (auto _ : state) benchmark::DoNotOptimize(velmora::jsyzxjy(input));
+    for (auto _ : state) benchmark::DoNotOptimize(velmora::agreement_analysis(input));
 }
 
 BENCHMARK_CAPTURE(agreement, fleiss_1e5x10, 1, "3", "0")->Unit(benchmark::kMillisecond);

@@ -40,7 +40,7 @@ void run(benchmark::State& state, const GridModel& grid, int columns, int sub,
     input.chooser = &chooser;
     input.sub = sub;
     for (auto _ : state) {
-        Outcome out = jsfcfx(input);
+        Outcome out = analysis_of_variance(input);
         benchmark::DoNotOptimize(out);
         if (out.view != Outcome::View::Show) state.SkipWithError("no report");
     }

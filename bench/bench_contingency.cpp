@@ -35,7 +35,7 @@ void rxc_table(benchmark::State& state, bool pairwise) {
     input.grids[kRxcGrid] = &grid;
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const Outcome out = jshcl(input);
+        const Outcome out = rxc_chi_square(input);
         bytes = out.document.size();
         benchmark::DoNotOptimize(bytes);
     }
@@ -58,8 +58,8 @@ void batch_tables(benchmark::State& state, Outcome (*calculation)(const ActionIn
     input.grids[kBatchInputGrid] = &grid;
     for (auto _ : state) benchmark::DoNotOptimize(calculation(input));
 }
-BENCHMARK_CAPTURE(batch_tables, fourfold_100_tables, jsplsgb)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(batch_tables, paired_100_tables, jsplpdzl)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(batch_tables, fisher_100_tables, jsplqqgl)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(batch_tables, fourfold_100_tables, batch_fourfold)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(batch_tables, paired_100_tables, batch_paired_fourfold)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(batch_tables, fisher_100_tables, batch_fisher)->Unit(benchmark::kMillisecond);
 
 }  // namespace

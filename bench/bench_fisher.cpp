@@ -32,13 +32,13 @@ BENCHMARK_CAPTURE(fisher_table, n5000_four_fold_limit, 1250, 1250, 1250, 1250)
     ->Unit(benchmark::kMicrosecond);
 
 // The whole four-fold report at the largest n that still shows Fisher rows.
-void sgbkf_report(benchmark::State& state) {
+void fourfold_report_whole(benchmark::State& state) {
     for (auto _ : state) {
         std::string note;
         benchmark::DoNotOptimize(
-            velmora::sgbkf({1250, 1250, 1250, 1250}, velmora::Decimals{}, {}, note));
+            velmora::fourfold_report({1250, 1250, 1250, 1250}, velmora::Decimals{}, {}, note));
     }
 }
-BENCHMARK(sgbkf_report)->Unit(benchmark::kMicrosecond);
+BENCHMARK(fourfold_report_whole)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -85,20 +85,20 @@ void BM_PasteRawGridUndoable(benchmark::State& state) {
 }
 BENCHMARK(BM_PasteRawGridUndoable)->Unit(benchmark::kMillisecond);
 
-void BM_Grid3toarrCalcarr1(benchmark::State& state) {
+void BM_SelectedColumnSummaries(benchmark::State& state) {
     GridModel grid(152, 101);
     ColumnChooser chooser;
     pasteIntoRawGrid(grid, chooser);
-    for (int c = 1; c <= kColumns; ++c) checkjsl(chooser, c);
+    for (int c = 1; c <= kColumns; ++c) tickColumn(chooser, c);
     const auto mode = ReadMode(state.range(0));
     for (auto _ : state) {
-        const NumericColumns table = grid3toarr(grid, chooser, mode);
-        const Tcalcarr summary = calcarr1(grid, table);
+        const NumericColumns table = selected_columns(grid, chooser, mode);
+        const ColumnSummaries summary = column_summaries(grid, table);
         benchmark::DoNotOptimize(summary.grand_sum);
     }
     state.counters["cells"] = kCells;
 }
-BENCHMARK(BM_Grid3toarrCalcarr1)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectedColumnSummaries)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora

@@ -2,7 +2,7 @@
 // values of each distribution with a fixed seed, whose Kolmogorov-Smirnov
 // distance from our distribution function must stay below 0.002 and whose
 // chi-square(2) 0.999 quantile must lie near 13.8 (a coarse uniform cannot
-// pass it); and jssjyb filling 10 groups of 100000 values into the grid.
+// pass it); and random_samples filling 10 groups of 100000 values into the grid.
 // A failed check ends the benchmark with an error.
 #include <benchmark/benchmark.h>
 
@@ -41,7 +41,7 @@ void BM_JssjybTenGroupsOfHundredThousand(benchmark::State& state) {
     input.sub = 2;
     input.grids["SGrid3"] = &grid;
     input.seed = kSeed;
-    for (auto _ : state) benchmark::DoNotOptimize(jssjyb(input));
+    for (auto _ : state) benchmark::DoNotOptimize(random_samples(input));
     state.counters["cells_per_second"] = benchmark::Counter(1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_JssjybTenGroupsOfHundredThousand)->Unit(benchmark::kMillisecond);

@@ -56,7 +56,7 @@ void run_page(benchmark::State& state, const GridModel& grid, int sub, int colum
     input.sub = sub;
     std::size_t report_bytes = 0;
     for (auto _ : state) {
-        const Outcome out = jszhjy(input);
+        const Outcome out = rank_sum_test(input);
         report_bytes = out.document.size();
         benchmark::DoNotOptimize(report_bytes);
     }

@@ -48,15 +48,15 @@ BENCHMARK_CAPTURE(example, correlation_size, 7)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(example, correlation_power, 8)->Unit(benchmark::kMillisecond);
 
 // δ/σ = 0.01 paired at 99 %: over 100 000 pairs, far out in the t's tails.
-BENCHMARK_CAPTURE(typed, paired_small_effect, velmora::jsybgsjz, 1,
+BENCHMARK_CAPTURE(typed, paired_small_effect, velmora::sample_size_means, 1,
                   {{"ybgsjzComboBox1", "1"}, {"ybgsjzEdit1", "0.01"}, {"ybgsjzEdit2", "0.01"},
                    {"ybgsjzEdit3", "1"}, {"ybgsjzEdit5", "0.99"}})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(typed, unequal_one_sided, velmora::jsybgsjz, 1,
+BENCHMARK_CAPTURE(typed, unequal_one_sided, velmora::sample_size_means, 1,
                   {{"ybgsjzComboBox2", "1"}, {"ybgsjzEdit1", "0.025"}, {"ybgsjzEdit2", "0.3"},
                    {"ybgsjzEdit3", "1"}, {"ybgsjzEdit4", "3"}, {"ybgsjzEdit5", "0.95"}})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(typed, anova_100_groups_small_f, velmora::jsybgsfc, 5,
+BENCHMARK_CAPTURE(typed, anova_100_groups_small_f, velmora::sample_size_anova, 5,
                   {{"ybgsfcEdit1", [] {
                         std::string means;
                         for (int i = 0; i < 100; ++i) means += std::to_string(i % 2) + " ";
@@ -64,7 +64,7 @@ BENCHMARK_CAPTURE(typed, anova_100_groups_small_f, velmora::jsybgsfc, 5,
                     }()},
                    {"ybgsfcEdit2", "20"}, {"ybgsfcEdit3", "0.05"}, {"ybgsfcEdit4", "0.9"}})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(typed, correlation_small_r, velmora::jsybgsxg, 7,
+BENCHMARK_CAPTURE(typed, correlation_small_r, velmora::sample_size_correlation, 7,
                   {{"ybgsxgEdit1", "0.005"}, {"ybgsxgEdit2", "0.05"}, {"ybgsxgEdit3", "0.9"}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(curve)->Unit(benchmark::kMillisecond);

@@ -28,7 +28,7 @@ bool isChecked(const ColumnChooser& chooser, int column) {
                        [column](const auto& e) { return e.column == column && e.checked; });
 }
 
-void checkjsl(ColumnChooser& chooser, int column) {
+void tickColumn(ColumnChooser& chooser, int column) {
     if (column < 1) return;
     const int highest = chooser.entries.empty() ? 0 : chooser.entries.back().column;
     for (int c = highest + 1; c < column; ++c) chooser.entries.push_back({c, false});
@@ -45,7 +45,7 @@ void setColumnChecked(ColumnChooser& chooser, int column, bool checked) {
         if (entry.column == column) entry.checked = false;
 }
 
-void ahyjsl(ColumnChooser& chooser) { chooser = ColumnChooser{}; }
+void restoreDefaultChooser(ColumnChooser& chooser) { chooser = ColumnChooser{}; }
 
 std::vector<ChooserLine> chooserDialogLines(const GridModel& grid, const ColumnChooser& chooser) {
     std::vector<ChooserLine> lines;

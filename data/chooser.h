@@ -16,11 +16,11 @@ bool isChecked(const ColumnChooser& chooser, int column);
 
 // Makes sure the chooser lists columns up to `column` (appending the missing
 // ones unchecked) and the column itself, then checks it.
-void checkjsl(ColumnChooser& chooser, int column);
+void tickColumn(ColumnChooser& chooser, int column);
 // A user's click on an entry's check box; checking an unlisted column adds it.
 void setColumnChecked(ColumnChooser& chooser, int column, bool checked);
 // The restore command "还原": C1 and C2 checked, C3 and C4 not.
-void ahyjsl(ColumnChooser& chooser);
+void restoreDefaultChooser(ColumnChooser& chooser);
 
 // The choose-columns dialog: one line per data column of the grid,
 // "C<c>" or "C<c>(<name>)", ticked as the chooser has it.

@@ -112,18 +112,18 @@ Table readColumns(const GridModel& grid, const std::vector<int>& columns, ReadMo
 
 }  // namespace
 
-NumericColumns grid3toarr(const GridModel& grid, const ColumnChooser& chooser, ReadMode mode,
+NumericColumns selected_columns(const GridModel& grid, const ColumnChooser& chooser, ReadMode mode,
                           int skip1, int skip2) {
     return readColumns<NumericColumns, ColumnNumbers>(grid, columnsToRead(chooser, skip1, skip2), mode, 2);
 }
 
-TextColumns grid3toarrs(const GridModel& grid, const ColumnChooser& chooser, ReadMode mode,
+TextColumns selected_column_texts(const GridModel& grid, const ColumnChooser& chooser, ReadMode mode,
                         int skip1, int skip2) {
     return readColumns<TextColumns, ColumnTexts>(grid, columnsToRead(chooser, skip1, skip2), mode, 1);
 }
 
-Tcalcarr calcarr1(const GridModel& grid, const NumericColumns& table) {
-    Tcalcarr result;
+ColumnSummaries column_summaries(const GridModel& grid, const NumericColumns& table) {
+    ColumnSummaries result;
     for (const NumericColumn& column : table.columns) {
         ColumnSummary s;
         s.column = column.column;
@@ -174,7 +174,7 @@ int incomplete_rows(const GridModel& grid, const std::vector<int>& columns) {
     return left_out;
 }
 
-std::optional<std::string> checkcheck(const GridModel& grid, const ColumnChooser& chooser) {
+std::optional<std::string> unselected_data_notice(const GridModel& grid, const ColumnChooser& chooser) {
     const auto checked = static_cast<int>(checkedColumns(chooser).size());
     int with_data = 0;
     for (int c = 1; c < grid.columnCount(); ++c)

@@ -37,26 +37,26 @@ struct TextColumns {
 };
 
 // Columns `skip1` and `skip2` (grid column numbers, 0 = none) are left out.
-NumericColumns grid3toarr(const GridModel& grid, const ColumnChooser& chooser, ReadMode mode,
+NumericColumns selected_columns(const GridModel& grid, const ColumnChooser& chooser, ReadMode mode,
                           int skip1 = 0, int skip2 = 0);
-TextColumns grid3toarrs(const GridModel& grid, const ColumnChooser& chooser, ReadMode mode,
+TextColumns selected_column_texts(const GridModel& grid, const ColumnChooser& chooser, ReadMode mode,
                         int skip1 = 0, int skip2 = 0);
 
-// Tcalcarr: the per-column summary of calcarr1.
+// ColumnSummaries: the per-column summary of column_summaries.
 struct ColumnSummary {
     int column = 0;
     std::string name;  // row-1 text, or "C<column>" when empty
     int n = 0;
     long double sum = 0, mean = 0, ss = 0, variance = 0, sd = 0, min = 0, max = 0;
 };
-struct Tcalcarr {
+struct ColumnSummaries {
     std::vector<ColumnSummary> columns;
     int total_n = 0;           // values over all columns
     long double grand_sum = 0;
 };
-Tcalcarr calcarr1(const GridModel& grid, const NumericColumns& table);
+ColumnSummaries column_summaries(const GridModel& grid, const NumericColumns& table);
 
 // The notice shown when more grid columns hold data than are checked.
-std::optional<std::string> checkcheck(const GridModel& grid, const ColumnChooser& chooser);
+std::optional<std::string> unselected_data_notice(const GridModel& grid, const ColumnChooser& chooser);
 
 }  // namespace velmora

@@ -177,7 +177,7 @@ void markColumn(GridModel& grid, ColumnChooser& chooser, int col) {
     if (col < 1) return;
     const int last = grid.lastFilledRow(col);
     if (last < 2) return;
-    checkjsl(chooser, col);
+    tickColumn(chooser, col);
     for (int r = 2; r < last; ++r)
         if (grid.cell(r, col).empty()) grid.setCell(r, col, "*");
 }

@@ -72,14 +72,14 @@ constexpr std::string_view kPastedAlphabet = "0123456789.-+*eEabcxyz\t\t\t\r\n\n
 // after them crashes in Qt.
 struct Session {
     QTemporaryDir dir;
-    TForm1* window = nullptr;
+    MainWindow* window = nullptr;
 };
 
 Session& session() {
     static Session s;
     return s;
 }
-TForm1& window() { return *session().window; }
+MainWindow& window() { return *session().window; }
 
 class Script {
 public:
@@ -353,7 +353,7 @@ void start_afresh() {
         else
             grid->cleanAll();
     }
-    window().clearjg();
+    window().clearResult();
     window().navigate(nav::items().front());
     settle();
 }
@@ -373,7 +373,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Session& s = session();
     require(default_settings_file().save(settings_path(QFile::encodeName(s.dir.path()).toStdString())),
             "cannot write the window's kf.ini");
-    s.window = new TForm1(s.dir.path());
+    s.window = new MainWindow(s.dir.path());
     s.window->show();
     require(QTest::qWaitFor([&] { return s.window->isComplete(); }), "the window never became whole");
     return 0;

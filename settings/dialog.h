@@ -1,5 +1,5 @@
 #pragma once
-// The settings dialog (TForm7): what its controls show when it opens, and
+// The settings dialog (SettingsDialog): what its controls show when it opens, and
 // what "保存" writes to kf.ini and applies to the running program.
 #include <optional>
 #include <string>

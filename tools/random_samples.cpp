@@ -170,7 +170,7 @@ long double round_to_even(long double x, int d) {
 
 // Every field is checked before the grid is touched: a slip in one of them
 // must not cost the data the grid holds.
-Outcome jssjyb(const ActionInput& input) {
+Outcome random_samples(const ActionInput& input) {
     const Inputs in(input, "jssjyb");
     Outcome out;
     out.cleared_first = true;

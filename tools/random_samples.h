@@ -1,5 +1,5 @@
 #pragma once
-// The random-sample page: jssjyb writes samples of the current distribution
+// The random-sample page: random_samples writes samples of the current distribution
 // (sjyb_sub 1 uniform, 2 normal, 3 chi-square, 4 t, 5 F) into the raw-data grid.
 #include "analyses/action.h"
 
@@ -10,7 +10,7 @@ inline constexpr int kMaxSampleGroups = 1000;
 // seconds; a mistyped size of hundreds of millions would exhaust the memory.
 inline constexpr long long kMaxSampleValues = 10'000'000;
 
-Outcome jssjyb(const ActionInput& input);
+Outcome random_samples(const ActionInput& input);
 
 // x rounded to d decimals as round(x / 10^-d) · 10^-d, ties to even
 // (2.5 → 2, 3.5 → 4 with d = 0).

@@ -50,7 +50,7 @@ std::vector<ActionInfo> tools_actions() {
           {.sub = 3, .navigation = "kffbsjs", .caption = "卡方分布", .button = "生成卡方分布随机数"},
           {.sub = 4, .navigation = "tfbsjs", .caption = "t分布", .button = "生成t分布随机数"},
           {.sub = 5, .navigation = "ffbsjs", .caption = "F分布", .button = "生成F分布随机数"}},
-         jssjyb},
+         random_samples},
     };
 }
 

@@ -9,14 +9,14 @@ namespace velmora {
 
 // The agreement page's button: yzx_sub 1 runs the Kappa that yzxComboBox1
 // names, 2 Kendall's W, 3 the ICC of the model yzxComboBox2 names.
-Outcome jsyzxjy(const ActionInput& input);
+Outcome agreement_analysis(const ActionInput& input);
 
 // The examples of the agreement page.
 std::vector<Example> agreement_examples();
 
 namespace agreement {
 
-// The procedures behind jsyzxjy, one per sub-analysis; kappa() runs the
+// The procedures behind agreement_analysis, one per sub-analysis; kappa() runs the
 // kind yzxComboBox1 shows. Each empties the result view before its report.
 Outcome kappa(const ActionInput& input);
 Outcome kendall_w(const ActionInput& input);

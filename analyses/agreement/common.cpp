@@ -107,14 +107,14 @@ RatersRead read_raters(const ActionInput& input) {
     ColumnChooser chosen;
     chosen.entries.clear();
     for (const int column : columns) chosen.entries.push_back({column, true});
-    NumericColumns subjects = grid3toarr(grid, chosen, ReadMode::CompleteRows);
+    NumericColumns subjects = selected_columns(grid, chosen, ReadMode::CompleteRows);
     if (subjects.n < 2) {
         read.end = too_few_values_cleared(ReadMode::CompleteRows);
         return read;
     }
     read.columns = std::move(subjects);
     read.left_out = incomplete_rows(grid, columns);
-    if (auto notice = checkcheck(grid, *input.chooser)) read.notices.push_back(std::move(*notice));
+    if (auto notice = unselected_data_notice(grid, *input.chooser)) read.notices.push_back(std::move(*notice));
     return read;
 }
 

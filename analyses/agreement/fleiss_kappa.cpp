@@ -105,7 +105,7 @@ std::string_view reason(const TextColumns& table) {
 std::optional<TextColumns> text_columns(const ActionInput& input) {
     const GridModel* grid = input.grid("SGrid3");
     if (grid == nullptr || input.chooser == nullptr) return std::nullopt;
-    TextColumns table = grid3toarrs(*grid, *input.chooser, ReadMode::PerColumn);
+    TextColumns table = selected_column_texts(*grid, *input.chooser, ReadMode::PerColumn);
     if (table.columns.empty() || table.n < 2) return std::nullopt;
     return table;
 }

@@ -53,6 +53,6 @@ std::vector<GroupInfo> agreement_groups() {
 
 }  // namespace
 
-Outcome jsyzxjy(const ActionInput& input) { return find_action("jsyzxjy")->run(input); }
+Outcome agreement_analysis(const ActionInput& input) { return find_action("jsyzxjy")->run(input); }
 
 }  // namespace velmora

@@ -6,12 +6,12 @@
 namespace velmora {
 
 // Descriptive statistics of every ticked column (jbtj_sub 1).
-Outcome jsjbtjl(const ActionInput& input);
+Outcome descriptive_statistics(const ActionInput& input);
 // Correlation of the columns the combo boxes name, by xgfx_sub: 1 Pearson,
 // 2 Spearman, 3 Kendall's tau-b, 4 partial correlation.
-Outcome jsxgfx(const ActionInput& input);
+Outcome correlation_analysis(const ActionInput& input);
 // Linear regression on the ticked columns, by hgfx_sub: 1 simple, 2 multiple.
-Outcome jshgfx(const ActionInput& input);
+Outcome regression_analysis(const ActionInput& input);
 
 namespace association {
 

@@ -36,7 +36,7 @@ std::string axis_name(std::string_view axis, const GridModel& grid, int column) 
 namespace {
 
 template <class Text>
-std::vector<std::string> per_column(const Tcalcarr& data, Text text) {
+std::vector<std::string> per_column(const ColumnSummaries& data, Text text) {
     std::vector<std::string> cells;
     for (const ColumnSummary& column : data.columns) cells.push_back(text(column));
     return cells;
@@ -46,7 +46,7 @@ std::vector<std::string> per_column(const Tcalcarr& data, Text text) {
 
 // A constant column's spread is exactly 0, not the rounding noise of its
 // summed mean.
-void regression_descriptives(report::Table& table, const Tcalcarr& data, const Decimals& dec) {
+void regression_descriptives(report::Table& table, const ColumnSummaries& data, const Decimals& dec) {
     const auto spread = [](const ColumnSummary& c, long double value) { return constant(c) ? 0.0L : value; };
     table.title("描述性统计量")
         .cells(names_cells(data))

@@ -34,6 +34,6 @@ inline constexpr const char* kExactFitReason = "完全拟合";
 
 // The block "描述性统计量" of the regression reports: size, sum, extremes,
 // mean, squared deviations, variance and standard deviation of each column.
-void regression_descriptives(report::Table& table, const Tcalcarr& data, const Decimals& dec);
+void regression_descriptives(report::Table& table, const ColumnSummaries& data, const Decimals& dec);
 
 }  // namespace velmora::association

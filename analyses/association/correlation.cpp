@@ -97,7 +97,7 @@ NumericColumns complete_rows(const GridModel& grid, const std::vector<int>& colu
     ColumnChooser chooser;
     chooser.entries.clear();
     for (const int c : columns) chooser.entries.push_back({c, true});
-    return grid3toarr(grid, chooser, ReadMode::CompleteRows);
+    return selected_columns(grid, chooser, ReadMode::CompleteRows);
 }
 
 // Two ticked columns with two complete rows pass every check before the
@@ -115,7 +115,7 @@ std::variant<TwoVariables, Outcome> two_variables(const ActionInput& input) {
         if (auto refused = refusal(input, x, y)) return std::move(*refused);
 
     TwoVariables data;
-    data.summary = calcarr1(*grid, pairs);
+    data.summary = column_summaries(*grid, pairs);
     if (constant(data.summary.columns[0]) || constant(data.summary.columns[1]))
         return stop(kZeroDeviationMessage);
     data.x_name = data.summary.columns[0].name;

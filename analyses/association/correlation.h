@@ -34,7 +34,7 @@ NumericColumns complete_rows(const GridModel& grid, const std::vector<int>& colu
 // outcome that ends the action.
 struct TwoVariables {
     std::vector<double> x, y;
-    Tcalcarr summary;  // of the paired values, named "X:…" and "Y:…"
+    ColumnSummaries summary;  // of the paired values, named "X:…" and "Y:…"
     std::string x_name, y_name;  // the columns' own names, for the chart's axes
     int left_out = 0;            // rows with one of X, Y blank or not a number
 };

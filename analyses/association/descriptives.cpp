@@ -94,7 +94,7 @@ std::vector<Row> column_rows(const Decimals& dec) {
     };
 }
 
-void totals_rows(report::Table& table, const Tcalcarr& summary, const Decimals& dec) {
+void totals_rows(report::Table& table, const ColumnSummaries& summary, const Decimals& dec) {
     const long double mean = summary.grand_sum / summary.total_n;
     table.row("总样本量", count_text(summary.total_n))
         .row("总合计", RoundFloatStr(dec.proc_dec, summary.grand_sum))
@@ -119,11 +119,11 @@ report::Figure descriptive_figure(const RawData& raw) {
 
 }  // namespace
 
-Outcome jsjbtjl(const ActionInput& input) {
+Outcome descriptive_statistics(const ActionInput& input) {
     auto raw = raw_columns(input, ReadMode::PerColumn);
     if (!raw) return cleared_silently();
     const Inputs in(input, "jsjbtjl");
-    const Tcalcarr& summary = raw->summary;
+    const ColumnSummaries& summary = raw->summary;
     const Decimals& dec = input.dec;
 
     std::vector<Column> columns;

@@ -56,7 +56,7 @@ long double norm_of(const std::vector<double>& values) {
 // Y is the last column. Nothing when the predictors are collinear. The
 // residuals are summed from the data, not from the centred copies, which
 // the decomposition takes over.
-std::optional<Fit> fit_plane(const NumericColumns& table, const Tcalcarr& summary) {
+std::optional<Fit> fit_plane(const NumericColumns& table, const ColumnSummaries& summary) {
     const std::size_t p = table.columns.size() - 1;
     const std::vector<double>& y_values = table.columns[p].values;
     const long double y_mean = summary.columns[p].mean;
@@ -105,7 +105,7 @@ std::string equation(const Fit& fit, const Decimals& dec) {
 }
 
 // "X1:name" … for the predictors, "Y:name" for the response.
-Tcalcarr named_variables(Tcalcarr summary) {
+ColumnSummaries named_variables(ColumnSummaries summary) {
     for (std::size_t j = 0; j + 1 < summary.columns.size(); ++j)
         summary.columns[j].name = "X" + std::to_string(j + 1) + ":" + summary.columns[j].name;
     summary.columns.back().name = "Y:" + summary.columns.back().name;
@@ -143,7 +143,7 @@ Outcome multiple_regression(const ActionInput& input) {
     for (const NumericColumn& column : raw->table.columns) columns.push_back(column.column);
     const NumericColumns table = complete_rows(grid, columns);
     if (table.n < 2) return too_few_values_cleared(ReadMode::CompleteRows);
-    const Tcalcarr summary = calcarr1(grid, table);
+    const ColumnSummaries summary = column_summaries(grid, table);
 
     const int k = static_cast<int>(table.columns.size());
     const int p = k - 1, df = table.n - k;

@@ -152,7 +152,7 @@ Outcome partial_correlation(const ActionInput& input) {
 
     const GridModel& grid = *input.grid("SGrid3");
     const NumericColumns pairs = complete_rows(grid, named.columns);
-    const Tcalcarr summary = calcarr1(grid, pairs);
+    const ColumnSummaries summary = column_summaries(grid, pairs);
     if (std::any_of(summary.columns.begin(), summary.columns.end(), constant))
         return stop(kZeroDeviationMessage);
 

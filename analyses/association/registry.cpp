@@ -37,7 +37,7 @@ std::vector<ActionInfo> association_actions() {
           check("mszsCheckBox1", "众数", true), check("mszybCheckBox1", "总统计量", true), grid("SGrid3")},
          {{.sub = 1, .navigation = "tjljbtj", .caption = "描述性统计量", .status = "基本统计",
            .description = "计算描述性统计量"}},
-         jsjbtjl},
+         descriptive_statistics},
         {"jsxgfx", "相关分析", "xgfx",
          {combo("xgfxComboBox1", "X", column_items(), 0), combo("xgfxComboBox2", "Y", column_items(), 1),
           control_variable("xgfxComboBox3", "控制变量1", column_items(), 2),
@@ -101,7 +101,7 @@ std::vector<GroupInfo> association_groups() {
 
 // The correlation and regression buttons run the analysis their group's
 // sub-analysis names.
-Outcome jsxgfx(const ActionInput& input) { return find_action("jsxgfx")->run(input); }
-Outcome jshgfx(const ActionInput& input) { return find_action("jshgfx")->run(input); }
+Outcome correlation_analysis(const ActionInput& input) { return find_action("jsxgfx")->run(input); }
+Outcome regression_analysis(const ActionInput& input) { return find_action("jshgfx")->run(input); }
 
 }  // namespace velmora

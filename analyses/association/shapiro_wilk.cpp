@@ -118,7 +118,7 @@ ShapiroWilk shapiro_wilk(std::span<const double> column) {
     return {w, p_value(w, n), ""};
 }
 
-report::Table shapiro_wilk_table(const Tcalcarr& summary, const std::vector<std::span<const double>>& columns,
+report::Table shapiro_wilk_table(const ColumnSummaries& summary, const std::vector<std::span<const double>>& columns,
                                  const Decimals& dec) {
     std::vector<std::string> w, p;
     for (const auto& column : columns) {

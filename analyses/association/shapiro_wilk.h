@@ -22,7 +22,7 @@ ShapiroWilk shapiro_wilk(std::span<const double> values);
 
 // The table "正态性检验(Shapiro-Wilk)": the names row, then "W" at test_dec
 // and "P" at p_dec for each column.
-report::Table shapiro_wilk_table(const Tcalcarr& summary, const std::vector<std::span<const double>>& columns,
+report::Table shapiro_wilk_table(const ColumnSummaries& summary, const std::vector<std::span<const double>>& columns,
                                  const Decimals& dec);
 
 }  // namespace velmora::association

@@ -117,10 +117,10 @@ Outcome simple_regression(const ActionInput& input) {
     const std::vector<int> columns{raw->table.columns[0].column, raw->table.columns[1].column};
     const NumericColumns pairs = complete_rows(grid, columns);
     if (pairs.n < 2) return too_few_values_cleared(ReadMode::CompleteRows);
-    const Tcalcarr summary = calcarr1(grid, pairs);
+    const ColumnSummaries summary = column_summaries(grid, pairs);
     std::size_t ix = 0, iy = 1;
     if (Inputs(input, "jshgfx").checked("hgfxCheckBox1")) std::swap(ix, iy);
-    Tcalcarr named;
+    ColumnSummaries named;
     named.columns = {summary.columns[ix], summary.columns[iy]};
     ColumnSummary& sx = named.columns[0];
     ColumnSummary& sy = named.columns[1];

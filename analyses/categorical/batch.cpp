@@ -159,16 +159,16 @@ GridModel batch_result_grid() {
     return grid;
 }
 
-Outcome jsplsgb(const ActionInput& input) {
-    return run_batch(input, {{"卡方值", "P值", "P值范围", "Fisher"}, jssgbkf});
+Outcome batch_fourfold(const ActionInput& input) {
+    return run_batch(input, {{"卡方值", "P值", "P值范围", "Fisher"}, fourfold_batch_row});
 }
 
-Outcome jsplpdzl(const ActionInput& input) {
-    return run_batch(input, {{"卡方值", "P值", "P值范围", "Kappa"}, jspdzlkf});
+Outcome batch_paired_fourfold(const ActionInput& input) {
+    return run_batch(input, {{"卡方值", "P值", "P值范围", "Kappa"}, paired_fourfold_batch_row});
 }
 
-Outcome jsplqqgl(const ActionInput& input) {
-    return run_batch(input, {{"双侧P值", "双侧P值范围", "单侧P值", "单侧P值范围"}, jsqqglkf});
+Outcome batch_fisher(const ActionInput& input) {
+    return run_batch(input, {{"双侧P值", "双侧P值范围", "单侧P值", "单侧P值范围"}, fisher_batch_row});
 }
 
 }  // namespace velmora

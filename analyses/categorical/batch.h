@@ -32,15 +32,15 @@ std::optional<std::pair<int, int>> batch_refused_cell(const GridModel& input);
 
 // The three calculations: four-fold chi-square with Fisher's P, paired
 // chi-square with Kappa, Fisher's exact test alone.
-Outcome jsplsgb(const ActionInput& input);
-Outcome jsplpdzl(const ActionInput& input);
-Outcome jsplqqgl(const ActionInput& input);
+Outcome batch_fourfold(const ActionInput& input);
+Outcome batch_paired_fourfold(const ActionInput& input);
+Outcome batch_fisher(const ActionInput& input);
 
 // The result columns 5 to 8 of one table, for each calculation. A result the
 // table does not define reads "-（reason）".
 using BatchResults = std::array<std::string, 4>;
-BatchResults jssgbkf(const FourfoldTable& table, const Decimals& dec);
-BatchResults jspdzlkf(const FourfoldTable& table, const Decimals& dec);
-BatchResults jsqqglkf(const FourfoldTable& table, const Decimals& dec);
+BatchResults fourfold_batch_row(const FourfoldTable& table, const Decimals& dec);
+BatchResults paired_fourfold_batch_row(const FourfoldTable& table, const Decimals& dec);
+BatchResults fisher_batch_row(const FourfoldTable& table, const Decimals& dec);
 
 }  // namespace velmora

@@ -47,7 +47,7 @@ void write_chisq(BatchResults& cells, long double chi2, bool corrected, const De
 
 // Pearson's chi-square for n ≥ 40 with every expected count at least 1,
 // Yates-corrected when one is under 5; Fisher's two-sided P below n = 1015.
-BatchResults jssgbkf(const FourfoldTable& t, const Decimals& dec) {
+BatchResults fourfold_batch_row(const FourfoldTable& t, const Decimals& dec) {
     const long double r1 = t.a + t.b, r2 = t.c + t.d, c1 = t.a + t.c, c2 = t.b + t.d, n = total(t);
     const long double t_min = std::min(r1, r2) * std::min(c1, c2) / n;
     BatchResults cells;
@@ -65,7 +65,7 @@ BatchResults jssgbkf(const FourfoldTable& t, const Decimals& dec) {
 
 // McNemar's chi-square on the discordant cells b and c, continuity-corrected
 // below 40 of them, and Cohen's Kappa of the two classifications.
-BatchResults jspdzlkf(const FourfoldTable& t, const Decimals& dec) {
+BatchResults paired_fourfold_batch_row(const FourfoldTable& t, const Decimals& dec) {
     BatchResults cells;
     const long double discordant = t.b + t.c;
     if (discordant == 0) {
@@ -87,7 +87,7 @@ BatchResults jspdzlkf(const FourfoldTable& t, const Decimals& dec) {
 
 // Fisher's exact test below n = 1015: two-sided and one-sided P, each with
 // where its rounded value lies.
-BatchResults jsqqglkf(const FourfoldTable& t, const Decimals& dec) {
+BatchResults fisher_batch_row(const FourfoldTable& t, const Decimals& dec) {
     BatchResults cells;
     if (total(t) >= kFisherLimit) return cells;
     const FisherP p = exact(t);

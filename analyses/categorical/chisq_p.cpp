@@ -11,7 +11,7 @@ namespace velmora {
 // A failed entry is reported and then taken as 0, so the calculator always
 // answers; a chi-square below 0 or fewer than one degree of freedom has no
 // distribution, and the answer says why.
-Outcome jskfpz(const ActionInput& input) {
+Outcome chi_square_p(const ActionInput& input) {
     const Inputs in(input, "jskfpz");
     Outcome out;
     out.messages = in.messages();

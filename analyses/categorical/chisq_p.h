@@ -6,6 +6,6 @@ namespace velmora {
 
 // The upper-tail P of kfpzEdit1 with kfpzEdit2 degrees of freedom, written
 // into kfpzEdit3.
-Outcome jskfpz(const ActionInput& input);
+Outcome chi_square_p(const ActionInput& input);
 
 }  // namespace velmora

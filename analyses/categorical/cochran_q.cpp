@@ -60,7 +60,7 @@ bool two_valued(const NumericColumns& data) {
     return true;
 }
 
-report::Table report_table(const CochranQ& test, const Tcalcarr& names, int left_out, const Decimals& dec) {
+report::Table report_table(const CochranQ& test, const ColumnSummaries& names, int left_out, const Decimals& dec) {
     const int k = static_cast<int>(test.ones.size());
     std::vector<std::string> header, ones, zeros, shares;
     for (int j = 0; j < k; ++j) {
@@ -89,7 +89,7 @@ report::Table report_table(const CochranQ& test, const Tcalcarr& names, int left
 
 }  // namespace
 
-Outcome jskklqjy(const ActionInput& input) {
+Outcome cochran_q_test(const ActionInput& input) {
     if (input.sub != 1) return {};
     // Too little to test empties the view: a report left there would read
     // as the result of these data.

@@ -4,6 +4,6 @@
 
 namespace velmora {
 
-Outcome jskklqjy(const ActionInput& input);
+Outcome cochran_q_test(const ActionInput& input);
 
 }  // namespace velmora

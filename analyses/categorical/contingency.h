@@ -17,8 +17,8 @@ inline constexpr const char* kRxrGrid = "SGrid2";
 // of events; sample sizes with event rates in percent.
 enum class RxcLayout { Table = 1, Events = 2, Rates = 3 };
 
-Outcome jshcl(const ActionInput& input);
-Outcome jsrrpdzl(const ActionInput& input);
+Outcome rxc_chi_square(const ActionInput& input);
+Outcome rxr_paired_chi_square(const ActionInput& input);
 
 // Choosing a layout: R data rows, and C data columns in the table layout or
 // the two summary columns; the layout's headers. Cells keep their texts.

@@ -192,7 +192,7 @@ std::optional<Margins> margins(long long a, long long b, long long c, long long 
 
 }  // namespace
 
-long double qqglpz(long long a, long long b, long long c, long long d) {
+long double table_probability(long long a, long long b, long long c, long long d) {
     const auto m = margins(a, b, c, d);
     if (!m) return 0;
     return Tables(m->r1, m->r2, m->c1, m->n).probability(a);
@@ -221,7 +221,7 @@ FisherP fisher(long long a, long long b, long long c, long long d) {
     return p;
 }
 
-Outcome jszjgl(const ActionInput& input) {
+Outcome fisher_exact(const ActionInput& input) {
     report::Document doc(input.style);
     const Inputs in(input, "jszjgl");
     const long long a = in.integer("fisherEdit1"), b = in.integer("fisherEdit2");

@@ -6,7 +6,7 @@ namespace velmora {
 
 // The hypergeometric probability of the table (a, b / c, d) among all tables
 // with its margins; 0 when a cell is negative.
-long double qqglpz(long long a, long long b, long long c, long long d);
+long double table_probability(long long a, long long b, long long c, long long d);
 
 struct FisherP {
     long double one_sided = 0;
@@ -21,6 +21,6 @@ struct FisherP {
 FisherP fisher(long long a, long long b, long long c, long long d);
 
 // The calculate action of the page "Fisher精确检验".
-Outcome jszjgl(const ActionInput& input);
+Outcome fisher_exact(const ActionInput& input);
 
 }  // namespace velmora

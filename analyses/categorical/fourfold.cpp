@@ -129,7 +129,7 @@ void association_rows(report::Table& table, const Decimals& dec, const FourfoldT
 }
 
 void odds_ratio_rows(report::Table& table, const Decimals& dec, const FourfoldTable& t) {
-    const OddsRatio r = jsor(t, dec.test_dec);
+    const OddsRatio r = odds_ratio_and_risk(t, dec.test_dec);
     table.row("OR", report::fixed(dec.test_dec, r.odds_ratio, kNotComputable))
         .row("OR 95% CI", r.odds_ratio_ci)
         .row("RR", report::fixed(dec.test_dec, r.relative_risk, kNotComputable))
@@ -138,7 +138,7 @@ void odds_ratio_rows(report::Table& table, const Decimals& dec, const FourfoldTa
 
 }  // namespace
 
-std::string sgbkf(const FourfoldTable& t, const Decimals& dec, const report::Style& style,
+std::string fourfold_report(const FourfoldTable& t, const Decimals& dec, const report::Style& style,
                   std::string& example_note) {
     const Margins m = margins(t);
     const Expected e = expected(m);

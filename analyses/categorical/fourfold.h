@@ -14,7 +14,7 @@ struct FourfoldTable {
 
 // The whole report of a four-fold table; the pending example note goes in
 // and is emptied.
-std::string sgbkf(const FourfoldTable& table, const Decimals& dec, const report::Style& style,
+std::string fourfold_report(const FourfoldTable& table, const Decimals& dec, const report::Style& style,
                   std::string& example_note);
 
 // Odds ratio and relative risk with their 95% intervals, rounded to
@@ -25,12 +25,12 @@ struct OddsRatio {
     long double relative_risk = 0;
     std::string relative_risk_ci;
 };
-OddsRatio jsor(const FourfoldTable& table, int test_dec);
+OddsRatio odds_ratio_and_risk(const FourfoldTable& table, int test_dec);
 
 // The calculate actions of the three tabs: cells, counts (样本数/发生数),
 // rates in percent.
-Outcome jssgbgs(const ActionInput& input);
-Outcome jsfssgs(const ActionInput& input);
-Outcome jsfslgs(const ActionInput& input);
+Outcome fourfold_from_cells(const ActionInput& input);
+Outcome fourfold_from_events(const ActionInput& input);
+Outcome fourfold_from_rates(const ActionInput& input);
 
 }  // namespace velmora

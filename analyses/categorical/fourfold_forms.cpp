@@ -1,6 +1,6 @@
 // The three tabs of the four-fold table: the table itself, events out of
 // sample sizes, and rates in percent. Each turns its inputs into the four
-// cells, writes the derived edits back and shows sgbkf's report.
+// cells, writes the derived edits back and shows fourfold_report's report.
 #include <array>
 
 #include "analyses/charts/figures.h"
@@ -16,7 +16,7 @@ namespace {
 Outcome report_table(const ActionInput& input, const FourfoldTable& table,
                      std::map<std::string, std::string> edits, std::string first_input) {
     std::string note = input.example_note;
-    Outcome out = charts::with_figure(show(sgbkf(table, input.dec, input.style, note), input),
+    Outcome out = charts::with_figure(show(fourfold_report(table, input.dec, input.style, note), input),
                                       charts::figure_of(charts::table_percentages({{table.a, table.b}, {table.c, table.d}})));
     out.edits = std::move(edits);
     out.focus = std::move(first_input);
@@ -27,7 +27,7 @@ Outcome report_table(const ActionInput& input, const FourfoldTable& table,
 
 // The table tab validates before touching the view, so a typing slip keeps
 // the last report.
-Outcome jssgbgs(const ActionInput& input) {
+Outcome fourfold_from_cells(const ActionInput& input) {
     const Inputs in(input, "jssgbgs");
     if (!in.ok()) return stop_keeping_view(in.message());
     const FourfoldTable t{in.real("sgbgsEdit1"), in.real("sgbgsEdit2"), in.real("sgbgsEdit4"),
@@ -42,7 +42,7 @@ Outcome jssgbgs(const ActionInput& input) {
                         "sgbgsEdit1");
 }
 
-Outcome jsfssgs(const ActionInput& input) {
+Outcome fourfold_from_events(const ActionInput& input) {
     const Inputs in(input, "jsfssgs");
     if (!in.ok()) return stop(in.message());
     const long double n1 = in.real("fssgsEdit1"), n2 = in.real("fssgsEdit4");
@@ -58,7 +58,7 @@ Outcome jsfssgs(const ActionInput& input) {
                         "fssgsEdit1");
 }
 
-Outcome jsfslgs(const ActionInput& input) {
+Outcome fourfold_from_rates(const ActionInput& input) {
     const Inputs in(input, "jsfslgs");
     if (!in.ok()) return stop(in.message());
     const long double n1 = in.real("fslgsEdit1"), n2 = in.real("fslgsEdit5");

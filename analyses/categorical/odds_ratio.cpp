@@ -28,7 +28,7 @@ long double rounded(int test_dec, long double x) {
 
 }  // namespace
 
-OddsRatio jsor(const FourfoldTable& t, int test_dec) {
+OddsRatio odds_ratio_and_risk(const FourfoldTable& t, int test_dec) {
     const auto& [a, b, c, d] = t;
     // A zero cell leaves a ratio of 0 (or none), whose logarithm the
     // interval needs.

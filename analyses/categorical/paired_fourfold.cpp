@@ -71,7 +71,7 @@ std::optional<long double> paired_exact_p(long double b, long double c) {
     return std::fmin(1.0L, 2 * tail);
 }
 
-Outcome jspdzl(const ActionInput& input) {
+Outcome paired_fourfold_chi_square(const ActionInput& input) {
     const Inputs in(input, "jspdzl");
     if (!in.ok()) return stop(in.message());
     const long double a = in.real("pdzlEdit1"), b = in.real("pdzlEdit2");

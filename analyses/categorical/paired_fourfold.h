@@ -13,6 +13,6 @@ namespace velmora {
 std::optional<long double> paired_exact_p(long double b, long double c);
 
 // The calculate action of the page "配对资料".
-Outcome jspdzl(const ActionInput& input);
+Outcome paired_fourfold_chi_square(const ActionInput& input);
 
 }  // namespace velmora

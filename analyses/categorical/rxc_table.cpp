@@ -149,7 +149,7 @@ report::Chart percentages(const CountTable& table) {
 
 }  // namespace
 
-Outcome jshcl(const ActionInput& input) {
+Outcome rxc_chi_square(const ActionInput& input) {
     const Inputs in(input, "jshcl");
     const GridModel* source = input.grid(kRxcGrid);
     if (!in.given("hclEdit1") || in.integer("hclEdit1") < 2 || !source) return cleared_silently();

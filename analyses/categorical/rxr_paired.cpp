@@ -73,7 +73,7 @@ void bowker_rows(report::Table& table, const Bowker& test, const Decimals& dec) 
 
 }  // namespace
 
-Outcome jsrrpdzl(const ActionInput& input) {
+Outcome rxr_paired_chi_square(const ActionInput& input) {
     const Inputs in(input, "jsrrpdzl");
     const GridModel* source = input.grid(kRxrGrid);
     if ((in.given("rrEdit1") && in.integer("rrEdit1") < 2) || !source) return cleared_silently();

@@ -7,9 +7,9 @@ namespace velmora {
 std::optional<RawData> raw_columns(const ActionInput& input, ReadMode mode) {
     const GridModel* grid = input.grid("SGrid3");
     if (grid == nullptr || input.chooser == nullptr) return std::nullopt;
-    RawData data{grid3toarr(*grid, *input.chooser, mode), {}};
+    RawData data{selected_columns(*grid, *input.chooser, mode), {}};
     if (data.table.columns.empty() || data.table.n < 2) return std::nullopt;
-    data.summary = calcarr1(*grid, data.table);
+    data.summary = column_summaries(*grid, data.table);
     return data;
 }
 

@@ -13,7 +13,7 @@ namespace velmora {
 // (CompleteRows: fewer than two complete rows).
 struct RawData {
     NumericColumns table;  // the values, for the paired differences
-    Tcalcarr summary;
+    ColumnSummaries summary;
 };
 std::optional<RawData> raw_columns(const ActionInput& input, ReadMode mode);
 // How a raw-data analysis ends when raw_columns gives nothing: no report and

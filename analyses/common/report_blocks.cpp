@@ -11,7 +11,7 @@ namespace velmora {
 namespace {
 
 template <class Text>
-std::vector<std::string> per_column(const Tcalcarr& data, Text text) {
+std::vector<std::string> per_column(const ColumnSummaries& data, Text text) {
     std::vector<std::string> cells;
     for (const auto& column : data.columns) cells.push_back(text(column));
     return cells;
@@ -31,13 +31,13 @@ std::string rounded_plain(int decimals, long double value, std::string_view reas
     return std::isfinite(value) ? FloatToStr(RoundFloat(decimals, value)) : report::undefined(reason);
 }
 
-std::vector<std::string> names_cells(const Tcalcarr& data) {
+std::vector<std::string> names_cells(const ColumnSummaries& data) {
     std::vector<std::string> cells{std::string(report::blank_cell)};
     for (const auto& column : data.columns) cells.push_back(report::escape(column.name));
     return cells;
 }
 
-void descriptive_block(report::Table& table, const Tcalcarr& data, const Decimals& dec) {
+void descriptive_block(report::Table& table, const ColumnSummaries& data, const Decimals& dec) {
     table.title("描述性统计量")
         .cells(names_cells(data))
         .cells("样本量", per_column(data, [](const auto& c) { return count_text(c.n); }))

@@ -22,11 +22,11 @@ std::string test_text(const Decimals& dec, long double x);  // t, t', z, chi-squ
 std::string rounded_plain(int decimals, long double value, std::string_view reason);
 
 // The empty corner and the column names, for a table of k+1 columns.
-std::vector<std::string> names_cells(const Tcalcarr& data);
+std::vector<std::string> names_cells(const ColumnSummaries& data);
 // The block "描述性统计量" of the raw-data reports: heading, names, size,
 // minimum, maximum, mean and standard deviation of each column, in a table
 // of one column more than the data.
-void descriptive_block(report::Table& table, const Tcalcarr& data, const Decimals& dec);
+void descriptive_block(report::Table& table, const ColumnSummaries& data, const Decimals& dec);
 
 // What an analysis pairing columns by grid row says when it left rows out
 // (data/complete_rows.h): a notes row "*有N行数据不完整(空白或非数值)，未参与计算"

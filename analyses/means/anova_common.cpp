@@ -40,7 +40,7 @@ long double squares_about(const std::vector<long double>& values, long double me
     return std::max(0.0L, sum_d2 - sum_d * sum_d / values.size());
 }
 
-std::vector<GroupMean> group_means(const Tcalcarr& summary, const Centred& data) {
+std::vector<GroupMean> group_means(const ColumnSummaries& summary, const Centred& data) {
     std::vector<GroupMean> groups;
     for (std::size_t k = 0; k < summary.columns.size(); ++k) {
         const ColumnSummary& column = summary.columns[k];
@@ -54,7 +54,7 @@ std::vector<GroupMean> group_means(const Tcalcarr& summary, const Centred& data)
 namespace {
 
 template <class Text>
-std::vector<std::string> per_column(const Tcalcarr& summary, Text text) {
+std::vector<std::string> per_column(const ColumnSummaries& summary, Text text) {
     std::vector<std::string> cells;
     for (const ColumnSummary& column : summary.columns) cells.push_back(text(column));
     return cells;
@@ -62,7 +62,7 @@ std::vector<std::string> per_column(const Tcalcarr& summary, Text text) {
 
 }  // namespace
 
-std::string anova_descriptive_table(const Tcalcarr& summary, const Decimals& dec) {
+std::string anova_descriptive_table(const ColumnSummaries& summary, const Decimals& dec) {
     const auto proc = [&dec](long double x) { return proc_text(dec, x); };
     report::Table table(static_cast<int>(summary.columns.size()) + 1);
     table.title("描述性统计量")

@@ -32,12 +32,12 @@ long double squares_about(const std::vector<long double>& values, long double me
 // The columns as groups for the comparisons: the escaped column names, the
 // sizes and the means as offsets from the centred data's origin (the
 // comparisons use only their differences).
-std::vector<GroupMean> group_means(const Tcalcarr& summary, const Centred& data);
+std::vector<GroupMean> group_means(const ColumnSummaries& summary, const Centred& data);
 
 // "描述性统计量" of the designs on raw data: names, size, sum, minimum,
 // maximum, mean, variance and standard deviation per column; the table is
 // closed and followed by "<br>".
-std::string anova_descriptive_table(const Tcalcarr& summary, const Decimals& dec);
+std::string anova_descriptive_table(const ColumnSummaries& summary, const Decimals& dec);
 
 // A sum of squares, mean square or total of the design tables at proc_dec;
 // "-" with the reason where a zero degree of freedom leaves it undefined.

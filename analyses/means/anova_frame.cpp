@@ -21,11 +21,11 @@ Outcome design(const ActionInput& input) {
 
 }  // namespace
 
-Outcome jsfcfx(const ActionInput& input) {
+Outcome analysis_of_variance(const ActionInput& input) {
     Outcome out = design(input);
     const GridModel* grid = input.grid("SGrid3");
     if (grid != nullptr && input.chooser != nullptr)
-        if (auto notice = checkcheck(*grid, *input.chooser)) out.messages.insert(out.messages.begin(), *notice);
+        if (auto notice = unselected_data_notice(*grid, *input.chooser)) out.messages.insert(out.messages.begin(), *notice);
     // The view is emptied before anything else, and stays empty when the
     // design shows nothing.
     out.cleared_first = true;

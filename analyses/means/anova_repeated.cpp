@@ -239,7 +239,7 @@ Outcome repeated_measures_anova(const ActionInput& input, const Inputs& options)
     if (!sphericity.converged) messages.push_back(kJacobiNoConvergenceMessage);
     if (sphericity.negative_w) return cannot_compute(std::move(messages));
 
-    const RawData raw{table, calcarr1(*input.grid("SGrid3"), table)};
+    const RawData raw{table, column_summaries(*input.grid("SGrid3"), table)};
     report::Table left_out;
     left_out_rows_note(left_out, subjects.left_out);
     std::string document = report::htmlhead(input.style) + anova_descriptive_table(raw.summary, dec) +

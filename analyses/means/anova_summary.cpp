@@ -59,7 +59,7 @@ std::variant<Summary, std::string> summary_of(const GridModel& grid, const Colum
 
 // The groups' means with their 95 % confidence bars: the only picture
 // summaries allow.
-report::Chart summary_means(const std::vector<Summary>& summaries, const Tcalcarr& names) {
+report::Chart summary_means(const std::vector<Summary>& summaries, const ColumnSummaries& names) {
     report::Chart chart = charts::mean_bars({});
     for (std::size_t k = 0; k < summaries.size(); ++k) {
         const GroupMean& g = summaries[k].group;

@@ -23,7 +23,7 @@ std::optional<long long> control_column(const std::string& control) {
 std::string table_column_verdict(std::size_t groups, ErrorTerm error, long double t) {
     const int treatments = static_cast<int>(groups) - 1;
     if (error.df < 5 || treatments < 1 || treatments > 9) return "-";
-    return table_verdict(dunGrid1(), error.df, treatments, t);
+    return table_verdict(dunnett_critical_values(), error.df, treatments, t);
 }
 
 }  // namespace

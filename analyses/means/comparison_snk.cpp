@@ -20,7 +20,7 @@ long double rounded_q(const GroupMean& a, const GroupMean& b, ErrorTerm error, c
 
 std::string span_verdict(ErrorTerm error, int span, long double q) {
     if (error.df < 5 || span < 2 || span > 10 || !std::isfinite(q)) return "-";
-    return table_verdict(snkGrid1(), error.df, span - 1, q);
+    return table_verdict(studentized_range_critical_values(), error.df, span - 1, q);
 }
 
 }  // namespace

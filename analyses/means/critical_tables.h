@@ -1,6 +1,6 @@
 #pragma once
 // The two critical-value tables of the multiple comparisons, held as the
-// hidden string grids dunGrid1 and snkGrid1 hold them, and their lookup.
+// hidden string grids dunnett_critical_values and studentized_range_critical_values hold them, and their lookup.
 #include <string>
 #include <vector>
 
@@ -13,8 +13,8 @@ struct CriticalTable {
     int last_row = 0;  // the last data row; its df stands for infinity
 };
 
-const CriticalTable& dunGrid1();  // columns 1 … 9: treatment groups against the control
-const CriticalTable& snkGrid1();  // columns 1 … 9: spans a = 2 … 10
+const CriticalTable& dunnett_critical_values();  // columns 1 … 9: treatment groups against the control
+const CriticalTable& studentized_range_critical_values();  // columns 1 … 9: spans a = 2 … 10
 
 // The row of the tabulated df nearest df_e, the exact midpoint going to
 // the smaller df; the last row from its df on.

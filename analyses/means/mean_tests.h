@@ -9,23 +9,23 @@ namespace velmora {
 // t tests: two independent samples and one sample from summary values, the
 // raw-data button (independent, paired or one sample by tjy_sub 2, 3, 5),
 // and the t-to-P calculator.
-Outcome jsdlybtjy(const ActionInput& input);
-Outcome jsdybtjy(const ActionInput& input);
-Outcome jstjy(const ActionInput& input);
-Outcome jstjypz(const ActionInput& input);
+Outcome t_two_samples_summary(const ActionInput& input);
+Outcome t_one_sample_summary(const ActionInput& input);
+Outcome t_test_raw_data(const ActionInput& input);
+Outcome t_p_value(const ActionInput& input);
 
 // z tests: the same shapes; the raw-data button serves zjy_sub 2 and 4.
-Outcome jsdlybzjy(const ActionInput& input);
-Outcome jsdybzjy(const ActionInput& input);
-Outcome jszjy(const ActionInput& input);
-Outcome jszjypz(const ActionInput& input);
+Outcome z_two_samples_summary(const ActionInput& input);
+Outcome z_one_sample_summary(const ActionInput& input);
+Outcome z_test_raw_data(const ActionInput& input);
+Outcome z_p_value(const ActionInput& input);
 
 // The examples of the t-test and z-test pages.
 std::vector<Example> means_examples();
 
 namespace means {
 
-// The raw-data procedures behind jstjy and jszjy.
+// The raw-data procedures behind t_test_raw_data and z_test_raw_data.
 Outcome independent_t_raw(const ActionInput& input);
 Outcome paired_t_raw(const ActionInput& input);
 Outcome one_sample_t_raw(const ActionInput& input);

@@ -70,13 +70,13 @@ ActionInfo anova_action() {
              {.sub = 2, .navigation = "sjqzsj", .caption = "随机区组设计", .button = "计算随机区组设计方差分析"},
              {.sub = 3, .navigation = "cfcl", .caption = "重复测量设计", .button = "计算重复测量设计方差分析"},
              {.sub = 4, .navigation = "jyjsfcfx", .caption = "简易计算", .button = "方差分析简易计算"}},
-            jsfcfx};
+            analysis_of_variance};
 }
 
 std::vector<ActionInfo> means_actions() {
     return {
         {"jsdlybtjy", "独立样本t检验", "tjy", two_summaries("tjydlyb"),
-         {{.sub = 1, .navigation = "dlybtjy", .caption = "独立样本t检验"}}, jsdlybtjy},
+         {{.sub = 1, .navigation = "dlybtjy", .caption = "独立样本t检验"}}, t_two_samples_summary},
         {"jstjy", "计算t检验", "tjy",
          {population("tjyEdit1", "总体均数", 5, "请输入检验值", "请输入有效检验值"), grid("SGrid3")},
          {{.sub = 2, .run = means::independent_t_raw, .navigation = "dlybtjyyszl",
@@ -90,12 +90,12 @@ std::vector<ActionInfo> means_actions() {
           integer("tjydybEdit2", "样本量", "请输入有效样本量"),
           real("tjydybEdit3", "样本均数", "请输入有效样本均数"),
           real("tjydybEdit4", "样本标准差", "请输入有效样本标准差")},
-         {{.sub = 4, .navigation = "dybtjy", .caption = "单样本t检验"}}, jsdybtjy},
+         {{.sub = 4, .navigation = "dybtjy", .caption = "单样本t检验"}}, t_one_sample_summary},
         {"jstjypz", "t检验P值", "tjy",
          {real("tjypzEdit1", "t值", "请输入t值"), integer("tjypzEdit2", "自由度", "请输入自由度")},
-         {{.sub = 6, .navigation = "tjypz", .caption = "t检验P值"}}, jstjypz, {result("tjypzEdit3", "P值(双侧)")}},
+         {{.sub = 6, .navigation = "tjypz", .caption = "t检验P值"}}, t_p_value, {result("tjypzEdit3", "P值(双侧)")}},
         {"jsdlybzjy", "独立样本Z检验", "zjy", two_summaries("zjydlyb"),
-         {{.sub = 1, .navigation = "dlybzjy", .caption = "独立样本Z检验"}}, jsdlybzjy},
+         {{.sub = 1, .navigation = "dlybzjy", .caption = "独立样本Z检验"}}, z_two_samples_summary},
         {"jszjy", "计算z检验", "zjy",
          {population("zjyEdit1", "总体均数", 4, "请输入总体均数", "请输入有效平均数"),
           population("zjyEdit2", "总体标准差", 4, "", "请输入有效标准差"), grid("SGrid3")},
@@ -108,8 +108,8 @@ std::vector<ActionInfo> means_actions() {
           real("zjydybEdit2", "总体标准差", "请输入有效总体标准差"),
           integer("zjydybEdit3", "样本量", "请输入有效样本量"),
           real("zjydybEdit4", "样本均数", "请输入有效样本均数")},
-         {{.sub = 3, .navigation = "dybzjy", .caption = "单样本Z检验"}}, jsdybzjy},
-        {"jszjypz", "Z检验P值", "zjy", {real("zjypzEdit1", "z值", "请输入z值")}, {{.sub = 5, .navigation = "zjypz", .caption = "Z检验P值"}}, jszjypz,
+         {{.sub = 3, .navigation = "dybzjy", .caption = "单样本Z检验"}}, z_one_sample_summary},
+        {"jszjypz", "Z检验P值", "zjy", {real("zjypzEdit1", "z值", "请输入z值")}, {{.sub = 5, .navigation = "zjypz", .caption = "Z检验P值"}}, z_p_value,
          {result("zjypzEdit2", "P值(双侧)")}},
         anova_action(),
     };
@@ -161,7 +161,7 @@ std::vector<GroupInfo> means_groups() {
 }  // namespace
 
 // The raw-data buttons run the test their group's sub-analysis names.
-Outcome jstjy(const ActionInput& input) { return find_action("jstjy")->run(input); }
-Outcome jszjy(const ActionInput& input) { return find_action("jszjy")->run(input); }
+Outcome t_test_raw_data(const ActionInput& input) { return find_action("jstjy")->run(input); }
+Outcome z_test_raw_data(const ActionInput& input) { return find_action("jszjy")->run(input); }
 
 }  // namespace velmora

@@ -42,7 +42,7 @@ Outcome one_sample_t_raw(const ActionInput& input) {
     const long double mu0 = in.real("tjyEdit1");
 
     const Decimals& dec = input.dec;
-    const Tcalcarr& summary = data->summary;
+    const ColumnSummaries& summary = data->summary;
     std::vector<std::string> df, mu, t, p;
     std::vector<long double> rounded;
     std::vector<effects::Estimate> sizes;

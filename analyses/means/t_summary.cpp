@@ -42,7 +42,7 @@ Outcome two_sample_report(const means::TwoSummaries& s, const ActionInput& input
 
 }  // namespace
 
-Outcome jsdlybtjy(const ActionInput& input) {
+Outcome t_two_samples_summary(const ActionInput& input) {
     const auto read = means::two_summaries(input, "jsdlybtjy", "tjydlyb");
     if (const auto* message = std::get_if<std::string>(&read)) return stop(*message);
     const auto& s = std::get<means::TwoSummaries>(read);
@@ -50,7 +50,7 @@ Outcome jsdlybtjy(const ActionInput& input) {
     return two_sample_report(s, input);
 }
 
-Outcome jsdybtjy(const ActionInput& input) {
+Outcome t_one_sample_summary(const ActionInput& input) {
     const Inputs in(input, "jsdybtjy");
     if (!in.ok()) return stop(in.message());
     const long double mu0 = in.real("tjydybEdit1"), mean = in.real("tjydybEdit3");

@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-Outcome jstjypz(const ActionInput& input) {
+Outcome t_p_value(const ActionInput& input) {
     const Inputs in(input, "jstjypz");
     Outcome outcome;
     outcome.messages = in.messages();

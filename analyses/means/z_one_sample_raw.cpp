@@ -16,7 +16,7 @@ namespace {
 
 constexpr int large_sample = 30;
 
-void known_sigma_rows(report::Table& table, const Tcalcarr& summary, long double mu0,
+void known_sigma_rows(report::Table& table, const ColumnSummaries& summary, long double mu0,
                       long double sigma, const Decimals& dec) {
     std::vector<std::string> z, p;
     std::vector<long double> rounded;
@@ -41,7 +41,7 @@ std::string t_advice(const ColumnSummary& column, long double mu0, const Decimal
     return advice;
 }
 
-void unknown_sigma_rows(report::Table& table, const Tcalcarr& summary, long double mu0,
+void unknown_sigma_rows(report::Table& table, const ColumnSummaries& summary, long double mu0,
                         const Decimals& dec) {
     std::vector<std::string> z;
     for (const auto& column : summary.columns) z.push_back(t_advice(column, mu0, dec));
@@ -60,7 +60,7 @@ Outcome one_sample_z_raw(const ActionInput& input) {
     if (sigma < 0) return stop("总体标准差不能为负数");
 
     const Decimals& dec = input.dec;
-    const Tcalcarr& summary = data->summary;
+    const ColumnSummaries& summary = data->summary;
     const std::size_t k = summary.columns.size();
     report::Table table(static_cast<int>(k) + 1);
     descriptive_block(table, summary, dec);

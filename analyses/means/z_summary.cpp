@@ -11,7 +11,7 @@
 
 namespace velmora {
 
-Outcome jsdlybzjy(const ActionInput& input) {
+Outcome z_two_samples_summary(const ActionInput& input) {
     const auto read = means::two_summaries(input, "jsdlybzjy", "zjydlyb");
     if (const auto* message = std::get_if<std::string>(&read)) return stop(*message);
     const auto& s = std::get<means::TwoSummaries>(read);
@@ -26,7 +26,7 @@ Outcome jsdlybzjy(const ActionInput& input) {
     return means::p_report(table, p, input);
 }
 
-Outcome jsdybzjy(const ActionInput& input) {
+Outcome z_one_sample_summary(const ActionInput& input) {
     const Inputs in(input, "jsdybzjy");
     if (!in.ok()) return stop(in.message());
     const long double mu0 = in.real("zjydybEdit1"), sigma = in.real("zjydybEdit2");

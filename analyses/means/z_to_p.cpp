@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-Outcome jszjypz(const ActionInput& input) {
+Outcome z_p_value(const ActionInput& input) {
     const Inputs in(input, "jszjypz");
     Outcome outcome;
     outcome.messages = in.messages();

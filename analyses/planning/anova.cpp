@@ -36,7 +36,7 @@ std::optional<std::vector<long double>> means_of(std::string text) {
 
 }  // namespace
 
-Outcome jsybgsfc(const ActionInput& input) {
+Outcome sample_size_anova(const ActionInput& input) {
     const Inputs in(input, "jsybgsfc");
     if (!in.ok()) return stop(in.message());
     const auto means = means_of(in.text("ybgsfcEdit1"));

@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-Outcome jsybgsxg(const ActionInput& input) {
+Outcome sample_size_correlation(const ActionInput& input) {
     const Inputs in(input, "jsybgsxg");
     if (!in.ok()) return stop(in.message());
     const long double r = in.real("ybgsxgEdit1"), alpha = in.real("ybgsxgEdit2");

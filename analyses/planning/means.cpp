@@ -25,7 +25,7 @@ long long second_size(long long n1, long double ratio) {
 
 }  // namespace
 
-Outcome jsybgsjz(const ActionInput& input) {
+Outcome sample_size_means(const ActionInput& input) {
     const Inputs in(input, "jsybgsjz");
     if (!in.ok()) return stop(in.message());
     const auto design_kind = static_cast<TDesign>(in.index("ybgsjzComboBox1"));

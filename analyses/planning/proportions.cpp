@@ -16,7 +16,7 @@ std::optional<std::string> proportion_problem(long double p, const char* name) {
 
 }  // namespace
 
-Outcome jsybgsl(const ActionInput& input) {
+Outcome sample_size_proportions(const ActionInput& input) {
     const Inputs in(input, "jsybgsl");
     if (!in.ok()) return stop(in.message());
     const long double p1 = in.real("ybgslEdit1"), p2 = in.real("ybgslEdit2"), alpha = in.real("ybgslEdit3");

@@ -9,9 +9,9 @@ namespace velmora {
 
 // Rank-sum tests on the raw-data grid; zhjy_sub 1 paired samples, 2 one
 // sample against a test value, 3 two independent samples, 4 ranked data.
-Outcome jszhjy(const ActionInput& input);
+Outcome rank_sum_test(const ActionInput& input);
 // Homogeneity of variance; fcqx_sub 1 F ratio, 2 Bartlett, 3 Levene.
-Outcome jsfcqxjy(const ActionInput& input);
+Outcome variance_homogeneity(const ActionInput& input);
 
 // The examples of both pages.
 std::vector<Example> rank_examples();

@@ -15,14 +15,14 @@ namespace {
 constexpr long double none = std::numeric_limits<long double>::quiet_NaN();
 
 template <class Text>
-std::vector<std::string> per_column(const Tcalcarr& data, Text text) {
+std::vector<std::string> per_column(const ColumnSummaries& data, Text text) {
     std::vector<std::string> cells;
     for (std::size_t k = 0; k < data.columns.size(); ++k) cells.push_back(text(k, data.columns[k]));
     return cells;
 }
 
 // Heading, names, size and extremes: the rows both descriptive tables open with.
-void descriptive_head(report::Table& table, const Tcalcarr& data) {
+void descriptive_head(report::Table& table, const ColumnSummaries& data) {
     table.title("描述性统计量")
         .cells(names_cells(data))
         .cells("样本量", per_column(data, [](std::size_t, const auto& c) { return count_text(c.n); }))
@@ -34,7 +34,7 @@ void descriptive_head(report::Table& table, const Tcalcarr& data) {
 
 long double variance_of(const ColumnSummary& column) { return constant(column) ? 0 : column.variance; }
 
-void rank_descriptives(report::Table& table, const Tcalcarr& data, const std::vector<long double>& medians,
+void rank_descriptives(report::Table& table, const ColumnSummaries& data, const std::vector<long double>& medians,
                        const Decimals& dec) {
     descriptive_head(table, data);
     table.cells("中位数", per_column(data, [&](std::size_t k, const auto&) { return proc_text(dec, medians[k]); }))
@@ -42,7 +42,7 @@ void rank_descriptives(report::Table& table, const Tcalcarr& data, const std::ve
         .cells("标准差", per_column(data, [&](std::size_t, const auto& c) { return proc_text(dec, sd_of(c)); }));
 }
 
-void variance_descriptives(report::Table& table, const Tcalcarr& data, const Decimals& dec) {
+void variance_descriptives(report::Table& table, const ColumnSummaries& data, const Decimals& dec) {
     descriptive_head(table, data);
     table.cells("平均数", per_column(data, [&](std::size_t, const auto& c) { return proc_text(dec, c.mean); }))
         .cells("方差", per_column(data, [&](std::size_t, const auto& c) { return proc_text(dec, variance_of(c)); }))
@@ -71,7 +71,7 @@ Outcome after_notices(std::vector<std::string> notices, Outcome outcome) {
 }
 
 std::vector<std::string> chooser_notice(const ActionInput& input) {
-    if (auto notice = checkcheck(*input.grid("SGrid3"), *input.chooser)) return {*notice};
+    if (auto notice = unselected_data_notice(*input.grid("SGrid3"), *input.chooser)) return {*notice};
     return {};
 }
 

@@ -20,11 +20,11 @@ long double variance_of(const ColumnSummary& column);
 
 // "描述性统计量" of the rank-sum tests: size, extremes, median, mean and
 // standard deviation of each column.
-void rank_descriptives(report::Table& table, const Tcalcarr& data, const std::vector<long double>& medians,
+void rank_descriptives(report::Table& table, const ColumnSummaries& data, const std::vector<long double>& medians,
                        const Decimals& dec);
 // "描述性统计量" of the variance tests: size, extremes, mean, variance and
 // standard deviation of each column.
-void variance_descriptives(report::Table& table, const Tcalcarr& data, const Decimals& dec);
+void variance_descriptives(report::Table& table, const ColumnSummaries& data, const Decimals& dec);
 
 // A normal approximation as the rank-sum reports give it: z rounded to
 // test_dec, and the two-sided P of that very z rounded to p_dec. Both are

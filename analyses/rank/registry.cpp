@@ -71,8 +71,8 @@ std::vector<GroupInfo> rank_groups() {
 }  // namespace
 
 // One calculate button per page runs the test its group's sub-analysis names.
-Outcome jszhjy(const ActionInput& input) { return find_action("jszhjy")->run(input); }
-Outcome jsfcqxjy(const ActionInput& input) { return find_action("jsfcqxjy")->run(input); }
+Outcome rank_sum_test(const ActionInput& input) { return find_action("jszhjy")->run(input); }
+Outcome variance_homogeneity(const ActionInput& input) { return find_action("jsfcqxjy")->run(input); }
 
 namespace rank {
 

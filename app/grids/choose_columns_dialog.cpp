@@ -10,7 +10,7 @@
 
 namespace velmora {
 
-Txzjslform1::Txzjslform1(QWidget* parent) : QDialog(parent), list_(new QListWidget(this)) {
+ChooseColumnsDialog::ChooseColumnsDialog(QWidget* parent) : QDialog(parent), list_(new QListWidget(this)) {
     setWindowTitle(QStringLiteral("选择计算列"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -34,7 +34,7 @@ Txzjslform1::Txzjslform1(QWidget* parent) : QDialog(parent), list_(new QListWidg
     layout->addLayout(buttons);
 }
 
-void Txzjslform1::load(const GridModel& grid, const ColumnChooser& chooser) {
+void ChooseColumnsDialog::load(const GridModel& grid, const ColumnChooser& chooser) {
     list_->clear();
     lines_ = chooserDialogLines(grid, chooser);
     for (const ChooserLine& line : lines_) {
@@ -44,7 +44,7 @@ void Txzjslform1::load(const GridModel& grid, const ColumnChooser& chooser) {
     }
 }
 
-ColumnChooser Txzjslform1::chosen() const {
+ColumnChooser ChooseColumnsDialog::chosen() const {
     std::vector<ChooserLine> lines = lines_;
     for (int i = 0; i < list_->count(); ++i) lines[std::size_t(i)].ticked = list_->item(i)->checkState() == Qt::Checked;
     return chooserFromLines(lines);

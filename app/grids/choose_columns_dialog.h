@@ -9,10 +9,10 @@ class QListWidget;
 
 namespace velmora {
 
-class Txzjslform1 : public QDialog {
+class ChooseColumnsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit Txzjslform1(QWidget* parent = nullptr);
+    explicit ChooseColumnsDialog(QWidget* parent = nullptr);
 
     // Fills the list from the grid and ticks the chooser's checked columns.
     void load(const GridModel& grid, const ColumnChooser& chooser);

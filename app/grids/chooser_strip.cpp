@@ -48,7 +48,7 @@ const ColumnChooser& ChooserStrip::chooser() const { return grid_->chooser(); }
 void ChooserStrip::resetChooser() { grid_->resetChooser(); }
 
 void ChooserStrip::chooseColumns() {
-    if (!dialog_) dialog_ = new Txzjslform1(this);
+    if (!dialog_) dialog_ = new ChooseColumnsDialog(this);
     const qreal dpi_scale = screen() ? screen()->logicalDotsPerInch() / 96.0 : 1.0;
     const QPoint corner = window()->frameGeometry().topLeft();
     dialog_->move(corner.x() + int(70 * dpi_scale), corner.y() + int(100 * dpi_scale));

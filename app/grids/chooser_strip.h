@@ -12,7 +12,7 @@ class QHBoxLayout;
 namespace velmora {
 
 class GridView;
-class Txzjslform1;
+class ChooseColumnsDialog;
 
 class ChooserStrip : public QWidget {
     Q_OBJECT
@@ -23,7 +23,7 @@ public:
 
 public slots:
     void chooseColumns();  // axzjsl "选择": the choose-columns dialog
-    void resetChooser();   // ahyjsl "还原"
+    void resetChooser();   // restoreDefaultChooser "还原"
 
 private:
     void rebuild();
@@ -31,7 +31,7 @@ private:
     GridView* grid_;
     QHBoxLayout* boxes_;
     std::vector<QCheckBox*> checks_;
-    Txzjslform1* dialog_ = nullptr;
+    ChooseColumnsDialog* dialog_ = nullptr;
 };
 
 }  // namespace velmora

@@ -124,7 +124,7 @@ void GridView::setColumnChecked(int column, bool checked) {
 
 void GridView::resetChooser() {
     ColumnChooser chooser;
-    ahyjsl(chooser);
+    restoreDefaultChooser(chooser);
     setChooser(chooser);
 }
 

@@ -84,7 +84,7 @@ public slots:
     void chooseFont();
     void increaseFont();
     void decreaseFont();
-    void resetChooser();     // ahyjsl "还原"
+    void resetChooser();     // restoreDefaultChooser "还原"
     void undo();             // "撤销"
     void redo();             // "重做"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analyses/registry.h"
-#include "app/pages/categorical/kf_pages.h"
+#include "app/pages/categorical/chi_square_pages.h"
 #include "app/pages/form_kit.h"
 #include "app/pages/means/means_pages.h"
 #include "app/pages/raw/title_pages.h"
@@ -34,20 +34,20 @@ constexpr int kRaw = nav::kRawDataPage;
 constexpr int kAny = nav::kNone;
 
 const PageClass kPageClasses[] = {
-    {"kf", kForms, 0, kf::createFourfoldPage},
-    {"kf", kForms, 1, kf::createRcPage},
-    {"kf", kForms, 2, kf::createPairedPage},
-    {"kf", kForms, 3, kf::createRrPage},
-    {"kf", kForms, 4, kf::createFisherPage},
+    {"kf", kForms, 0, chi_square::createFourfoldPage},
+    {"kf", kForms, 1, chi_square::createRcPage},
+    {"kf", kForms, 2, chi_square::createPairedPage},
+    {"kf", kForms, 3, chi_square::createRrPage},
+    {"kf", kForms, 4, chi_square::createFisherPage},
     {"tjy", kForms, 0, createTwoSampleTPage},
-    {"zjy", kForms, kAny, createZjyPage},
-    {"tjy", kRaw, kAny, createTjyGridTitlePage},
-    {"zjy", kRaw, kAny, createZjyGridTitlePage},
-    {"jbtj", kRaw, kAny, createJbtjTitlePage},
-    {"yzx", kRaw, kAny, createYzxTitlePage},
-    {"fcfx", kRaw, kAny, createFcfxTitlePage},
-    {"xgfx", kRaw, kAny, createXgfxTitlePage},
-    {"sjyb", kRaw, kAny, createSjybTitlePage},
+    {"zjy", kForms, kAny, createZTestPage},
+    {"tjy", kRaw, kAny, createTTestTitlePage},
+    {"zjy", kRaw, kAny, createZTestTitlePage},
+    {"jbtj", kRaw, kAny, createDescriptivesTitlePage},
+    {"yzx", kRaw, kAny, createAgreementTitlePage},
+    {"fcfx", kRaw, kAny, createAnovaTitlePage},
+    {"xgfx", kRaw, kAny, createCorrelationTitlePage},
+    {"sjyb", kRaw, kAny, createRandomSamplesTitlePage},
 };
 
 // The calculators: where the keys go after the inputs, and whether "清除"
@@ -151,7 +151,7 @@ private:
 
 PagePlace placeOf(const nav::Item& item) {
     if (item.main_page == nav::kRawDataPage)
-        return {item.main_page, nav::findGroup(item.group)->fun_num, nav::kNone};
+        return {item.main_page, nav::findGroup(item.group)->number, nav::kNone};
     return {item.main_page, item.forms_page, item.inner_page};
 }
 

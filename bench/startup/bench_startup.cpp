@@ -34,7 +34,7 @@ BENCHMARK(BM_BareMainWindow)->Unit(benchmark::kMillisecond);
 void BM_VelmoraMainWindow(benchmark::State& state) {
     QTemporaryDir dir;
     for (auto _ : state) {
-        velmora::TForm1 window(dir.path());
+        velmora::MainWindow window(dir.path());
         appear(window);
     }
 }

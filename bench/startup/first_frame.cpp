@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
     warmup.applicationMade();
     QApplication::setApplicationName("VelmoraV5.1");
     velmora::installQtTranslations(app);
-    velmora::TForm1 window;
+    velmora::MainWindow window;
     steps.mark();
     return velmora::bench::runToFirstFrame(app, window, steps);
 }

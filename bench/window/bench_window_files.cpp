@@ -34,7 +34,7 @@ QByteArray dataFile() {
 
 struct Window {
     QTemporaryDir dir;
-    velmora::TForm1 form{dir.path()};
+    velmora::MainWindow form{dir.path()};
     velmora::DataFileCommands* files = nullptr;
     QString file = dir.filePath("data.csv");
     Window() {

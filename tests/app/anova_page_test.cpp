@@ -1,4 +1,4 @@
-// The analysis-of-variance page: each design's examples reach jsfcfx from
+// The analysis-of-variance page: each design's examples reach analysis_of_variance from
 // their buttons and put its report in jg1, the options page follows the
 // design, and a Dunnett control that is no group stops with its message.
 #include <QCheckBox>

@@ -108,7 +108,7 @@ private slots:
         open("hgfx", 2);
         click("hgfxsltoolButton1");
         open("hgfx", 1);
-        window_->setjg("<html><body>旧报告</body></html>");
+        window_->showResult("<html><body>旧报告</body></html>");
         click("jshgfxButton1");
         QCOMPARE(messages.texts, QStringList{"请选择两个计算列"});
         QVERIFY(report().isEmpty());

@@ -52,7 +52,7 @@ class BatchWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    using Edit = std::function<void(TForm6&)>;
+    using Edit = std::function<void(BatchWindow&)>;
 
     BatchGridView* grid(int number) { return number == 1 ? batch_->inputGrid() : batch_->resultGrid(); }
     QString status() { return child<QLabel>(batch_, "StatusBar1Panel0")->text(); }
@@ -63,7 +63,7 @@ private:
 
 private slots:
     void init() {
-        batch_ = new TForm6(Decimals{}, QApplication::font());
+        batch_ = new BatchWindow(Decimals{}, QApplication::font());
         batch_->resize(900, 500);
         batch_->show();
         batch_->activateWindow();
@@ -79,33 +79,33 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<Edit>("prepare");
         QTest::addColumn<Edit>("edit");
-        const Edit nothing = [](TForm6&) {};
-        const Edit calculate = [](TForm6& b) { child<QPushButton>(&b, "pljsButton1")->click(); };
-        QTest::newRow("typing") << 1 << nothing << Edit([](TForm6& b) { typeInto(*b.inputGrid(), 5, 2, "17"); });
+        const Edit nothing = [](BatchWindow&) {};
+        const Edit calculate = [](BatchWindow& b) { child<QPushButton>(&b, "pljsButton1")->click(); };
+        QTest::newRow("typing") << 1 << nothing << Edit([](BatchWindow& b) { typeInto(*b.inputGrid(), 5, 2, "17"); });
         QTest::newRow("typing over a count")
-            << 1 << nothing << Edit([](TForm6& b) { typeInto(*b.inputGrid(), 2, 3, "60"); });
-        QTest::newRow("粘贴") << 1 << nothing << Edit([](TForm6& b) {
+            << 1 << nothing << Edit([](BatchWindow& b) { typeInto(*b.inputGrid(), 2, 3, "60"); });
+        QTest::newRow("粘贴") << 1 << nothing << Edit([](BatchWindow& b) {
             QApplication::clipboard()->setText("7\t8\r\n9\t10\r\n");
             b.inputGrid()->setCurrentCell(3, 2);
             QTest::keyClick(b.inputGrid(), Qt::Key_V, Qt::ControlModifier);
         });
-        QTest::newRow("清除") << 1 << nothing << Edit([](TForm6& b) {
+        QTest::newRow("清除") << 1 << nothing << Edit([](BatchWindow& b) {
             selectCells(*b.inputGrid(), 1, 2, 3, 3);
             QTest::keyClick(b.inputGrid(), Qt::Key_D, Qt::ControlModifier);
         });
-        QTest::newRow("剪切") << 1 << nothing << Edit([](TForm6& b) {
+        QTest::newRow("剪切") << 1 << nothing << Edit([](BatchWindow& b) {
             selectCells(*b.inputGrid(), 2, 3, 4, 3);
             QTest::keyClick(b.inputGrid(), Qt::Key_X, Qt::ControlModifier);
         });
-        QTest::newRow("清空") << 1 << nothing << Edit([](TForm6& b) {
+        QTest::newRow("清空") << 1 << nothing << Edit([](BatchWindow& b) {
             QTest::keyClick(b.inputGrid(), Qt::Key_E, Qt::ControlModifier);
         });
         QTest::newRow("the counts a calculation fills in") << 1 << nothing << calculate;
         QTest::newRow("the results of a calculation") << 2 << nothing << calculate;
-        QTest::newRow("results replaced by another calculation") << 2 << calculate << Edit([](TForm6& b) {
+        QTest::newRow("results replaced by another calculation") << 2 << calculate << Edit([](BatchWindow& b) {
             child<QPushButton>(&b, "pljsButton3")->click();
         });
-        QTest::newRow("清空 of the results") << 2 << calculate << Edit([](TForm6& b) {
+        QTest::newRow("清空 of the results") << 2 << calculate << Edit([](BatchWindow& b) {
             QTest::keyClick(b.resultGrid(), Qt::Key_E, Qt::ControlModifier);
         });
     }
@@ -261,14 +261,14 @@ private slots:
         QTest::addColumn<Edit>("edit");
         QTest::addColumn<QStringList>("counts");
         const auto pasteAt = [](int col, QString text) {
-            return Edit([col, text](TForm6& b) {
+            return Edit([col, text](BatchWindow& b) {
                 QApplication::clipboard()->setText(text);
                 b.inputGrid()->setCurrentCell(3, col);
                 QTest::keyClick(b.inputGrid(), Qt::Key_V, Qt::ControlModifier);
             });
         };
         const auto onRows = [](Qt::Key key) {
-            return Edit([key](TForm6& b) {
+            return Edit([key](BatchWindow& b) {
                 selectCells(*b.inputGrid(), 3, 0, 4, 3);
                 QTest::keyClick(b.inputGrid(), key, Qt::ControlModifier);
             });
@@ -280,7 +280,7 @@ private slots:
         QTest::newRow("粘贴 of a copy with its labels") << pasteAt(1, "1\t7\t8\r\n2\t9\t10\r\n") << pasted;
         QTest::newRow("清除") << onRows(Qt::Key_D) << emptied;
         QTest::newRow("剪切") << onRows(Qt::Key_X) << emptied;
-        QTest::newRow("清空 after the labels were lost") << Edit([](TForm6& b) {
+        QTest::newRow("清空 after the labels were lost") << Edit([](BatchWindow& b) {
             GridModel lost = b.inputGrid()->gridModel();
             for (int row = 1; row <= 6; ++row) lost.setCell(row, 1, "");
             lost.setCell(3, 0, "x");
@@ -331,7 +331,7 @@ private slots:
 
 private:
     test::Messages messages_;
-    TForm6* batch_ = nullptr;
+    BatchWindow* batch_ = nullptr;
 };
 
 QTEST_MAIN(BatchWindowTest)

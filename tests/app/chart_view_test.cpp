@@ -63,7 +63,7 @@ Painted paint(const report::Figure& figure) {
 RawData two_columns(std::vector<double> a, std::vector<double> b) {
     RawData raw;
     raw.table.columns = {{1, 0, std::move(a)}, {2, 0, std::move(b)}};
-    raw.summary = calcarr1(GridModel(3, 3), raw.table);
+    raw.summary = column_summaries(GridModel(3, 3), raw.table);
     raw.summary.columns[0].name = "甲组";
     raw.summary.columns[1].name = "乙组";
     return raw;

@@ -233,7 +233,7 @@ private slots:
         grid_->reloadGrid();
         const GridModel before = grid_->gridModel();
         test::Messages messages;
-        QVERIFY(!velmora::testing::with_file_size_limit(100, [&] { return files_->saveFile(path); }));
+        QVERIFY(!velmora::test::with_file_size_limit(100, [&] { return files_->saveFile(path); }));
         QCOMPARE(messages.texts, QStringList{"无法写入文件“kept.csv”（文件超过了系统允许的大小），文件没有改动。"});
         QCOMPARE(readAll(path), QByteArray("old,file\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.csv"});
@@ -245,7 +245,7 @@ private slots:
     // the one being typed too, so a save elsewhere loses nothing.
     void saveOntoAFullDiskLosesNothing() {
         const QTemporaryDir dir;
-        const velmora::testing::SmallDisk disk(QFile::encodeName(dir.filePath("disk")).toStdString());
+        const velmora::test::SmallDisk disk(QFile::encodeName(dir.filePath("disk")).toStdString());
         if (!disk.mounted()) QSKIP(disk.whyNot().c_str());
         const QString path = dir.filePath("disk/kept.csv");
         writeFile(path, "old,file\r\n");
@@ -290,7 +290,7 @@ private slots:
         const QString opened = elsewhere.filePath("data.csv");
         writeFile(opened, "x\n1\n2\n");
         QVERIFY(files_->openFile(opened));
-        window_->setjg("<html><body>结果</body></html>");
+        window_->showResult("<html><body>结果</body></html>");
         const QString folder = QFileInfo(opened).absolutePath();
         QCOMPARE(dialogFolder([&] { files_->saveAction()->trigger(); }), folder);
         QCOMPARE(dialogFolder([&] { child<QAction>(window_.get(), "asave_jg1")->trigger(); }), folder);
@@ -395,7 +395,7 @@ private slots:
 
 private:
     QTemporaryDir dir_;
-    std::unique_ptr<TForm1> window_;
+    std::unique_ptr<MainWindow> window_;
     GridView* grid_ = nullptr;
     DataFileCommands* files_ = nullptr;
 };

@@ -25,7 +25,7 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 // a sub-analysis that is a tab (the four-fold formats), the item whose page
 // holds the tabs, on that tab. An item with no page of the main window
 // ("批量计算") opens a window of its own, which is then the page.
-Page* open(TForm1& window, std::string_view group, int sub) {
+Page* open(MainWindow& window, std::string_view group, int sub) {
     const nav::Item* item = nav::findItem(group, sub);
     if (!item)
         for (const nav::Item& tabbed : nav::items())
@@ -104,7 +104,7 @@ private slots:
 
 private:
     QTemporaryDir dir_;
-    std::unique_ptr<TForm1> window_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 QTEST_MAIN(DeclaredInputsTest)

@@ -53,7 +53,7 @@ protected:
     }
 
     QTemporaryDir dir_;
-    std::unique_ptr<TForm1> window_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 }  // namespace velmora::test

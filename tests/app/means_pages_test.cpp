@@ -152,7 +152,7 @@ private slots:
         edit(untouched.toUtf8().constData())->setText("7");
         open(group.toUtf8().constData(), sub);
         for (const QString& name : edits) edit(name.toUtf8().constData())->setText("1");
-        window_->setjg("<html><body>旧报告</body></html>");
+        window_->showResult("<html><body>旧报告</body></html>");
         this->button(button.toUtf8().constData())->click();
         for (const QString& name : edits) QVERIFY(edit(name.toUtf8().constData())->text().isEmpty());
         QCOMPARE(QApplication::focusWidget(), edit(edits[0].toUtf8().constData()));

@@ -85,21 +85,21 @@ private slots:
         QFETCH(int, index);
         const nav::Item& item = nav::items()[index];
         const nav::Group& group = *nav::findGroup(item.group);
-        TForm1& w = *window_;
+        MainWindow& w = *window_;
         child<QAction>(&w, otherGroupAction(item.group))->trigger();
-        w.setjg("<html><body><p>old report</p></body></html>");
+        w.showResult("<html><body><p>old report</p></body></html>");
 
         child<QAction>(&w, item.action.data())->trigger();
 
-        QCOMPARE(w.funNum(), group.fun_num);
+        QCOMPARE(w.groupNumber(), group.number);
         QCOMPARE(w.sub(item.group), item.sub);
-        QCOMPARE(w.settings().menu_pos_list[group.fun_num], item.sub);
-        QCOMPARE(child<QStackedWidget>(&w, "toolbarNotebook1")->currentIndex(), group.fun_num);
+        QCOMPARE(w.settings().menu_pos_list[group.number], item.sub);
+        QCOMPARE(child<QStackedWidget>(&w, "toolbarNotebook1")->currentIndex(), group.number);
         QCOMPARE(child<QStackedWidget>(&w, "mainNotebook1")->currentIndex(), item.main_page);
         if (item.main_page == nav::kFormsPage)
             QCOMPARE(child<QStackedWidget>(&w, "jsNotebook1")->currentIndex(), item.forms_page);
         else
-            QCOMPARE(child<QStackedWidget>(&w, "gridtitleNotebook1")->currentIndex(), group.fun_num);
+            QCOMPARE(child<QStackedWidget>(&w, "gridtitleNotebook1")->currentIndex(), group.number);
         if (item.inner_page != nav::kNone)
             QCOMPARE(child<QStackedWidget>(&w, group.notebook.data())->currentIndex(), item.inner_page);
 
@@ -144,7 +144,7 @@ private slots:
     void groupAction() {
         QFETCH(int, index);
         const nav::Group& group = nav::groups()[index];
-        TForm1& w = *window_;
+        MainWindow& w = *window_;
         child<QAction>(&w, otherGroupAction(group.key))->trigger();
         const nav::Item* last = nullptr;
         for (const nav::Item& item : nav::items())
@@ -155,7 +155,7 @@ private slots:
 
         child<QAction>(&w, group.action.data())->trigger();
 
-        QCOMPARE(w.funNum(), group.fun_num);
+        QCOMPARE(w.groupNumber(), group.number);
         QVERIFY(child<QAction>(&w, nav::firstItem(group).action.data())->isChecked());
         QCOMPARE(w.sub(group.key), 1);
         QCOMPARE(child<QTabWidget>(&w, "jgPageControl1")->currentIndex(), group.key == "yzx" ? 1 : 0);
@@ -168,7 +168,7 @@ private slots:
 
     // Tool buttons and the "统计" menu follow the table's order.
     void toolPagesAndMenu() {
-        TForm1& w = *window_;
+        MainWindow& w = *window_;
         auto* toolbar = child<QStackedWidget>(&w, "toolbarNotebook1");
         QMenu* statistics = nullptr;
         for (QAction* menu : w.menuBar()->actions())
@@ -185,13 +185,13 @@ private slots:
                 if (item.group != group.key) continue;
                 inTable << qs(item.action);
                 QCOMPARE(child<QAction>(&w, item.action.data())->text(), qs(item.caption));
-                auto* button = child<QToolButton>(toolbar->widget(group.fun_num),
+                auto* button = child<QToolButton>(toolbar->widget(group.number),
                                                   (std::string(item.action) + "ToolButton").c_str());
                 QVERIFY(button);
                 QCOMPARE(button->defaultAction(), child<QAction>(&w, item.action.data()));
             }
             QCOMPARE(inMenu, inTable);
-            QVERIFY(toolbar->widget(group.fun_num)->findChild<QToolButton*>(qs(group.example_button)));
+            QVERIFY(toolbar->widget(group.number)->findChild<QToolButton*>(qs(group.example_button)));
         }
     }
 
@@ -215,7 +215,7 @@ private slots:
     // The four-fold tabs choose the sub-analysis the example and the
     // shared state read.
     void fourFoldTabs() {
-        TForm1& w = *window_;
+        MainWindow& w = *window_;
         child<QAction>(&w, "sgb")->trigger();
         auto* tabs = w.findChild<QTabWidget*>("kfPageControl1");
         QVERIFY(tabs);
@@ -233,13 +233,13 @@ private slots:
     // and the calculate-button caption of the program's description, in
     // its order.
     void tableAsDescribed() {
-        TForm1& w = *window_;
+        MainWindow& w = *window_;
         auto index = [&](const char* notebook) {
             return QString::number(child<QStackedWidget>(&w, notebook)->currentIndex());
         };
         QStringList rows;
         for (const nav::Group& group : nav::groups()) {
-            rows << QString("%1 %2 %3").arg(qs(group.action), qs(group.caption)).arg(group.fun_num);
+            rows << QString("%1 %2 %3").arg(qs(group.action), qs(group.caption)).arg(group.number);
             for (const nav::Item& item : nav::items()) {
                 if (item.group != group.key) continue;
                 QString row = QString("  %1 %2 %3").arg(qs(item.action), qs(item.caption)).arg(item.sub);
@@ -345,19 +345,19 @@ private slots:
                                        "hgfxButton1", "xgfxButton1", "zjyButton1", "ybgsButton1"}));
     }
 
-    void dkwzIgnoresUnknownGroups() {
-        TForm1& w = *window_;
+    void openGroupIgnoresUnknownGroups() {
+        MainWindow& w = *window_;
         child<QAction>(&w, "hgfx")->trigger();
-        QVERIFY(!w.dkwz(1));
-        QVERIFY(!w.dkwz(10));
-        QCOMPARE(w.funNum(), 15);
-        QVERIFY(w.dkwz(16));
-        QCOMPARE(w.funNum(), 16);
+        QVERIFY(!w.openGroup(1));
+        QVERIFY(!w.openGroup(10));
+        QCOMPARE(w.groupNumber(), 15);
+        QVERIFY(w.openGroup(16));
+        QCOMPARE(w.groupNumber(), 16);
     }
 
 private:
     QTemporaryDir dir_;
-    std::unique_ptr<TForm1> window_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 QTEST_MAIN(NavigatorTest)

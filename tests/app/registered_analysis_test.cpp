@@ -117,11 +117,11 @@ private slots:
     // The new group stands last in the "统计" menu and along the top, with
     // the first number no group holds.
     void newGroupInMenuAndButtons() {
-        TForm1& w = *window_;
+        MainWindow& w = *window_;
         const nav::Group* group = nav::findGroup("zzgroup");
         QVERIFY(group);
         // 0, 2 to 8 are held by groups, 1 stands for none in kf.ini.
-        QCOMPARE(group->fun_num, 9);
+        QCOMPARE(group->number, 9);
         QMenu* statistics = nullptr;
         for (QAction* menu : w.menuBar()->actions())
             if (menu->text() == "统计") statistics = menu->menu();
@@ -150,13 +150,13 @@ private slots:
         QFETCH(QString, navigation);
         QFETCH(QString, action);
         QFETCH(int, mainPage);
-        TForm1& w = *window_;
+        MainWindow& w = *window_;
         child<QAction>(&w, "zzgroupjy")->trigger();
         child<QAction>(&w, navigation.toUtf8().constData())->trigger();
         QCOMPARE(child<QStackedWidget>(&w, "mainNotebook1")->currentIndex(), mainPage);
         if (mainPage == nav::kRawDataPage) {
-            QCOMPARE(child<QStackedWidget>(&w, "gridtitleNotebook1")->currentIndex(), w.funNum());
-            QCOMPARE(w.currentPage()->objectName(), QString("zzgroupjytitlePage%1").arg(w.funNum()));
+            QCOMPARE(child<QStackedWidget>(&w, "gridtitleNotebook1")->currentIndex(), w.groupNumber());
+            QCOMPARE(w.currentPage()->objectName(), QString("zzgroupjytitlePage%1").arg(w.groupNumber()));
             QCOMPARE(child<QLabel>(&w, "StatusBar1Panel0")->text(), QString("新分析"));
             QCOMPARE(child<QLabel>(w.currentPage(), "zzgroupNoteLabel1")->text(), QString("列为样本"));
         } else {
@@ -196,7 +196,7 @@ private slots:
     // button, note and test value while it is chosen, none of them for the
     // other rank-sum tests.
     void subAnalysisOfAnExistingPage() {
-        TForm1& w = *window_;
+        MainWindow& w = *window_;
         child<QAction>(&w, "zhjy")->trigger();
         QStringList menu;
         for (QAction* action : child<QMenu>(&w, "zhjyMenu")->actions()) menu << action->objectName();
@@ -231,7 +231,7 @@ private slots:
 
 private:
     QTemporaryDir dir_;
-    std::unique_ptr<TForm1> window_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 QTEST_MAIN(RegisteredAnalysisTest)

@@ -89,7 +89,7 @@ private slots:
     }
 
     void withoutAReportNothingIsWritten() {
-        window_->clearjg();
+        window_->clearResult();
         test::Messages messages;
         QVERIFY(!files_->saveFile(dir_.filePath("none.pdf")));
         QPrinter printer;
@@ -100,7 +100,7 @@ private slots:
 
 private:
     QTemporaryDir dir_;
-    std::unique_ptr<TForm1> window_;
+    std::unique_ptr<MainWindow> window_;
     ResultView* view_ = nullptr;
     ReportFileCommands* files_ = nullptr;
 };

@@ -28,7 +28,7 @@ void type(QObject* window, const std::map<QString, QString>& texts) {
     for (const auto& [name, text] : texts) child<QLineEdit>(window, name.toUtf8().constData())->setText(text);
 }
 
-QString shownReport(TForm1& window) { return child<ResultView>(&window, "jg1")->report(); }
+QString shownReport(MainWindow& window) { return child<ResultView>(&window, "jg1")->report(); }
 
 // An action whose analysis fails inside the engine.
 [[maybe_unused]] const bool faulty = register_family(
@@ -52,7 +52,7 @@ private slots:
     void cleanupTestCase() { window_.reset(); }
 
     void fourFoldReport() {
-        TForm1& w = *window_;
+        MainWindow& w = *window_;
         child<QAction>(&w, "sgb")->trigger();
         type(&w, {{"sgbgsEdit1", "25"}, {"sgbgsEdit2", "3"}, {"sgbgsEdit4", "24"}, {"sgbgsEdit5", "6"}});
         test::Messages messages;
@@ -70,7 +70,7 @@ private slots:
 
     // A bad entry: its message, in a box, and no report.
     void badEntryShowsTheMessage() {
-        TForm1& w = *window_;
+        MainWindow& w = *window_;
         child<QAction>(&w, "sgb")->trigger();
         type(&w, {{"sgbgsEdit1", "abc"}, {"sgbgsEdit2", "3"}, {"sgbgsEdit4", "24"}, {"sgbgsEdit5", "6"}});
         test::Messages messages;
@@ -81,7 +81,7 @@ private slots:
 
     // The calculator writes its value into the page, not into the view.
     void calculatorValue() {
-        TForm1& w = *window_;
+        MainWindow& w = *window_;
         child<QAction>(&w, "pzjsq")->trigger();
         type(&w, {{"kfpzEdit1", "3.84"}, {"kfpzEdit2", "1"}});
         child<QPushButton>(&w, "kfpzButton1")->click();
@@ -104,7 +104,7 @@ private slots:
     // An example fills the page, runs it, and its note appears under that
     // report only.
     void exampleNoteOnce() {
-        TForm1& w = *window_;
+        MainWindow& w = *window_;
         child<QAction>(&w, "sgb")->trigger();
         auto* example = child<QToolButton>(&w, "kfsltoolButton1");
         QVERIFY(example->isEnabled());
@@ -119,7 +119,7 @@ private slots:
 
     // The example button follows the four-fold tabs' sub-analysis.
     void exampleFollowsTheTab() {
-        TForm1& w = *window_;
+        MainWindow& w = *window_;
         child<QAction>(&w, "sgb")->trigger();
         auto* tabs = child<QTabWidget>(&w, "kfPageControl1");
         tabs->setCurrentIndex(1);
@@ -131,7 +131,7 @@ private slots:
     // A raw-data action reads SGrid3 through the chooser and the group's sub.
     void rawDataAction() {
         QVERIFY(find_action("jstjy"));
-        TForm1& w = *window_;
+        MainWindow& w = *window_;
         child<QAction>(&w, "pdybtjy")->trigger();
         auto* grid = child<GridView>(&w, "SGrid3");
         const char* before[] = {"12", "14", "11", "15", "13"};
@@ -153,7 +153,7 @@ private slots:
     // Pasted text without numbers: no report and no box, so the status bar
     // says why; the next choice of analysis takes the notice away.
     void silentEndIsExplained() {
-        TForm1& w = *window_;
+        MainWindow& w = *window_;
         child<QAction>(&w, "dlybtjyyszl")->trigger();
         auto* grid = child<GridView>(&w, "SGrid3");
         grid->clearGrid();
@@ -184,7 +184,7 @@ private slots:
     void noTickedColumnIsAskedFor() {
         QFETCH(QString, item);
         QFETCH(QString, action);
-        TForm1& w = *window_;
+        MainWindow& w = *window_;
         child<QAction>(&w, item.toUtf8().constData())->trigger();
         auto* grid = child<GridView>(&w, "SGrid3");
         grid->clearGrid();
@@ -206,7 +206,7 @@ private slots:
     }
 
     void pasteNoticeReachesTheStatusBar() {
-        TForm1& w = *window_;
+        MainWindow& w = *window_;
         child<QAction>(&w, "dlybtjyyszl")->trigger();
         auto* grid = child<GridView>(&w, "SGrid3");
         QApplication::clipboard()->setText("1\t2\t3\r\n");
@@ -218,7 +218,7 @@ private slots:
     // "示例" on a raw-data page empties the grid as it always did, but
     // "撤销" brings back the columns the user typed, and "重做" the example.
     void exampleLoadingIsUndoable() {
-        TForm1& w = *window_;
+        MainWindow& w = *window_;
         child<QAction>(&w, "dlybtjyyszl")->trigger();
         auto* example = child<QToolButton>(&w, "tjysltoolbarButton1");
         auto* grid = child<GridView>(&w, "SGrid3");
@@ -237,7 +237,7 @@ private slots:
 
     // A fault inside an analysis is reported and the window stays.
     void engineFaultBecomesAMessage() {
-        TForm1& w = *window_;
+        MainWindow& w = *window_;
         child<QAction>(&w, "sgb")->trigger();
         test::Messages messages;
         w.runAction(w.currentPage(), "jsfault");
@@ -247,7 +247,7 @@ private slots:
 
 private:
     QTemporaryDir dir_;
-    std::unique_ptr<TForm1> window_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 QTEST_MAIN(RunnerTest)

@@ -23,10 +23,10 @@ class SettingsDialogTest : public QObject, test::FormPagesFixture {
     Q_OBJECT
 
     // Opens the dialog from "设置" and runs `act` on it while it is shown.
-    bool withDialog(const std::function<void(TForm7*)>& act) {
+    bool withDialog(const std::function<void(SettingsDialog*)>& act) {
         bool seen = false;
         QTimer::singleShot(0, this, [&] {
-            auto* dialog = qobject_cast<TForm7*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
             if (!dialog) return;
             seen = true;
             act(dialog);
@@ -35,7 +35,7 @@ class SettingsDialogTest : public QObject, test::FormPagesFixture {
         child<QAction>(window_.get(), "shz")->trigger();
         return seen;
     }
-    static void save(TForm7* dialog) { child<QPushButton>(dialog, "Button1")->click(); }
+    static void save(SettingsDialog* dialog) { child<QPushButton>(dialog, "Button1")->click(); }
 
     QString tTestReport() {
         open("tjy", 1);
@@ -64,7 +64,7 @@ private slots:
         QVERIFY(button->isEnabled() && button->isVisibleTo(window_.get()));
         bool seen = false;
         QTimer::singleShot(0, this, [&] {
-            auto* dialog = qobject_cast<TForm7*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             seen = true;
             QCOMPARE(dialog->windowTitle(), QString("系统设置"));
@@ -96,7 +96,7 @@ private slots:
     void savingAppliesTheDecimalsAtOnceAndRefusesAResultSizeOutOfRange() {
         test::Messages messages;
         QVERIFY(tTestReport().contains("<td>P(双侧)</td><td colspan=\"2\">0.0024</td>"));
-        QVERIFY(withDialog([](TForm7* dialog) {
+        QVERIFY(withDialog([](SettingsDialog* dialog) {
             child<QSpinBox>(dialog, "UpDown2")->setValue(2);
             child<QLineEdit>(dialog, "jgztEdit1")->setText("301");
             save(dialog);
@@ -114,7 +114,7 @@ private slots:
 
     void turningOptionsOffTakesEffectAndClearsTheirKeys() {
         test::Messages messages;
-        QVERIFY(withDialog([](TForm7* dialog) {
+        QVERIFY(withDialog([](SettingsDialog* dialog) {
             child<QCheckBox>(dialog, "gnwzCheckBox1")->setChecked(false);
             child<QCheckBox>(dialog, "xsgjlCheckBox1")->setChecked(false);
             child<QCheckBox>(dialog, "ckwzCheckBox1")->setChecked(false);
@@ -136,7 +136,7 @@ private slots:
         QFont chosen(family, 15);
         chosen.setItalic(true);
         test::Messages messages;
-        QVERIFY(withDialog([&](TForm7* dialog) {
+        QVERIFY(withDialog([&](SettingsDialog* dialog) {
             dialog->setChosenFont(chosen);
             save(dialog);
         }));
@@ -156,7 +156,7 @@ private slots:
 
     void withoutKfIniNothingIsSaved() {
         test::Messages messages;
-        QVERIFY(withDialog([&](TForm7* dialog) {
+        QVERIFY(withDialog([&](SettingsDialog* dialog) {
             QFile::remove(dir_.filePath("kf.ini"));
             child<QSpinBox>(dialog, "UpDown2")->setValue(1);
             save(dialog);

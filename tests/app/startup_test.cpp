@@ -31,7 +31,7 @@ QWidget* nextTabStop(QWidget* widget) {
     return widget;
 }
 
-QMenu* menuTitled(TForm1& window, const QString& title) {
+QMenu* menuTitled(MainWindow& window, const QString& title) {
     for (QAction* menu : window.menuBar()->actions())
         if (menu->text() == title) return menu->menu();
     return nullptr;
@@ -45,7 +45,7 @@ class StartupTest : public QObject {
 private slots:
     void reopens_data() {
         QTest::addColumn<QStringList>("ini");
-        QTest::addColumn<int>("funNum");
+        QTest::addColumn<int>("groupNumber");
         QTest::addColumn<QString>("checked");
         QTest::addColumn<int>("mainPage");
         QTest::addColumn<QString>("caption");  // of the raw-data page's calculate button
@@ -70,7 +70,7 @@ private slots:
     }
     void reopens() {
         QFETCH(QStringList, ini);
-        QFETCH(int, funNum);
+        QFETCH(int, groupNumber);
         QFETCH(QString, checked);
         QFETCH(int, mainPage);
         QFETCH(QString, caption);
@@ -79,7 +79,7 @@ private slots:
         test::Messages messages;
         auto window = test::openWindow(dir);
 
-        QCOMPARE(window->funNum(), funNum);
+        QCOMPARE(window->groupNumber(), groupNumber);
         QVERIFY(child<QAction>(window.get(), checked.toUtf8().constData())->isChecked());
         QCOMPARE(child<QStackedWidget>(window.get(), "mainNotebook1")->currentIndex(), mainPage);
         if (!caption.isEmpty()) {
@@ -96,14 +96,14 @@ private slots:
     void freshStartMakesSettingsFile() {
         QTemporaryDir dir;
         test::Messages messages;
-        auto window = std::make_unique<TForm1>(dir.path());
+        auto window = std::make_unique<MainWindow>(dir.path());
         window->show();
         QVERIFY(QTest::qWaitFor([&] { return window->isComplete(); }));
         QCOMPARE(messages.texts, QStringList{"配置文件不存在"});
         QCOMPARE(window->settings().dec.p_dec, 4);
         QVERIFY(QFile::exists(dir.filePath("kf.ini")));
         QVERIFY(test::readIni(dir).contains("p_dec=4"));
-        TForm1 again(dir.path());
+        MainWindow again(dir.path());
         again.show();
         QCOMPARE(messages.texts.size(), 1);
         QCOMPARE(child<QLabel>(window.get(), "StatusBar1Panel0")->text(), QString("四格表法"));
@@ -118,7 +118,7 @@ private slots:
     // next start reopens exactly there.
     void exitSavesAndReopens_data() {
         QTest::addColumn<QString>("action");
-        QTest::addColumn<int>("funNum");
+        QTest::addColumn<int>("groupNumber");
         QTest::addColumn<int>("menuPos");
         QTest::newRow("paired raw t test") << "pdybtjy" << 3 << 3;
         QTest::newRow("ICC") << "iccxsjy" << 8 << 3;
@@ -127,7 +127,7 @@ private slots:
     }
     void exitSavesAndReopens() {
         QFETCH(QString, action);
-        QFETCH(int, funNum);
+        QFETCH(int, groupNumber);
         QFETCH(int, menuPos);
         QTemporaryDir dir;
         test::writeIni(dir, {"save_fun=1", "fun_num=2", "menu_pos=1", "keep_me=yes"});
@@ -137,13 +137,13 @@ private slots:
             window->close();
         }
         const QString ini = test::readIni(dir);
-        QVERIFY2(ini.contains(QString("fun_num=%1").arg(funNum)), qPrintable(ini));
+        QVERIFY2(ini.contains(QString("fun_num=%1").arg(groupNumber)), qPrintable(ini));
         QVERIFY2(ini.contains(QString("menu_pos=%1").arg(menuPos)), qPrintable(ini));
         QVERIFY(ini.contains("win_max=0"));
         QVERIFY(ini.contains("keep_me=yes"));
 
         auto reopened = test::openWindow(dir);
-        QCOMPARE(reopened->funNum(), funNum);
+        QCOMPARE(reopened->groupNumber(), groupNumber);
         QVERIFY(child<QAction>(reopened.get(), action.toUtf8().constData())->isChecked());
     }
 
@@ -220,7 +220,7 @@ private slots:
     void firstFrameBuildsOnlyWhatItShows() {
         QTemporaryDir dir;
         test::writeDefaultIni(dir);
-        TForm1 window(dir.path());
+        MainWindow window(dir.path());
         window.show();
         QVERIFY(window.findChild<QToolButton*>("sgbToolButton"));
         QVERIFY(window.findChild<QLineEdit*>("sgbgsEdit1"));
@@ -238,7 +238,7 @@ private slots:
     void partsComeWhenAskedForFirst() {
         QTemporaryDir dir;
         test::writeIni(dir, {"row_num=20"});
-        TForm1 window(dir.path());
+        MainWindow window(dir.path());
         window.show();
         QMenu* edit = menuTitled(window, "编辑");
         QVERIFY(edit && edit->isEmpty());
@@ -294,10 +294,10 @@ private slots:
         plain.close();
         const QString blocked = dir.filePath("plain/folder");
         test::Messages messages;
-        auto window = std::make_unique<TForm1>(blocked);
+        auto window = std::make_unique<MainWindow>(blocked);
         window->show();
         QCOMPARE(messages.texts, QStringList{"配置文件不存在"});
-        QCOMPARE(window->funNum(), 2);
+        QCOMPARE(window->groupNumber(), 2);
         QCOMPARE(window->settings().dec.p_dec, 4);
         window->close();
         QCOMPARE(messages.texts.size(), 1);

@@ -295,7 +295,7 @@ private slots:
         test::Messages messages;
         open("kf", 1);
         control<QAction>("pljs")->trigger();
-        auto* batch = window_->findChild<TForm6*>("TForm6");
+        auto* batch = window_->findChild<BatchWindow*>("TForm6");
         QVERIFY(batch);
         QVERIFY(batch->isVisible());
         QCOMPARE(window_->sub("kf"), 9);
@@ -330,10 +330,10 @@ private slots:
         test::Messages messages;
         open("kf", 4);
         control<QAction>("pljs")->trigger();
-        auto* batch = window_->findChild<TForm6*>("TForm6");
+        auto* batch = window_->findChild<BatchWindow*>("TForm6");
         QVERIFY(batch);
         child<QPushButton>(batch, "Button5")->click();
-        QTRY_VERIFY(!window_->findChild<TForm6*>("TForm6"));
+        QTRY_VERIFY(!window_->findChild<BatchWindow*>("TForm6"));
         QCOMPARE(window_->sub("kf"), 4);
         QVERIFY(control<QToolButton>("kfsltoolButton1")->isEnabled());
         example();

@@ -19,7 +19,7 @@ class TablesWindowTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir_;
-    std::unique_ptr<TForm1> window_;
+    std::unique_ptr<MainWindow> window_;
 
     static QModelIndex cell(TableGrid* grid, const QString& key, const QString& head) {
         QAbstractItemModel* model = grid->model();
@@ -57,7 +57,7 @@ private slots:
         QVERIFY(open->isEnabled());
         bool seen = false;
         QTimer::singleShot(0, this, [&] {
-            auto* tables = qobject_cast<TForm4*>(QApplication::activeModalWidget());
+            auto* tables = qobject_cast<TablesWindow*>(QApplication::activeModalWidget());
             QVERIFY(tables);
             seen = true;
             auto* notebook = child<QStackedWidget>(tables, "jzbNotebook1");
@@ -77,7 +77,7 @@ private slots:
     }
 
     void selectingACellHighlightsItsHeaders() {
-        TForm4 tables(window_.get());
+        TablesWindow tables(window_.get());
         tables.selectPage(1);
         tables.show();
         auto* grid = child<TableGrid>(&tables, "tzbStringGrid1");
@@ -99,7 +99,7 @@ private slots:
     }
 
     void headerCellsCannotBeSelected() {
-        TForm4 tables(window_.get());
+        TablesWindow tables(window_.get());
         tables.selectPage(0);
         tables.show();
         auto* grid = child<TableGrid>(&tables, "kfzbStringGrid1");
@@ -112,7 +112,7 @@ private slots:
     }
 
     void ctrlCCopiesTheSelectedRow() {
-        TForm4 tables(window_.get());
+        TablesWindow tables(window_.get());
         tables.selectPage(1);
         tables.show();
         auto* grid = child<TableGrid>(&tables, "tzbStringGrid1");
@@ -123,7 +123,7 @@ private slots:
     }
 
     void theFTableOpensOnItsFivePercentTab() {
-        TForm4 tables(window_.get());
+        TablesWindow tables(window_.get());
         tables.selectPage(2);
         tables.show();
         auto* tabs = child<QTabWidget>(&tables, "fzbPageControl1");

@@ -88,7 +88,7 @@ private slots:
         QFETCH(int, sub);
         QFETCH(QString, first);
         QFETCH(QString, second);
-        std::unique_ptr<Page> page(createSjybTitlePage());
+        std::unique_ptr<Page> page(createRandomSamplesTitlePage());
         page->applySub(sub);
         QCOMPARE(child<QLabel>(page.get(), "sjybLabel2")->text(), first);
         QCOMPARE(shown(page.get(), "sjybEdit3"), !second.isEmpty());
@@ -109,7 +109,7 @@ private slots:
     void randomSampleKeys() {
         QFETCH(int, sub);
         QFETCH(QStringList, walk);
-        std::unique_ptr<Page> page(createSjybTitlePage());
+        std::unique_ptr<Page> page(createRandomSamplesTitlePage());
         page->applySub(sub);
         page->show();
         QApplication::setActiveWindow(page.get());
@@ -131,7 +131,7 @@ private slots:
     }
 
     void anovaOptions() {
-        std::unique_ptr<Page> page(createFcfxTitlePage());
+        std::unique_ptr<Page> page(createAnovaTitlePage());
         auto* control = child<QComboBox>(page.get(), "fcfxComboBox1");
         QVERIFY(!control->isEnabled());
         QVERIFY(!child<QLabel>(page.get(), "fcfxLabel1")->isEnabled());
@@ -157,7 +157,7 @@ private slots:
     }
 
     void fleissHints() {
-        std::unique_ptr<Page> page(createYzxTitlePage());
+        std::unique_ptr<Page> page(createAgreementTitlePage());
         auto* kind = child<QComboBox>(page.get(), "yzxComboBox1");
         QCOMPARE(kind->currentText(), QString("简单Kappa"));
         QVERIFY(!shown(page.get(), "yzxLabel1"));
@@ -168,7 +168,7 @@ private slots:
     }
 
     void correlationControls() {
-        std::unique_ptr<Page> page(createXgfxTitlePage());
+        std::unique_ptr<Page> page(createCorrelationTitlePage());
         QCOMPARE(child<QComboBox>(page.get(), "xgfxComboBox1")->currentText(), QString("C1"));
         QCOMPARE(child<QComboBox>(page.get(), "xgfxComboBox2")->currentText(), QString("C2"));
         QCOMPARE(child<QComboBox>(page.get(), "xgfxComboBox3")->currentText(), QString("C3"));
@@ -210,15 +210,15 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QStringList, controls);
         const std::function<Page*(QWidget*)> factories[] = {
-            createJbtjTitlePage,
+            createDescriptivesTitlePage,
             [](QWidget* parent) { return drawnStrip("zhjy", parent); },
             [](QWidget* parent) { return drawnStrip("kklq", parent); },
-            createYzxTitlePage,
+            createAgreementTitlePage,
             [](QWidget* parent) { return drawnStrip("fcqx", parent); },
-            createFcfxTitlePage,
+            createAnovaTitlePage,
             [](QWidget* parent) { return drawnStrip("hgfx", parent); },
-            createXgfxTitlePage,
-            createSjybTitlePage,
+            createCorrelationTitlePage,
+            createRandomSamplesTitlePage,
         };
         std::unique_ptr<Page> page(factories[index](nullptr));
         auto* push = child<QPushButton>(page.get(), button.toUtf8().constData());
@@ -234,7 +234,7 @@ private slots:
 
     // Example texts set every kind of control.
     void applyControlTexts() {
-        std::unique_ptr<Page> page(createFcfxTitlePage());
+        std::unique_ptr<Page> page(createAnovaTitlePage());
         page->applyControlTexts({{"cfclComboBox1", "1"}, {"cfclComboBox2", "3"}, {"cfclEdit1", "治疗时间"},
                                  {"cfclbonCheckBox1", "1"}});
         const auto texts = page->controlTexts();
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(texts.at("cfclComboBox2"), std::string("3"));
         QCOMPARE(texts.at("cfclEdit1"), std::string("治疗时间"));
         QCOMPARE(texts.at("cfclbonCheckBox1"), std::string("1"));
-        std::unique_ptr<Page> random(createSjybTitlePage());
+        std::unique_ptr<Page> random(createRandomSamplesTitlePage());
         random->applyControlTexts({{"sjybEdit4", "4"}, {"sjybEdit1", "50"}});
         QCOMPARE(child<QSpinBox>(random.get(), "sjybEdit4")->value(), 4);
         QCOMPARE(child<QLineEdit>(random.get(), "sjybEdit1")->text(), QString("50"));

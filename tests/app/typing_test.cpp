@@ -138,7 +138,7 @@ private slots:
     void lettersStayInTheBatchGrid() {
         BoxAnswerer boxes;
         child<QAction>(window_.get(), "pljs")->trigger();
-        auto* batch = window_->findChild<TForm6*>();
+        auto* batch = window_->findChild<BatchWindow*>();
         QVERIFY(batch);
         QVERIFY(QTest::qWaitForWindowExposed(batch));
         BatchGridView* grid = batch->inputGrid();

@@ -73,9 +73,9 @@ inline QString readIni(const QTemporaryDir& dir) {
 // The window as a user meets it: shown, so that the start-up group opens,
 // and whole, as it is once its first frame is up. Without a kf.ini in the
 // folder it gets the fresh installation's.
-inline std::unique_ptr<TForm1> openWindow(const QTemporaryDir& dir) {
+inline std::unique_ptr<MainWindow> openWindow(const QTemporaryDir& dir) {
     writeDefaultIni(dir);
-    auto window = std::make_unique<TForm1>(dir.path());
+    auto window = std::make_unique<MainWindow>(dir.path());
     window->show();
     QTest::qVerify(QTest::qWaitFor([&] { return window->isComplete(); }), "window->isComplete()",
                    "the window is whole after its first frame", __FILE__, __LINE__);

@@ -62,7 +62,7 @@ const char* const kGridActions[] = {"afont_grid3",  "aincfont_grid3", "adecfont_
                                     "aselall_grid3", "acut_grid3",     "acopy_grid3",
                                     "apaste_grid3", "aclean_grid3",   "aclear_grid3"};
 
-int leftWidth(TForm1& window) { return child<QWidget>(&window, "leftPanel1")->width(); }
+int leftWidth(MainWindow& window) { return child<QWidget>(&window, "leftPanel1")->width(); }
 
 // No ancestor up to `window` clips the widget.
 bool shownWhole(const QWidget* widget, const QWidget* window) {
@@ -160,7 +160,7 @@ private slots:
     }
 
     void collapseAndRestore() {
-        TForm1& w = *window_;
+        MainWindow& w = *window_;
         w.resize(1200, 720);
         auto* collapse = child<QToolButton>(&w, "qhToolButton1");
         QCOMPARE(collapse->arrowType(), Qt::LeftArrow);
@@ -184,7 +184,7 @@ private slots:
     // button of the group and both result tabs show whole, and the group's
     // strip leaves no gap where another group's needed a second row.
     void narrowWindowShowsEveryCommand() {
-        TForm1& w = *window_;
+        MainWindow& w = *window_;
         w.resize(800, 600);
         auto* toolPages = child<QStackedWidget>(&w, "toolbarNotebook1");
         auto* tools = child<QToolBar>(&w, "tcToolBar1");
@@ -209,7 +209,7 @@ private slots:
 
     // Read-only totals are for reading: Tab passes them by, on every page.
     void tabPassesTheTotalsBy() {
-        TForm1& w = *window_;
+        MainWindow& w = *window_;
         for (const nav::Item& item : nav::items())
             if (item.main_page != nav::kNone) w.navigate(item);
         int totals = 0;
@@ -234,7 +234,7 @@ private slots:
 
     // The keys the window answers stand beside their menu items.
     void menusShowTheirKeys() {
-        TForm1& w = *window_;
+        MainWindow& w = *window_;
         const std::pair<const char*, QKeySequence> shown[] = {
             {"aopen_grid3", QKeySequence::Open},      {"asave_grid3", QKeySequence::Save},
             {"aundo_grid3", QKeySequence::Undo},      {"aredo_grid3", QKeySequence(Qt::CTRL | Qt::Key_Y)},
@@ -272,10 +272,10 @@ private slots:
             QVERIFY2(child<QAction>(window_.get(), name)->isEnabled() == enabled, name);
     }
 
-    // mainNotebook1Enter: the focus entering the notebook decides, whatever
+    // enableGridCommands: the focus entering the notebook decides, whatever
     // changed its page.
     void gridCommandsFollowTheFocus() {
-        TForm1& w = *window_;
+        MainWindow& w = *window_;
         child<QAction>(&w, "tjljbtj")->trigger();
         QApplication::setActiveWindow(&w);
         if (!QTest::qWaitForWindowActive(&w)) QSKIP("no active window offscreen");
@@ -380,7 +380,7 @@ private slots:
 
     void aboutBox() {
         test::Messages messages;
-        TForm2 about;
+        AboutDialog about;
         QCOMPARE(about.windowTitle(), QString("关于..."));
         QVERIFY(about.windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(child<QLabel>(&about, "gyPanel1")->text(), QString("VelmoraV5.1.2"));
@@ -408,13 +408,13 @@ private slots:
         QCOMPARE(inputText, QString("请输入有效数值"));
         QCOMPARE(inputIcon, QMessageBox::Warning);
 
-        window_->setjg("<html><body>结果</body></html>");
+        window_->showResult("<html><body>结果</body></html>");
         auto* files = window_->findChild<ReportFileCommands*>();
         const auto [fileIcon, fileText] = boxOf([&] { files->saveFile(dir_.filePath("none/结果.html")); });
         QCOMPARE(fileText, QString("无法写入文件“结果.html”（文件夹不存在），文件没有保存。"));
         QCOMPARE(fileIcon, QMessageBox::Critical);
 
-        TForm2 about;
+        AboutDialog about;
         const auto [newsIcon, newsText] = boxOf([&] { child<QPushButton>(&about, "gyButton1")->click(); });
         QCOMPARE(newsText, QString("复制成功"));
         QCOMPARE(newsIcon, QMessageBox::Information);
@@ -445,7 +445,7 @@ private slots:
         qputenv("PATH", bin.path().toLocal8Bit());
         test::Messages messages;
         {
-            TForm2 about;
+            AboutDialog about;
             auto* site = child<QLabel>(&about, "gwLabel1");
             QMouseEvent click(QEvent::MouseButtonRelease, QPointF(2, 2), site->mapToGlobal(QPointF(2, 2)),
                               Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
@@ -453,7 +453,7 @@ private slots:
         }
         qputenv("PATH", path);
         if (fails)
-            QTRY_COMPARE(messages.texts, QStringList{"无法打开网址：" + QString(TForm2::kSite)});
+            QTRY_COMPARE(messages.texts, QStringList{"无法打开网址：" + QString(AboutDialog::kSite)});
         else
             QTest::qWait(300);
         if (!fails) QCOMPARE(messages.texts, QStringList());
@@ -461,7 +461,7 @@ private slots:
 
 private:
     QTemporaryDir dir_;
-    std::unique_ptr<TForm1> window_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 QTEST_MAIN(WindowTest)

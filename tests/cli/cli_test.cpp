@@ -203,7 +203,7 @@ TEST(Cli, ExitStatusSaysWhatTheActionProduced) {
         {{"jstjy", "--sub", "2", "--grid", file}, 0, "<html>", ""},
         {{"jstjy", "--sub", "2"}, 1, "", ""},
         {{"jstjy", "--grid", file}, 0, "<html>", ""},  // the group opens on sub-analysis 2
-        {{"jstjy", "--sub", "1", "--grid", file}, 2, "",  // not one jstjy serves
+        {{"jstjy", "--sub", "1", "--grid", file}, 2, "",  // not one t_test_raw_data serves
          "velmora-cli: jstjy serves --sub 2, 3, 5, not 1\n"},
         {{"jstjy", "--sub", "99", "--grid", file}, 2, "", "velmora-cli: jstjy serves --sub 2, 3, 5, not 99\n"},
         {{"jstjy", "--sub", "2", "--grid", file, "--select", "1"}, 2, "", "请选择两个计算列\n"},

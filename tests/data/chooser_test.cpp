@@ -19,14 +19,14 @@ void expectSortedAndUnique(const ColumnChooser& chooser) {
         EXPECT_LT(chooser.entries[i - 1].column, chooser.entries[i].column);
 }
 
-TEST(Chooser, CheckjslListsColumnsUpToTheMarkedOne) {
+TEST(Chooser, TickColumnListsColumnsUpToTheMarkedOne) {
     ColumnChooser chooser;
-    checkjsl(chooser, 6);
+    tickColumn(chooser, 6);
     EXPECT_EQ(chooser.entries, (Entries{{1, true}, {2, true}, {3, false}, {4, false}, {5, false}, {6, true}}));
-    checkjsl(chooser, 3);
+    tickColumn(chooser, 3);
     EXPECT_TRUE(isChecked(chooser, 3));
     EXPECT_EQ(chooser.entries.size(), 6u);
-    ahyjsl(chooser);
+    restoreDefaultChooser(chooser);
     EXPECT_EQ(chooser, ColumnChooser{});
 }
 
@@ -80,11 +80,11 @@ TEST(Chooser, NoColumnIsListedOrReadTwiceWhateverTheOrder) {
                 case Click4On: setColumnChecked(chooser, 4, true); break;
                 case Click3Off: setColumnChecked(chooser, 3, false); break;
                 case Delete5: StringGridDelSelectText(grid, {2, 5, 11, 5}, &chooser); break;
-                case Restore: ahyjsl(chooser); break;
+                case Restore: restoreDefaultChooser(chooser); break;
             }
             expectSortedAndUnique(chooser);
         }
-        const NumericColumns table = grid3toarr(grid, chooser, ReadMode::CompleteRows);
+        const NumericColumns table = selected_columns(grid, chooser, ReadMode::CompleteRows);
         std::set<int> read;
         for (const auto& column : table.columns) EXPECT_TRUE(read.insert(column.column).second);
         EXPECT_EQ(read.size(), checkedColumns(chooser).size());

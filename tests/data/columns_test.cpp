@@ -31,9 +31,9 @@ ColumnChooser checking(std::vector<int> columns) {
     return chooser;
 }
 
-TEST(Grid3toarr, PerColumnSkipsMarkersAndTextsAndDropsShortColumns) {
+TEST(SelectedColumns, PerColumnSkipsMarkersAndTextsAndDropsShortColumns) {
     const GridModel grid = gridOf({{"1", "*", "3", "abc", "5"}, {"7"}, {"", " 2 ", "", "4"}});
-    const NumericColumns table = grid3toarr(grid, checking({1, 2, 3}), ReadMode::PerColumn);
+    const NumericColumns table = selected_columns(grid, checking({1, 2, 3}), ReadMode::PerColumn);
     ASSERT_EQ(table.columns.size(), 2u);
     EXPECT_EQ(table.columns[0].column, 1);
     EXPECT_EQ(table.columns[0].values, (std::vector<double>{1, 3, 5}));
@@ -44,17 +44,17 @@ TEST(Grid3toarr, PerColumnSkipsMarkersAndTextsAndDropsShortColumns) {
     EXPECT_EQ(table.n, 3);
 }
 
-TEST(Grid3toarr, ValuesBeyondTheDoubleRangeAreNoNumbers) {
+TEST(SelectedColumns, ValuesBeyondTheDoubleRangeAreNoNumbers) {
     const GridModel grid = gridOf({{"1", "1e999", "-1e400", "2", "1e308"}});
-    const NumericColumns table = grid3toarr(grid, checking({1}), ReadMode::PerColumn);
+    const NumericColumns table = selected_columns(grid, checking({1}), ReadMode::PerColumn);
     ASSERT_EQ(table.columns.size(), 1u);
     EXPECT_EQ(table.columns[0].values, (std::vector<double>{1, 2, 1e308}));
     EXPECT_EQ(table.columns[0].nonempty, 5);
 }
 
-TEST(Grid3toarr, CompleteRowsKeepOnlyRowsNumericInEveryColumn) {
+TEST(SelectedColumns, CompleteRowsKeepOnlyRowsNumericInEveryColumn) {
     const GridModel grid = gridOf({{"1", "2", "*", "4", "9"}, {"5", "6", "7", "8"}});
-    const NumericColumns table = grid3toarr(grid, ColumnChooser{}, ReadMode::CompleteRows);
+    const NumericColumns table = selected_columns(grid, ColumnChooser{}, ReadMode::CompleteRows);
     ASSERT_EQ(table.columns.size(), 2u);
     EXPECT_EQ(table.n, 3);
     EXPECT_EQ(table.columns[0].values, (std::vector<double>{1, 2, 4}));
@@ -63,49 +63,49 @@ TEST(Grid3toarr, CompleteRowsKeepOnlyRowsNumericInEveryColumn) {
     EXPECT_EQ(table.columns[1].nonempty, 4);
 }
 
-TEST(Grid3toarr, ExcludedColumnsAreNeitherCountedNorRead) {
+TEST(SelectedColumns, ExcludedColumnsAreNeitherCountedNorRead) {
     const GridModel grid = gridOf({{"1", "2"}, {"3", "4"}, {"5", "6"}, {"7", "8"}});
     const ColumnChooser chooser = checking({1, 2, 3, 4});
     for (ReadMode mode : {ReadMode::PerColumn, ReadMode::CompleteRows}) {
-        const NumericColumns table = grid3toarr(grid, chooser, mode, 1, 3);
+        const NumericColumns table = selected_columns(grid, chooser, mode, 1, 3);
         ASSERT_EQ(table.columns.size(), 2u);
         EXPECT_EQ(table.columns[0].column, 2);
         EXPECT_EQ(table.columns[1].column, 4);
         EXPECT_EQ(table.columns[1].values, (std::vector<double>{7, 8}));
         EXPECT_EQ(table.n, 2);
     }
-    EXPECT_EQ(grid3toarrs(grid, chooser, ReadMode::PerColumn, 4, 0).columns.size(), 3u);
+    EXPECT_EQ(selected_column_texts(grid, chooser, ReadMode::PerColumn, 4, 0).columns.size(), 3u);
 }
 
-TEST(Grid3toarr, CompleteRowsWithAnEmptyColumnGiveNoRows) {
+TEST(SelectedColumns, CompleteRowsWithAnEmptyColumnGiveNoRows) {
     const GridModel grid = gridOf({{"1", "2"}, {}});
-    const NumericColumns table = grid3toarr(grid, ColumnChooser{}, ReadMode::CompleteRows);
+    const NumericColumns table = selected_columns(grid, ColumnChooser{}, ReadMode::CompleteRows);
     EXPECT_EQ(table.columns.size(), 2u);
     EXPECT_EQ(table.n, 0);
-    EXPECT_EQ(grid3toarr(grid, checking({}), ReadMode::CompleteRows).n, 0);
+    EXPECT_EQ(selected_columns(grid, checking({}), ReadMode::CompleteRows).n, 0);
 }
 
-TEST(Grid3toarrs, TrimmedTextsCountIncludingMarkers) {
+TEST(SelectedColumnTexts, TrimmedTextsCountIncludingMarkers) {
     const GridModel grid = gridOf({{" a ", "*", "", "男"}, {"x"}, {"1", "  ", "2"}});
-    const TextColumns per_column = grid3toarrs(grid, checking({1, 2, 3}), ReadMode::PerColumn);
+    const TextColumns per_column = selected_column_texts(grid, checking({1, 2, 3}), ReadMode::PerColumn);
     ASSERT_EQ(per_column.columns.size(), 3u) << "one text is enough to keep a column";
     EXPECT_EQ(per_column.columns[0].values, (std::vector<std::string>{"a", "*", "男"}));
     EXPECT_EQ(per_column.columns[2].values, (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(per_column.columns[2].nonempty, 3);
     EXPECT_EQ(per_column.n, 3);
 
-    const TextColumns rows = grid3toarrs(grid, checking({1, 3}), ReadMode::CompleteRows);
+    const TextColumns rows = selected_column_texts(grid, checking({1, 3}), ReadMode::CompleteRows);
     EXPECT_EQ(rows.n, 1);
     EXPECT_EQ(rows.columns[0].values, (std::vector<std::string>{"a"}));
     EXPECT_EQ(rows.columns[1].values, (std::vector<std::string>{"1"}));
 }
 
-TEST(Calcarr1, SummarisesEachColumnWithItsName) {
+TEST(ColumnSummaries, SummarisesEachColumnWithItsName) {
     const GridModel grid = gridOf({{"2", "4", "4", "4", "5", "5", "7", "9"}, {"3"}, {"-1", "1"}},
                                   {"", "", "体重"});
-    NumericColumns table = grid3toarr(grid, checking({1, 3}), ReadMode::PerColumn);
+    NumericColumns table = selected_columns(grid, checking({1, 3}), ReadMode::PerColumn);
     table.columns.push_back({2, 1, {3.0}});
-    const Tcalcarr summary = calcarr1(grid, table);
+    const ColumnSummaries summary = column_summaries(grid, table);
     ASSERT_EQ(summary.columns.size(), 3u);
 
     const ColumnSummary& c1 = summary.columns[0];
@@ -132,9 +132,9 @@ TEST(Calcarr1, SummarisesEachColumnWithItsName) {
     EXPECT_DOUBLE_EQ(static_cast<double>(summary.grand_sum), 43);
 }
 
-TEST(Calcarr1, EmptyColumnGivesZerosNotNan) {
+TEST(ColumnSummaries, EmptyColumnGivesZerosNotNan) {
     const GridModel grid = gridOf({{"1"}, {}});
-    const Tcalcarr summary = calcarr1(grid, grid3toarr(grid, ColumnChooser{}, ReadMode::CompleteRows));
+    const ColumnSummaries summary = column_summaries(grid, selected_columns(grid, ColumnChooser{}, ReadMode::CompleteRows));
     ASSERT_EQ(summary.columns.size(), 2u);
     for (const ColumnSummary& s : summary.columns) {
         EXPECT_EQ(s.n, 0);
@@ -145,10 +145,10 @@ TEST(Calcarr1, EmptyColumnGivesZerosNotNan) {
 
 TEST(Checkcheck, WarnsOnlyWhenMoreColumnsStartWithANumberThanAreChecked) {
     const GridModel grid = gridOf({{"1"}, {"2"}, {"3"}, {"abc"}, {"", "5"}});
-    EXPECT_EQ(checkcheck(grid, ColumnChooser{}),
+    EXPECT_EQ(unselected_data_notice(grid, ColumnChooser{}),
               std::optional<std::string>("提示：表中数据列多于选择列，将对选择列进行分析。"));
-    EXPECT_EQ(checkcheck(grid, checking({1, 2, 3})), std::nullopt);
-    EXPECT_EQ(checkcheck(grid, checking({1, 2, 6})), std::nullopt) << "it counts, it does not match";
+    EXPECT_EQ(unselected_data_notice(grid, checking({1, 2, 3})), std::nullopt);
+    EXPECT_EQ(unselected_data_notice(grid, checking({1, 2, 6})), std::nullopt) << "it counts, it does not match";
 }
 
 }  // namespace
@@ -159,7 +159,7 @@ namespace {
 
 // Reading a column must give exactly the value of the program's strict
 // conversion, however the digits are written.
-TEST(Grid3toarr, ValuesEqualTheStrictConversion) {
+TEST(SelectedColumns, ValuesEqualTheStrictConversion) {
     std::vector<std::string> texts = {
         "0.1", "-0", "0.3", "2.675", "-123.45", "9999999999999999999", "1234567890.123456789",
         "00012.50", "-9007199254740993", "123456789012345678901", "1e3", " 5 ", "+5", ".5", "5.",
@@ -176,7 +176,7 @@ TEST(Grid3toarr, ValuesEqualTheStrictConversion) {
     for (std::size_t r = 0; r < texts.size(); ++r) grid.setCell(int(r) + 2, 1, texts[r]);
     ColumnChooser only_c1;
     only_c1.entries = {{1, true}};
-    const NumericColumns table = grid3toarr(grid, only_c1, ReadMode::PerColumn);
+    const NumericColumns table = selected_columns(grid, only_c1, ReadMode::PerColumn);
     ASSERT_EQ(table.columns.size(), 1u);
     ASSERT_EQ(table.columns[0].values.size(), texts.size());
     for (std::size_t r = 0; r < texts.size(); ++r) {

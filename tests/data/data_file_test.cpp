@@ -194,9 +194,9 @@ TEST(DataFileText, SavedGridReadsBackCellForCell) {
 }
 
 TEST(DataFileOnDisk, ReadsAFileByteForByte) {
-    const testing::TempFolder dir;
+    const test::TempFolder dir;
     const auto path = dir.path() / "data.csv";
-    testing::write_file(path, "\xEF\xBB\xBFg,x\r\n1,\"2,5\"\r\n");
+    test::write_file(path, "\xEF\xBB\xBFg,x\r\n1,\"2,5\"\r\n");
     EXPECT_EQ(read_data_file(path, "data.csv").rows, (Table{{"g", "x"}, {"1", "2,5"}}));
 }
 
@@ -210,19 +210,19 @@ std::string read_error(const std::filesystem::path& path) {
 }
 
 TEST(DataFileOnDisk, ErrorsNameTheFile) {
-    const testing::TempFolder dir;
+    const test::TempFolder dir;
     EXPECT_EQ(read_error(dir.path() / "missing.csv"), "无法读取文件“missing.csv”。");
     EXPECT_EQ(read_error(dir.path() / "folder.csv"), "无法读取文件“folder.csv”。");
     std::filesystem::create_directory(dir.path() / "folder.csv");
     EXPECT_EQ(read_error(dir.path() / "folder.csv"), "“folder.csv”是文件夹，不是数据文件。");
-    testing::write_file(dir.path() / "latin1.csv", "x\n\xB5\n");
+    test::write_file(dir.path() / "latin1.csv", "x\n\xB5\n");
     EXPECT_EQ(read_error(dir.path() / "latin1.csv"), "文件“latin1.csv”第2行不是UTF-8或GB18030编码的文本。");
 }
 
 // Names that stand for no file of data: reading one would wait for a writer
 // that never comes (a FIFO) or never end (a device of endless zeros).
 TEST(DataFileOnDisk, OnlyRegularFilesAreRead) {
-    const testing::TempFolder dir;
+    const test::TempFolder dir;
     ASSERT_EQ(mkfifo((dir.path() / "pipe.csv").c_str(), 0644), 0);
     EXPECT_EQ(read_error(dir.path() / "pipe.csv"), "“pipe.csv”不是普通文件，不是数据文件。");
     std::filesystem::create_symlink("/dev/zero", dir.path() / "zeros.csv");
@@ -243,9 +243,9 @@ struct Stopper {
 // file as it stood at one moment (whole rows of one version, in order) or
 // says the file kept changing; never rows of two versions, never a row cut.
 TEST(DataFileOnDisk, FileChangingWhileReadIsOneVersionOrRefused) {
-    const testing::TempFolder dir;
+    const test::TempFolder dir;
     const auto path = dir.path() / "changing.csv";
-    testing::write_file(path, "row,version\n");
+    test::write_file(path, "row,version\n");
     constexpr int kRows = 3000;
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
@@ -357,9 +357,9 @@ TEST(DataGrid, HoldsWhatTheRowsOfTextsWouldHold) {
 }
 
 TEST(DataGrid, ReadsAFileOnDiskAndNamesItInErrors) {
-    const testing::TempFolder dir;
+    const test::TempFolder dir;
     const auto path = dir.path() / "data.csv";
-    testing::write_file(path, "\xEF\xBB\xBFg,x\r\n1,\"2,5\"\r\n");
+    test::write_file(path, "\xEF\xBB\xBFg,x\r\n1,\"2,5\"\r\n");
     const DataGrid file = read_data_grid(path, "data.csv");
     EXPECT_EQ(file.grid, raw_grid({{"g", "x"}, {"1", "2,5"}}));
     EXPECT_EQ(file.encoding, TextEncoding::Utf8WithBom);

@@ -48,7 +48,7 @@ TEST(GridHistory, EveryKindOfEditGoesBackAndForth) {
          }},
         {"clearing everything", [](GridModel& g, ColumnChooser& ch) {
              for (int c = 1; c < g.columnCount(); ++c) g.clearColumn(c, 0, g.rowCount() - 1);
-             ahyjsl(ch);
+             restoreDefaultChooser(ch);
          }},
         {"shrinking and growing", [](GridModel& g, ColumnChooser&) {
              g.resize(3, 2);

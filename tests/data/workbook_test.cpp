@@ -12,8 +12,8 @@
 namespace velmora {
 namespace {
 
-using testing::TempFolder;
-using testing::read_file;
+using test::TempFolder;
+using test::read_file;
 using testing::workbook_around;
 using testing::zip_archive;
 

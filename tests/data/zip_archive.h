@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace velmora::testing {
+namespace velmora::test {
 
 using Parts = std::vector<std::pair<std::string, std::string>>;
 
@@ -92,4 +92,4 @@ inline std::string workbook_around(const std::string& sheet_data, const std::str
     return zip_archive(parts);
 }
 
-}  // namespace velmora::testing
+}  // namespace velmora::test

@@ -38,7 +38,7 @@ void type(GridView& view, int row, int col, const char* text) {
 // Ticks exactly `columns` in the open dialog and presses the button.
 void answerDialog(QList<int> columns, const char* button) {
     QTimer::singleShot(0, [columns, button] {
-        auto* dialog = qobject_cast<Txzjslform1*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<ChooseColumnsDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog);
         auto* list = dialog->findChild<QListWidget*>("xzjslCheckListBox1");
         for (int i = 0; i < list->count(); ++i)
@@ -101,7 +101,7 @@ private slots:
         grid_->gridModel().setCell(1, 3, "体重");
         QStringList captions;
         QTimer::singleShot(0, [&captions] {
-            auto* dialog = qobject_cast<Txzjslform1*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<ChooseColumnsDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             QCOMPARE(dialog->windowTitle(), QString("选择计算列"));
             auto* list = dialog->findChild<QListWidget*>("xzjslCheckListBox1");

@@ -22,9 +22,9 @@
 namespace velmora {
 namespace {
 
-using testing::read_file;
-using testing::TempFolder;
-using testing::write_file;
+using test::read_file;
+using test::TempFolder;
+using test::write_file;
 
 // What a program's own kf.ini holds after a few runs: every key, a
 // placement, a Chinese font name, Windows line ends.

@@ -9,9 +9,9 @@
 namespace velmora {
 namespace {
 
-using testing::read_file;
-using testing::TempFolder;
-using testing::write_file;
+using test::read_file;
+using test::TempFolder;
+using test::write_file;
 
 WindowState window_in_group(int group) {
     WindowState window;

@@ -8,9 +8,9 @@
 namespace velmora {
 namespace {
 
-using testing::read_file;
-using testing::TempFolder;
-using testing::write_file;
+using test::read_file;
+using test::TempFolder;
+using test::write_file;
 
 Settings flags(bool save_fun, int menu_pos, bool pos) {
     Settings s;
@@ -95,7 +95,7 @@ TEST(WriteKeys, FailedReplacementKeepsTheOldFile) {
     TempFolder folder;
     const auto path = folder.path() / "kf.ini";
     write_file(path, "[Options]\nwin_max=0\n");
-    const auto result = testing::with_file_size_limit(
+    const auto result = test::with_file_size_limit(
         8, [&] { return write_keys(path, {{"win_max", "1"}, {"fun_num", "3"}}); });
     EXPECT_EQ(result, WriteResult::Failed);
     EXPECT_EQ(read_file(path), "[Options]\nwin_max=0\n");

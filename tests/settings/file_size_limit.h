@@ -4,7 +4,7 @@
 
 #include <csignal>
 
-namespace velmora::testing {
+namespace velmora::test {
 
 // Runs `action` with files limited to `bytes`, so that a write fails midway
 // (the limit binds root too, where folder permissions would not).
@@ -22,4 +22,4 @@ auto with_file_size_limit(rlim_t bytes, Action action) {
     return result;
 }
 
-}  // namespace velmora::testing
+}  // namespace velmora::test

@@ -16,9 +16,9 @@
 namespace velmora {
 namespace {
 
-using testing::read_file;
-using testing::TempFolder;
-using testing::write_file;
+using test::read_file;
+using test::TempFolder;
+using test::write_file;
 
 TEST(IniFile, SectionAndKeyNamesIgnoreCase) {
     const IniFile ini("[options]\r\nTEST_DEC=3\r\n[Other]\r\np_dec=9\r\n");
@@ -121,7 +121,7 @@ TEST(IniFileSave, FailedWriteLeavesTheOldFileWhole) {
     const auto path = folder.path() / "kf.ini";
     write_file(path, "[Options]\ntest_dec=4\n");
 
-    const bool saved = testing::with_file_size_limit(
+    const bool saved = test::with_file_size_limit(
         16, [&] { return IniFile("[Options]\ntest_dec=9\np_dec=9\nproc_dec=9\n").save(path); });
 
     EXPECT_FALSE(saved);

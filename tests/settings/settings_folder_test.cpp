@@ -9,11 +9,11 @@ namespace velmora {
 namespace {
 
 TEST(SettingsFolder, BesideTheProgramOnlyWhereTheUserMayWrite) {
-    const testing::TempFolder folder;
+    const test::TempFolder folder;
     const auto user = folder.path() / "config" / "VelmoraV5.1";
     const auto program = folder.path() / "bin";
     std::filesystem::create_directories(program);
-    testing::write_file(folder.path() / "velmora", "");
+    test::write_file(folder.path() / "velmora", "");
     EXPECT_EQ(settings_folder(program, user), program);
     EXPECT_EQ(settings_folder(folder.path() / "missing", user), user);
     EXPECT_EQ(settings_folder(folder.path() / "velmora", user), user);

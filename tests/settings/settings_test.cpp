@@ -11,9 +11,9 @@
 namespace velmora {
 namespace {
 
-using testing::read_file;
-using testing::TempFolder;
-using testing::write_file;
+using test::read_file;
+using test::TempFolder;
+using test::write_file;
 
 Settings read(const std::string& keys) { return read_settings(IniFile("[Options]\n" + keys)); }
 

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-namespace velmora::testing {
+namespace velmora::test {
 
 class SmallDisk {
 public:
@@ -44,4 +44,4 @@ private:
     std::string why_not_;
 };
 
-}  // namespace velmora::testing
+}  // namespace velmora::test

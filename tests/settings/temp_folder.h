@@ -9,7 +9,7 @@
 
 #include "tests/settings/file_size_limit.h"
 
-namespace velmora::testing {
+namespace velmora::test {
 
 class TempFolder {
 public:
@@ -44,4 +44,4 @@ inline std::string read_file(const std::filesystem::path& path) {
     return content.str();
 }
 
-}  // namespace velmora::testing
+}  // namespace velmora::test

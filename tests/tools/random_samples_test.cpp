@@ -30,7 +30,7 @@ Generated generate(const Texts& texts, int sub, const GridModel& grid = GridMode
     input.sub = sub;
     input.grids["SGrid3"] = &grid;
     input.seed = seed;
-    return {jssjyb(input)};
+    return {random_samples(input)};
 }
 
 ColumnChooser ticked(int count) {

@@ -4,11 +4,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/pages/categorical/kf_pages.h"
+#include "app/pages/categorical/chi_square_pages.h"
 #include "app/pages/form_kit.h"
 #include "app/tab_order.h"
 
-namespace velmora::kf {
+namespace velmora::chi_square {
 
 namespace {
 
@@ -83,4 +83,4 @@ private:
 
 Page* createFourfoldPage(QWidget* parent) { return new FourfoldPage(parent); }
 
-}  // namespace velmora::kf
+}  // namespace velmora::chi_square

@@ -17,11 +17,11 @@
 
 #include "analyses/categorical/contingency.h"
 #include "app/grids/grid_view.h"
-#include "app/pages/categorical/kf_pages.h"
+#include "app/pages/categorical/chi_square_pages.h"
 #include "app/pages/categorical/up_down_edit.h"
 #include "app/pages/form_kit.h"
 
-namespace velmora::kf {
+namespace velmora::chi_square {
 
 namespace {
 
@@ -214,4 +214,4 @@ private:
 
 Page* createRcPage(QWidget* parent) { return new RxcPage(parent); }
 
-}  // namespace velmora::kf
+}  // namespace velmora::chi_square

@@ -7,11 +7,11 @@
 
 #include "analyses/categorical/contingency.h"
 #include "app/grids/grid_view.h"
-#include "app/pages/categorical/kf_pages.h"
+#include "app/pages/categorical/chi_square_pages.h"
 #include "app/pages/categorical/up_down_edit.h"
 #include "app/pages/form_kit.h"
 
-namespace velmora::kf {
+namespace velmora::chi_square {
 
 namespace {
 
@@ -90,4 +90,4 @@ private:
 
 Page* createRrPage(QWidget* parent) { return new RxrPage(parent); }
 
-}  // namespace velmora::kf
+}  // namespace velmora::chi_square

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-namespace velmora::kf {
+namespace velmora::chi_square {
 
 UpDownEdit::UpDownEdit(QWidget* parent, const QString& name, int initial, int minimum, int maximum)
     : QSpinBox(parent) {
@@ -20,4 +20,4 @@ void UpDownEdit::stepBy(int steps) {
     emit clicked();
 }
 
-}  // namespace velmora::kf
+}  // namespace velmora::chi_square

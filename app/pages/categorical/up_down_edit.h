@@ -4,7 +4,7 @@
 // follows the arrows (buttons or keys) only, never a value the page sets.
 #include <QSpinBox>
 
-namespace velmora::kf {
+namespace velmora::chi_square {
 
 class UpDownEdit : public QSpinBox {
     Q_OBJECT
@@ -17,4 +17,4 @@ signals:
     void clicked();
 };
 
-}  // namespace velmora::kf
+}  // namespace velmora::chi_square

@@ -11,9 +11,9 @@ namespace velmora {
 TableForm twoSamples(const QString& panel, const QString& prefix, const QString& action,
                      const QString& buttons);
 Page* createTwoSampleTPage(QWidget* parent);
-Page* createZjyPage(QWidget* parent);
+Page* createZTestPage(QWidget* parent);
 // Raw-data title pages of the t-test and z-test groups.
-Page* createTjyGridTitlePage(QWidget* parent);
-Page* createZjyGridTitlePage(QWidget* parent);
+Page* createTTestTitlePage(QWidget* parent);
+Page* createZTestTitlePage(QWidget* parent);
 
 }  // namespace velmora

@@ -69,14 +69,14 @@ private:
 
 }  // namespace
 
-Page* createTjyGridTitlePage(QWidget* parent) {
+Page* createTTestTitlePage(QWidget* parent) {
     auto* page = new MeansTitlePage(parent, "tjytitlePage3", "jstjy");
     page->addValue("总体均数", "tjyLabel1", "tjyEdit1");
     page->addButton("tjyPanel1", "jstjyButton1", "jstjy", "计算t检验");
     return page;
 }
 
-Page* createZjyGridTitlePage(QWidget* parent) {
+Page* createZTestTitlePage(QWidget* parent) {
     auto* page = new MeansTitlePage(parent, "zjytitlePage4", "jszjy");
     page->addValue("总体均数", "zjyLabel1", "zjyEdit1");
     page->addValue("总体标准差", "zjyLabel2", "zjyEdit2");

@@ -53,6 +53,6 @@ private:
 
 }  // namespace
 
-Page* createZjyPage(QWidget* parent) { return new ZFormPage(parent); }
+Page* createZTestPage(QWidget* parent) { return new ZFormPage(parent); }
 
 }  // namespace velmora

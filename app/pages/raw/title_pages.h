@@ -6,10 +6,10 @@
 
 namespace velmora {
 
-Page* createJbtjTitlePage(QWidget* parent = nullptr);   // descriptive statistics
-Page* createYzxTitlePage(QWidget* parent = nullptr);    // agreement
-Page* createFcfxTitlePage(QWidget* parent = nullptr);   // analysis of variance
-Page* createXgfxTitlePage(QWidget* parent = nullptr);   // correlation
-Page* createSjybTitlePage(QWidget* parent = nullptr);   // random samples
+Page* createDescriptivesTitlePage(QWidget* parent = nullptr);   // descriptive statistics
+Page* createAgreementTitlePage(QWidget* parent = nullptr);    // agreement
+Page* createAnovaTitlePage(QWidget* parent = nullptr);   // analysis of variance
+Page* createCorrelationTitlePage(QWidget* parent = nullptr);   // correlation
+Page* createRandomSamplesTitlePage(QWidget* parent = nullptr);   // random samples
 
 }  // namespace velmora

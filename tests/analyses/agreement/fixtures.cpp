@@ -34,7 +34,7 @@ AgreementPage& AgreementPage::model(const std::string& item) {
     return *this;
 }
 
-Outcome AgreementPage::run() const { return jsyzxjy(input()); }
+Outcome AgreementPage::run() const { return agreement_analysis(input()); }
 
 std::string index_of(const std::string& list, const std::string& item) {
     const auto& items = find_action("jsyzxjy")->input(list)->items;

@@ -1,6 +1,6 @@
 #pragma once
 // The agreement page for the engine tests: SGrid3 filled from columns that
-// carry their name first, the two lists chosen by caption, and jsyzxjy run
+// carry their name first, the two lists chosen by caption, and agreement_analysis run
 // on it.
 #include <string>
 #include <vector>

@@ -27,7 +27,7 @@ PageState example(int sub) { return example_page(example_for("xgfx", sub)); }
 TEST(Pearson, ForearmExampleToEveryDigit) {
     PageState page = example(1);
     page.note = "注";
-    const Outcome out = jsxgfx(page.input());
+    const Outcome out = correlation_analysis(page.input());
     ASSERT_EQ(out.view, Outcome::View::Show);
     EXPECT_EQ(report_lines(out),
               (Lines{"\t描述性统计量", "\tX:身高\tY:前臂长", "样本量\t11\t11", "最小值\t155\t41",
@@ -41,13 +41,13 @@ TEST(Pearson, ForearmExampleToEveryDigit) {
 
 TEST(Correlation, RankExampleBySpearmanAndKendall) {
     PageState page = example(2);
-    EXPECT_EQ(lines_from(jsxgfx(page.input()), "\tSpearman相关分析"),
+    EXPECT_EQ(lines_from(correlation_analysis(page.input()), "\tSpearman相关分析"),
               (Lines{"\tSpearman相关分析", "相关系数r\t0.8995", "\t相关系数的显著性检验",
                      "H0:\tρ=0,没有线性相关关系", "P(双侧)\t0.0000", "α=0.05\tP<0.05(有显著性相关关系)",
                      "α=0.01\tP<0.01(有显著性相关关系)", "\t总体相关系数ρ的95%置信区间(0.74,0.96)"}));
     // 118 concordant and 18 discordant pairs, no ties: (118 − 18) / 136.
     page.sub = 3;
-    EXPECT_EQ(lines_from(jsxgfx(page.input()), "\tKendall相关分析"),
+    EXPECT_EQ(lines_from(correlation_analysis(page.input()), "\tKendall相关分析"),
               (Lines{"\tKendall相关分析", "相关系数r\t0.7353", "\t相关系数的显著性检验",
                      "H0:\tρ=0,没有线性相关关系", "P(双侧)\t0.0000", "α=0.05\tP<0.05(有显著性相关关系)",
                      "α=0.01\tP<0.01(有显著性相关关系)"}));
@@ -59,7 +59,7 @@ TEST(Correlation, OnlyPearsonDrawsAFittedLine) {
     for (const int sub : {1, 2, 3}) {
         SCOPED_TRACE(sub);
         PageState page = example(sub);
-        const Outcome out = jsxgfx(page.input());
+        const Outcome out = correlation_analysis(page.input());
         ASSERT_EQ(out.figure.charts.size(), 1u);
         const report::Chart& chart = out.figure.charts[0];
         EXPECT_EQ(chart.kind, report::Chart::Kind::Scatter);
@@ -72,7 +72,7 @@ TEST(Correlation, OnlyPearsonDrawsAFittedLine) {
 TEST(PartialCorrelation, BloodPressureExampleToEveryDigit) {
     PageState page = example(4);
     page.note.clear();  // the report's own end is checked
-    const Outcome out = jsxgfx(page.input());
+    const Outcome out = correlation_analysis(page.input());
     ASSERT_EQ(out.view, Outcome::View::Show);
     EXPECT_EQ(lines_from(out, "\t相关性"),
               (Lines{"\t相关性", "\tBMI\t收缩压\t年龄",
@@ -94,7 +94,7 @@ TEST(PartialCorrelation, TwoControls) {
          {"1.16", "1.06", "2.39", "0.83", "-0.88", "-0.09", "-0.67"},
          {"1.22", "0.04", "-0.90", "-1.87", "-0.50", "0.50", "-1.53"}},
         "4");
-    const Outcome out = jsxgfx(page.input());
+    const Outcome out = correlation_analysis(page.input());
     EXPECT_EQ(cells(out, "相关性", "A"),
               (Cells{"1.0000", "0", ".", "0.6309", "5", "0.1287", "0.4435", "5", "0.3189", "0.4740", "5",
                      "0.2826"}));
@@ -140,7 +140,7 @@ TEST(Correlation, MessagesInTheirOrder) {
         PageState page(c.sub, {}, c.columns);
         page.check(c.ticked);
         for (const auto& [combo, index] : c.combos) page.texts[combo] = index;
-        const Outcome out = jsxgfx(page.input());
+        const Outcome out = correlation_analysis(page.input());
         EXPECT_TRUE(ended_on(out, c.message)) << c.what;
     }
 }
@@ -154,8 +154,8 @@ TEST(Correlation, PairsAreGridRows) {
     const Column complete_x{"1", "2", "4", "5", "7", "8"};
     const Column complete_y{"2", "1", "3", "6", "7", "9"};
     for (int sub : {1, 2, 3}) {
-        const Outcome gapped = jsxgfx(two_columns(sub, x, y).input());
-        const Outcome complete = jsxgfx(two_columns(sub, complete_x, complete_y).input());
+        const Outcome gapped = correlation_analysis(two_columns(sub, x, y).input());
+        const Outcome complete = correlation_analysis(two_columns(sub, complete_x, complete_y).input());
         ASSERT_EQ(gapped.view, Outcome::View::Show) << sub;
         Lines lines = report_lines(gapped);
         const auto note = std::find(lines.begin(), lines.end(), "\t*有2行数据不完整(空白或非数值)，未参与计算");
@@ -171,9 +171,9 @@ TEST(Correlation, PairsAreGridRows) {
 // 1.2247. Two pairs have no ties and give tau-b 1 with z = 1.
 TEST(Kendall, TiesAtTenDecimalsAndTwoPairs) {
     PageState page = two_columns(3, {"1", "1.00000000001", "2"}, {"1", "2", "3"});
-    EXPECT_EQ(cells(jsxgfx(page.input()), "Kendall相关分析", "相关系数r"), Cells{"0.8165"});
+    EXPECT_EQ(cells(correlation_analysis(page.input()), "Kendall相关分析", "相关系数r"), Cells{"0.8165"});
     page = two_columns(3, {"1", "2"}, {"3", "4"});
-    const Outcome out = jsxgfx(page.input());
+    const Outcome out = correlation_analysis(page.input());
     EXPECT_EQ(cells(out, "Kendall相关分析", "相关系数r"), Cells{"1.0000"});
     EXPECT_EQ(cells(out, "相关系数的显著性检验", "P(双侧)"), Cells{"0.3173"});
 }
@@ -181,7 +181,7 @@ TEST(Kendall, TiesAtTenDecimalsAndTwoPairs) {
 // Mean ranks 1.5, 1.5, 3, 4 against 1, 2, 3, 4: r_s = 0.9487 (by hand).
 TEST(Spearman, TiesAtTenDecimals) {
     const PageState page = two_columns(2, {"1", "1.00000000001", "2", "3"}, {"1", "2", "3", "4"});
-    EXPECT_EQ(cells(jsxgfx(page.input()), "Spearman相关分析", "相关系数r"), Cells{"0.9487"});
+    EXPECT_EQ(cells(correlation_analysis(page.input()), "Spearman相关分析", "相关系数r"), Cells{"0.9487"});
 }
 
 // A coefficient rounding to −1 is shown as one rounding to 1 is; too few
@@ -189,21 +189,21 @@ TEST(Spearman, TiesAtTenDecimals) {
 // hand.
 TEST(Correlation, PerfectAndSmallSamples) {
     const Column x{"1", "2", "3", "4", "5"}, falling{"10", "8", "6", "4", "2"};
-    Outcome out = jsxgfx(two_columns(1, x, falling).input());
+    Outcome out = correlation_analysis(two_columns(1, x, falling).input());
     EXPECT_EQ(lines_from(out, "相关系数r"),
               (Lines{"相关系数r\t-1.0000", "\t相关系数的显著性检验", "H0:\tρ=0,没有线性相关关系",
                      "P(双侧)\t0.0000", "α=0.05\tP<0.05(有显著性相关关系)",
                      "α=0.01\tP<0.01(有显著性相关关系)", "\t总体相关系数ρ的95%置信区间(-1,-1)"}));
-    out = jsxgfx(two_columns(2, {"1", "2", "4"}, {"3", "1", "2"}).input());
+    out = correlation_analysis(two_columns(2, {"1", "2", "4"}, {"3", "1", "2"}).input());
     EXPECT_EQ(cells(out, "Spearman相关分析", "相关系数r"), Cells{"-0.5000"});
     EXPECT_EQ(report_lines(out)[14], "\t总体相关系数ρ的95%置信区间-（n≤3）");
-    out = jsxgfx(two_columns(1, {"1", "2"}, {"5", "3"}).input());
+    out = correlation_analysis(two_columns(1, {"1", "2"}, {"5", "3"}).input());
     EXPECT_EQ(cells(out, "相关系数的显著性检验", "P(双侧)"), Cells{"-（n=2）"});
     EXPECT_EQ(cells(out, "相关系数的显著性检验", "α=0.05"), Cells{"-"});
     EXPECT_TRUE(prints_no_bad_number(out.document));
 
     const PageState partial = partial_page({"X", "Y", "Z"}, {x, falling, {"3", "1", "4", "1", "5"}}, "0");
-    out = jsxgfx(partial.input());
+    out = correlation_analysis(partial.input());
     EXPECT_EQ(cells(out, "相关性", "X"), (Cells{"1.0000", "0", ".", "-1.0000", "0", ".", "0.3536", "3", "0.5593"}));
     EXPECT_EQ(cells(out, "相关性（控制变量：Z）", "X"), (Cells{"1", "0", ".", "-1", "2", "0"}));
 }
@@ -227,7 +227,7 @@ TEST(PartialCorrelation, NoDegreesOfFreedomLeaveNoP) {
         {"two rows: the zero-order coefficients", {{"1", "2"}, {"3", "1"}, {"5", "7"}}, "0", "相关性", 3},
     };
     for (const auto& c : cases) {
-        const Outcome out = jsxgfx(partial_page({"A", "B", "C", "D"}, c.columns, c.second).input());
+        const Outcome out = correlation_analysis(partial_page({"A", "B", "C", "D"}, c.columns, c.second).input());
         ASSERT_EQ(out.view, Outcome::View::Show) << c.what;
         const Cells x_row = cells(out, c.block, "A");
         ASSERT_GE(x_row.size(), c.pair + 3) << c.what;
@@ -241,7 +241,7 @@ TEST(PartialCorrelation, NoDegreesOfFreedomLeaveNoP) {
 
 TEST(Spearman, AllTiedAtTenDecimalsLeavesTheCoefficientUndefined) {
     const PageState page = two_columns(2, {"1", "1.00000000001", "1.00000000002"}, {"1", "2", "3"});
-    const Outcome out = jsxgfx(page.input());
+    const Outcome out = correlation_analysis(page.input());
     EXPECT_EQ(cells(out, "Spearman相关分析", "相关系数r"), Cells{"-（秩次全部相同）"});
     EXPECT_TRUE(prints_no_bad_number(out.document));
 }

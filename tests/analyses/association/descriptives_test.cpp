@@ -32,7 +32,7 @@ Column numacc(const std::string& centre, const std::string& below, const std::st
 TEST(Descriptives, TcExampleToEveryDigit) {
     PageState page = example_page(example_for("jbtj", 1));
     page.note = "pending";
-    const Outcome out = jsjbtjl(page.input());
+    const Outcome out = descriptive_statistics(page.input());
     ASSERT_EQ(out.view, Outcome::View::Show);
     EXPECT_EQ(report_lines(out),
               (Lines{"\t描述性统计量", "\t甲组TC含量(mmol/L)\t乙组TC含量(mmol/L)", "样本量\t25\t25",
@@ -58,11 +58,11 @@ TEST(Descriptives, CheckBoxesChooseTheRows) {
     const Lines normality{"\t正态性检验(Shapiro-Wilk)", "\tA", "W\t0.8397", "P\t0.1945", ""};
     Lines none{"\t描述性统计量", "\tA"};
     none.insert(none.end(), normality.begin(), normality.end());
-    EXPECT_EQ(report_lines(jsjbtjl(page.input())), none);
+    EXPECT_EQ(report_lines(descriptive_statistics(page.input())), none);
 
     page.texts["mssfwCheckBox1"] = "1";
     page.texts["mszsCheckBox1"] = "1";
-    EXPECT_EQ(report_lines(jsjbtjl(page.input())),
+    EXPECT_EQ(report_lines(descriptive_statistics(page.input())),
               (Lines{"\t描述性统计量", "\tA", "下四分位数\t1.50", "上四分位数\t3.50", "四分位间距\t2.00",
                      "众数\t2,个数2", "\t正态性检验(Shapiro-Wilk)", "\tA", "W\t0.8397", "P\t0.1945", ""}));
 }
@@ -97,7 +97,7 @@ TEST(Descriptives, RowsOfSingleColumns) {
     };
     for (const auto& c : cases) {
         const PageState page(1, {"V"}, {c.values});
-        const Outcome out = jsjbtjl(page.input());
+        const Outcome out = descriptive_statistics(page.input());
         EXPECT_EQ(cells(out, "描述性统计量", c.label), std::vector<std::string>{c.text}) << c.what;
         EXPECT_TRUE(prints_no_bad_number(out.document)) << c.what;
     }
@@ -108,13 +108,13 @@ TEST(Descriptives, RowsOfSingleColumns) {
 TEST(Descriptives, GeometricMeanOfManyLargeValues) {
     PageState page(1, {"V"}, {Column(3000, "1000000.5")});
     page.dec.proc_dec = 4;
-    EXPECT_EQ(cells(jsjbtjl(page.input()), "描述性统计量", "几何平均数"),
+    EXPECT_EQ(cells(descriptive_statistics(page.input()), "描述性统计量", "几何平均数"),
               std::vector<std::string>{"1000000.5000"});
 }
 
 TEST(Descriptives, NoUsableColumnEndsSilentlyWithEmptyView) {
     const PageState page(1, {"A", "B"}, {{"1"}, {"x", "y"}});
-    const Outcome out = jsjbtjl(page.input());
+    const Outcome out = descriptive_statistics(page.input());
     EXPECT_TRUE(out.messages.empty());
     EXPECT_EQ(out.view, Outcome::View::Clear);
     EXPECT_TRUE(out.cleared_first);
@@ -143,11 +143,11 @@ TEST(Descriptives, NistNumAcc) {
     for (const auto& c : cases) {
         PageState page(1, {c.name}, {c.values});
         page.dec.proc_dec = 10;
-        const Outcome out = jsjbtjl(page.input());
+        const Outcome out = descriptive_statistics(page.input());
         EXPECT_EQ(cells(out, "描述性统计量", "平均数"), std::vector<std::string>{c.mean_text}) << c.name;
         EXPECT_EQ(cells(out, "描述性统计量", "标准差"), std::vector<std::string>{c.sd_text}) << c.name;
 
-        const Tcalcarr summary = calcarr1(page.grid, grid3toarr(page.grid, page.chooser, ReadMode::PerColumn));
+        const ColumnSummaries summary = column_summaries(page.grid, selected_columns(page.grid, page.chooser, ReadMode::PerColumn));
         EXPECT_LT(std::fabs(summary.columns[0].mean - c.mean) / c.mean, 1e-13L) << c.name;
         EXPECT_LT(std::fabs(summary.columns[0].sd - c.sd) / c.sd, 1e-13L) << c.name;
     }

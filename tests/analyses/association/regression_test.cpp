@@ -24,7 +24,7 @@ TEST(SimpleRegression, LiverExampleToEveryDigit) {
     PageState page = example(1);
     page.texts["hgfxCheckBox1"] = "0";
     page.note = "注";
-    const Outcome out = jshgfx(page.input());
+    const Outcome out = regression_analysis(page.input());
     ASSERT_EQ(out.view, Outcome::View::Show);
     EXPECT_EQ(report_lines(out),
               (Lines{"\t描述性统计量", "\tX:BMI\tY:LSM", "样本量\t20\t20", "合计\t499.29\t125.58",
@@ -41,12 +41,12 @@ TEST(SimpleRegression, LiverExampleToEveryDigit) {
 TEST(SimpleRegression, ExchangedColumnsAndNegativeSlope) {
     PageState page = example(1);
     page.texts["hgfxCheckBox1"] = "1";
-    Outcome out = jshgfx(page.input());
+    Outcome out = regression_analysis(page.input());
     EXPECT_EQ(cells(out, "描述性统计量", ""), (Cells{"X:LSM", "Y:BMI"}));
     EXPECT_EQ(cells(out, "一元线性回归分析", "回归方程"), Cells{"Y=11.2769+2.1799X"});
     EXPECT_EQ(cells(out, "回归方程的假设检验", "统计量"), (Cells{"31.5854", "5.6201"}));
 
-    out = jshgfx(simple_page({"13", "8", "4", "10", "5", "2", "6", "12"},
+    out = regression_analysis(simple_page({"13", "8", "4", "10", "5", "2", "6", "12"},
                              {"14", "19", "22", "14", "18", "27", "23", "9"})
                      .input());
     EXPECT_EQ(cells(out, "一元线性回归分析", "回归方程"), Cells{"Y=28.1806-1.3241X"});
@@ -73,7 +73,7 @@ TEST(SimpleRegression, DegenerateLines) {
          {"-（Y为常数）"}, "总体回归系数β的95%置信区间-（Y为常数）"},
     };
     for (const auto& c : cases) {
-        const Outcome out = jshgfx(simple_page(c.x, c.y).input());
+        const Outcome out = regression_analysis(simple_page(c.x, c.y).input());
         ASSERT_EQ(out.view, Outcome::View::Show) << c.what;
         EXPECT_EQ(cells(out, "一元线性回归分析", "b"), c.b) << c.what;
         EXPECT_EQ(cells(out, "回归方程的假设检验", "统计量"), c.statistics) << c.what;
@@ -86,7 +86,7 @@ TEST(SimpleRegression, DegenerateLines) {
 
 // The example's cells "11.6 " and "13.4 " with their trailing blank still count.
 TEST(MultipleRegression, GlucoseExample) {
-    const Outcome out = jshgfx(example(2).input());
+    const Outcome out = regression_analysis(example(2).input());
     ASSERT_EQ(out.view, Outcome::View::Show);
     EXPECT_EQ(lines_from(out, "\t多元线性回归分析"),
               (Lines{"\t多元线性回归分析", "\tY=5.9433+0.1424X1+0.3515X2-0.2706X3+0.6382X4", "\tF检验",
@@ -102,7 +102,7 @@ TEST(MultipleRegression, GlucoseExample) {
 TEST(MultipleRegression, OnePredictorIsTheSimpleLine) {
     PageState page = example(1);
     page.sub = 2;
-    const Outcome out = jshgfx(page.input());
+    const Outcome out = regression_analysis(page.input());
     EXPECT_EQ(lines_from(out, "\t多元线性回归分析")[1], "\tY=-1.0159+0.2922X1");
     EXPECT_EQ(cells(out, "F检验", "统计量F"), Cells{"31.5854"});
     EXPECT_EQ(cells(out, "决定系数", "R^2"), Cells{"0.6370"});
@@ -157,7 +157,7 @@ TEST(MultipleRegression, NistLongleyCoefficientsToTenDigits) {
     }
     PageState page(2, {"x1", "x2", "x3", "x4", "x5", "x6", "y"}, columns);
     page.dec = {10, 10, 10};
-    const Outcome out = jshgfx(page.input());
+    const Outcome out = regression_analysis(page.input());
     const long double certified[] = {-3482258.63459582L,   15.0618722713733L, -0.358191792925910e-1L,
                                      -2.02022980381683L,   -1.03322686717359L, -0.511041056535807e-1L,
                                      1829.15146461355L};
@@ -186,7 +186,7 @@ TEST(MultipleRegression, NistWamplerExactFits) {
         }
         PageState page(2, {"x1", "x2", "x3", "x4", "x5", "y"}, columns);
         page.dec = {10, 10, 10};
-        const Outcome out = jshgfx(page.input());
+        const Outcome out = regression_analysis(page.input());
         const std::vector<long double> b = equation_coefficients(out);
         ASSERT_EQ(b.size(), 6u);
         for (int k = 0; k <= 5; ++k)
@@ -228,7 +228,7 @@ TEST(Regression, MessagesInTheirOrder) {
     };
     for (const auto& c : cases) {
         const PageState page(c.sub, {}, c.columns);
-        const Outcome out = jshgfx(page.input());
+        const Outcome out = regression_analysis(page.input());
         EXPECT_TRUE(ended_on(out, c.message)) << c.what;
     }
 }

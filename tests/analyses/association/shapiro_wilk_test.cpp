@@ -54,7 +54,7 @@ TEST(ShapiroWilk, EveryReferenceCasePrintsRightSideBySide) {
     }
     PageState page(0, names, columns);
     page.texts["msjbCheckBox1"] = "1";
-    const Outcome out = jsjbtjl(page.input());
+    const Outcome out = descriptive_statistics(page.input());
     ASSERT_EQ(out.view, Outcome::View::Show);
     EXPECT_EQ(normality_lines(out), (Lines{"\t正态性检验(Shapiro-Wilk)", names_line, w_line, p_line}));
 }
@@ -66,7 +66,7 @@ TEST(ShapiroWilk, ColumnsTheTestDoesNotTakeReadAsADash) {
     PageState page(0, {"two", "same", "many", "ok"}, {{"1", "2"}, {"4", "4", "4", "4"}, many, {"1", "3", "2", "7"}});
     page.dec.test_dec = 3;
     page.dec.p_dec = 2;
-    const Outcome out = jsjbtjl(page.input());
+    const Outcome out = descriptive_statistics(page.input());
     ASSERT_EQ(out.view, Outcome::View::Show);
     const Lines lines = normality_lines(out);
     ASSERT_EQ(lines.size(), 4u);

@@ -60,7 +60,7 @@ TEST(Batch, InputGridOpensNumberedAndResultGridTitled) {
 
 TEST(Batch, FourFoldTablesWithTheirTotalsAndResults) {
     const Outcome out = Window(tables({{25, 3, 24, 6}, {10, 10, 10, 9}, {8, 2, 0, 1}, {500, 300, 300, 500}}))
-                            .run(jsplsgb);
+                            .run(batch_fourfold);
     EXPECT_TRUE(out.messages.empty());
     EXPECT_EQ(out.view, Outcome::View::Keep);
     const GridModel& grid = out.grids.at(kBatchResultGrid);
@@ -92,7 +92,7 @@ TEST(Batch, FourFoldTablesWithTheirTotalsAndResults) {
 }
 
 TEST(Batch, PairedChiSquareAndKappa) {
-    const Outcome out = Window(tables({{48, 24, 20, 106}, {5, 10, 29, 5}, {7, 0, 0, 9}, {9, 0, 0, 0}})).run(jsplpdzl);
+    const Outcome out = Window(tables({{48, 24, 20, 106}, {5, 10, 29, 5}, {7, 0, 0, 9}, {9, 0, 0, 0}})).run(batch_paired_fourfold);
     EXPECT_EQ(cell(out, 0, 8), "Kappa");
     EXPECT_EQ(results(out, 1), (std::vector<std::string>{"0.3636", "0.5465", "p>0.05", "0.5141"}));
     // b + c = 39: corrected
@@ -104,7 +104,7 @@ TEST(Batch, PairedChiSquareAndKappa) {
 }
 
 TEST(Batch, FisherAloneUpTo1014Subjects) {
-    const Outcome out = Window(tables({{7, 2, 2, 6}, {300, 200, 200, 314}, {300, 200, 200, 315}})).run(jsplqqgl);
+    const Outcome out = Window(tables({{7, 2, 2, 6}, {300, 200, 200, 314}, {300, 200, 200, 315}})).run(batch_fisher);
     EXPECT_EQ(cell(out, 0, 5), "双侧P值");
     EXPECT_EQ(cell(out, 0, 8), "单侧P值范围");
     EXPECT_EQ(results(out, 1), (std::vector<std::string>{"0.0567", "p>0.05", "0.0445", "0.01<p<0.05"}));
@@ -116,27 +116,27 @@ TEST(Batch, FisherAloneUpTo1014Subjects) {
 TEST(Batch, ProcessingEndsAtTheFirstGap) {
     std::string text;
     for (int row = 1; row <= 150; ++row) text += "10\t12\r\n";
-    EXPECT_EQ(cell(Window(text).run(jsplsgb), 225, 1), "合计");
-    EXPECT_EQ(cell(Window(text).run(jsplsgb), 226, 0), "");
+    EXPECT_EQ(cell(Window(text).run(batch_fourfold), 225, 1), "合计");
+    EXPECT_EQ(cell(Window(text).run(batch_fourfold), 226, 0), "");
     // An empty first count in row 9 leaves table 5 out, and all after it.
     Window gap(tables({{25, 3, 24, 6}, {25, 3, 24, 6}, {25, 3, 24, 6}, {25, 3, 24, 6}, {25, 3, 24, 6}}));
     gap.input.setCell(9, 2, " ");
-    const Outcome out = gap.run(jsplsgb);
+    const Outcome out = gap.run(batch_fourfold);
     EXPECT_EQ(cell(out, 12, 5), "0.3759(校正)");
     EXPECT_EQ(cell(out, 13, 0), "");
     // A table with only its first row stops there too.
-    EXPECT_EQ(cell(Window("25\t3\r\n24\t6\r\n5\t5\r\n").run(jsplsgb), 4, 0), "");
+    EXPECT_EQ(cell(Window("25\t3\r\n24\t6\r\n5\t5\r\n").run(batch_fourfold), 4, 0), "");
 }
 
 TEST(Batch, EmptySecondCountIsZeroAndWrittenBack) {
-    const Outcome out = Window("25\r\n24\t6\r\n").run(jsplsgb);
+    const Outcome out = Window("25\r\n24\t6\r\n").run(batch_fourfold);
     EXPECT_EQ(out.grids.at(kBatchInputGrid).cell(1, 3), "0");
     EXPECT_EQ(cell(out, 1, 3), "0");
     EXPECT_EQ(cell(out, 1, 4), "25");
 }
 
 TEST(Batch, TableThatIsNoNumberIsNotedAndTheRunGoesOn) {
-    const Outcome out = Window("25\tx\r\n24\t6\r\n25\t3\r\n24\t6\r\n").run(jsplsgb);
+    const Outcome out = Window("25\tx\r\n24\t6\r\n25\t3\r\n24\t6\r\n").run(batch_fourfold);
     EXPECT_EQ(cell(out, 1, 3), "x");
     EXPECT_EQ(cell(out, 3, 5), "-（非数值）");
     EXPECT_EQ(cell(out, 3, 4), "");
@@ -156,7 +156,7 @@ TEST(Batch, StopsWithAMessageBeforeComputing) {
                           Case{"25\t3\r\n24\t6\r\n5\t1\r\n-2\t2\r\n", "第2组第2行变量1频数不能为负数", {{4, 2}}}}) {
         const Window window(c.text);
         EXPECT_EQ(batch_refused_cell(window.input), c.cell) << c.message;
-        for (const auto calculation : {jsplsgb, jsplpdzl, jsplqqgl}) {
+        for (const auto calculation : {batch_fourfold, batch_paired_fourfold, batch_fisher}) {
             const Outcome out = window.run(calculation);
             EXPECT_EQ(out.messages, std::vector<std::string>{c.message});
             // The result grid was emptied and retitled before the stop.

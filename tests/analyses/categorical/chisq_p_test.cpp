@@ -15,11 +15,11 @@ struct PCase {
     const char* p;
 };
 
-class Jskfpz : public ::testing::TestWithParam<PCase> {};
+class ChiSquareP : public ::testing::TestWithParam<PCase> {};
 
-TEST_P(Jskfpz, WritesThePValue) {
+TEST_P(ChiSquareP, WritesThePValue) {
     const auto& c = GetParam();
-    const Outcome out = jskfpz(input_with({{"kfpzEdit1", c.chi2}, {"kfpzEdit2", c.df}}));
+    const Outcome out = chi_square_p(input_with({{"kfpzEdit1", c.chi2}, {"kfpzEdit2", c.df}}));
     EXPECT_EQ(out.messages, c.messages);
     EXPECT_EQ(out.value, c.p);
     EXPECT_EQ(out.edits, (std::map<std::string, std::string>{{"kfpzEdit3", c.p}}));
@@ -31,7 +31,7 @@ TEST_P(Jskfpz, WritesThePValue) {
 // P values: math.erfc(sqrt(x/2)) for one degree of freedom, exp(-x/2) for
 // two, and tests/reference/distributions.tsv.
 INSTANTIATE_TEST_SUITE_P(
-    Cases, Jskfpz,
+    Cases, ChiSquareP,
     ::testing::Values(
         PCase{"0.9526", "1", {}, "0.3291"},
         PCase{"3.841458820694124", "1", {}, "0.0500"},
@@ -47,10 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
         PCase{"3.84", "0", {}, "-（自由度须≥1）"},
         PCase{"3.84", "-3", {}, "-（自由度须≥1）"}));
 
-TEST(JskfpzDecimals, FollowPDec) {
+TEST(ChiSquarePDecimals, FollowPDec) {
     Decimals dec;
     dec.p_dec = 6;
-    EXPECT_EQ(jskfpz(input_with({{"kfpzEdit1", "0.9526"}, {"kfpzEdit2", "1"}}, dec)).value, "0.329058");
+    EXPECT_EQ(chi_square_p(input_with({{"kfpzEdit1", "0.9526"}, {"kfpzEdit2", "1"}}, dec)).value, "0.329058");
 }
 
 }  // namespace

@@ -33,14 +33,14 @@ struct Sheet {
         input.chooser = &chooser;
         input.sub = 1;
     }
-    Outcome run() const { return jskklqjy(input); }
+    Outcome run() const { return cochran_q_test(input); }
 };
 
 std::string span(const std::string& label, const std::string& value) {
     return "<tr><td>" + label + "</td><td colspan=\"3\">" + value + "</td></tr>";
 }
 
-TEST(Jskklqjy, TextbookExamplePrintsEveryRow) {
+TEST(CochranQTest, TextbookExamplePrintsEveryRow) {
     const Example& example = *find_example("kklq", 1);
     Sheet sheet(example.grid, 3);
     sheet.input.example_note = "<p>例</p>";
@@ -62,14 +62,14 @@ TEST(Jskklqjy, TextbookExamplePrintsEveryRow) {
 
 // The proportions keep two decimals whatever the settings; Q is rounded
 // before its P.
-TEST(Jskklqjy, DecimalSettings) {
+TEST(CochranQTest, DecimalSettings) {
     Sheet sheet(find_example("kklq", 1)->grid, 3);
     sheet.input.dec = Decimals{1, 2, 0};
     EXPECT_TRUE(in_order(sheet.run().document,
                          {"<td>60.00</td>", span("Cochran Q", "8.0"), span("P(双侧)", "0.02")}));
 }
 
-TEST(Jskklqjy, SubjectsWithAGapAreLeftOut) {
+TEST(CochranQTest, SubjectsWithAGapAreLeftOut) {
     const std::string document =
         Sheet({{"A", "B", "C"}, {"1", "0", "1"}, {"1", "", "1"}, {"0", "0", "1"}, {"1", "*", "0"}, {"1", "1", "0"}}, 3)
             .run()
@@ -77,7 +77,7 @@ TEST(Jskklqjy, SubjectsWithAGapAreLeftOut) {
     EXPECT_TRUE(in_order(document, {"<tr><td>1的个数</td><td>2</td><td>1</td><td>2</td></tr>", span("n", "3")}));
 }
 
-TEST(Jskklqjy, SubjectsAllAlikeLeaveQUndefined) {
+TEST(CochranQTest, SubjectsAllAlikeLeaveQUndefined) {
     const std::string document =
         Sheet({{"A", "B", "C"}, {"1", "1", "1"}, {"0", "0", "0"}, {"1", "1", "1"}}, 3).run().document;
     EXPECT_TRUE(no_failed_number(document));
@@ -85,14 +85,14 @@ TEST(Jskklqjy, SubjectsAllAlikeLeaveQUndefined) {
                                     span("α=0.05", "-"), span("α=0.01", "-")}));
 }
 
-TEST(Jskklqjy, ColumnNamesAreShownAsTyped) {
+TEST(CochranQTest, ColumnNamesAreShownAsTyped) {
     EXPECT_TRUE(has(Sheet({{"a<b", ""}, {"1", "0"}, {"0", "1"}, {"1", "1"}}, 2).run().document,
                     "<tr><td>&nbsp;</td><td>a&lt;b</td><td>C2</td></tr>"));
 }
 
 // Too little data to test clears the view, so the report of other data
 // does not stay as if it were this one's; a typing slip in the data keeps it.
-TEST(Jskklqjy, TooLittleDataClearsTheReportShown) {
+TEST(CochranQTest, TooLittleDataClearsTheReportShown) {
     struct Case {
         Rows rows;
         int ticked;

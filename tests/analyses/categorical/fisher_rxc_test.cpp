@@ -44,7 +44,7 @@ struct Page {
     }
     std::vector<std::string> lines() const {
         std::vector<std::string> lines;
-        const std::string text = report::report_text(jshcl(input).document);
+        const std::string text = report::report_text(rxc_chi_square(input).document);
         for (std::size_t at = 0; at < text.size();) {
             const std::size_t end = text.find("\r\n", at);
             lines.push_back(text.substr(at, end - at));
@@ -131,7 +131,7 @@ TEST(FisherRxc, WhenTheBlockAppears) {
 
 TEST(FisherRxc, ZeroMarginStopsWithTheWrittenMessage) {
     Page page({{0, 0, 0}, {1, 2, 3}, {2, 0, 1}}, {{"hclCheckBox3", "1"}});
-    const Outcome out = jshcl(page.input);
+    const Outcome out = rxc_chi_square(page.input);
     ASSERT_EQ(out.messages, (std::vector<std::string>{"被除数为0"}));
     EXPECT_NE(out.view, Outcome::View::Show);
 }

@@ -86,27 +86,27 @@ TEST(Fisher, NegativeCountsHaveNoTables) {
         const FisherP p = fisher(a, b, c, d);
         EXPECT_EQ(p.one_sided, 0);
         EXPECT_EQ(p.two_sided, 0);
-        EXPECT_EQ(qqglpz(a, b, c, d), 0);
+        EXPECT_EQ(table_probability(a, b, c, d), 0);
     }
 }
 
 TEST(Fisher, TableProbabilityIsHypergeometric) {
-    EXPECT_NEAR(qqglpz(7, 2, 2, 6), 504.0L / 12155, 1e-17L);
-    EXPECT_EQ(qqglpz(0, 0, 0, 0), 1);
-    EXPECT_NEAR(qqglpz(0, 5, 5, 0), 1.0L / 252, 1e-18L);
+    EXPECT_NEAR(table_probability(7, 2, 2, 6), 504.0L / 12155, 1e-17L);
+    EXPECT_EQ(table_probability(0, 0, 0, 0), 1);
+    EXPECT_NEAR(table_probability(0, 5, 5, 0), 1.0L / 252, 1e-18L);
     // all tables with the example's margins sum to 1
     long double total = 0;
-    for (long long k = 0; k <= 9; ++k) total += qqglpz(k, 9 - k, 9 - k, k - 1);
+    for (long long k = 0; k <= 9; ++k) total += table_probability(k, 9 - k, 9 - k, k - 1);
     EXPECT_NEAR(total, 1, 1e-15L);
 }
 
 const std::map<std::string, std::string> kExample = {
     {"fisherEdit1", "7"}, {"fisherEdit2", "2"}, {"fisherEdit4", "2"}, {"fisherEdit5", "6"}};
 
-TEST(Jszjgl, ExampleReportsBothPValues) {
+TEST(FisherExact, ExampleReportsBothPValues) {
     auto input = input_with(kExample);
     input.example_note = "<i>例</i>";
-    const Outcome out = jszjgl(input);
+    const Outcome out = fisher_exact(input);
     EXPECT_TRUE(out.messages.empty());
     EXPECT_TRUE(out.cleared_first);
     EXPECT_EQ(out.view, Outcome::View::Show);
@@ -123,22 +123,22 @@ TEST(Jszjgl, ExampleReportsBothPValues) {
     EXPECT_EQ(out.focus, "fisherEdit1");
 }
 
-TEST(Jszjgl, PValuesFollowPDec) {
+TEST(FisherExact, PValuesFollowPDec) {
     Decimals dec;
     dec.p_dec = 2;
-    const Outcome out = jszjgl(input_with(kExample, dec));
+    const Outcome out = fisher_exact(input_with(kExample, dec));
     EXPECT_TRUE(has(out.document, two_cells("P(双侧)", "0.06") + two_cells("P(单侧)", "0.04")));
 }
 
 // A typing slip empties the view and keeps the example note for the next
 // report: no half-written document with stray closing tags.
-TEST(Jszjgl, NonIntegerEntryEndsOnAMessageWithTheViewEmptied) {
+TEST(FisherExact, NonIntegerEntryEndsOnAMessageWithTheViewEmptied) {
     for (const char* bad : {"2.5", "", "x", "99999999999999999999"}) {
         auto texts = kExample;
         texts["fisherEdit4"] = bad;
         auto input = input_with(texts);
         input.example_note = "<i>例</i>";
-        const Outcome out = jszjgl(input);
+        const Outcome out = fisher_exact(input);
         EXPECT_EQ(out.messages, std::vector<std::string>{"请输入有效整数"});
         EXPECT_EQ(out.view, Outcome::View::Clear) << bad;
         EXPECT_TRUE(out.document.empty()) << bad;
@@ -147,7 +147,7 @@ TEST(Jszjgl, NonIntegerEntryEndsOnAMessageWithTheViewEmptied) {
     }
 }
 
-TEST(Jszjgl, NoCountsRefusedWithTheViewEmptied) {
+TEST(FisherExact, NoCountsRefusedWithTheViewEmptied) {
     const struct {
         const char* a;
         const char* message;
@@ -160,18 +160,18 @@ TEST(Jszjgl, NoCountsRefusedWithTheViewEmptied) {
     for (const auto& c : cases) {
         auto texts = kExample;
         texts["fisherEdit1"] = c.a;
-        const Outcome out = jszjgl(input_with(texts));
+        const Outcome out = fisher_exact(input_with(texts));
         EXPECT_EQ(out.messages, std::vector<std::string>{c.message}) << c.a;
         EXPECT_EQ(out.view, Outcome::View::Clear) << c.a;
         EXPECT_TRUE(out.edits.empty());
     }
     auto texts = kExample;
     texts["fisherEdit1"] = "1000000000000000";
-    EXPECT_TRUE(jszjgl(input_with(texts)).messages.empty());
+    EXPECT_TRUE(fisher_exact(input_with(texts)).messages.empty());
 }
 
-TEST(Jszjgl, LargeCountsAnswerAndWriteExactTotals) {
-    const Outcome out = jszjgl(input_with({{"fisherEdit1", "2501000"},
+TEST(FisherExact, LargeCountsAnswerAndWriteExactTotals) {
+    const Outcome out = fisher_exact(input_with({{"fisherEdit1", "2501000"},
                                            {"fisherEdit2", "2499000"},
                                            {"fisherEdit4", "2499000"},
                                            {"fisherEdit5", "2501000"}}));

@@ -18,7 +18,7 @@ using testing::two_cells;
 
 std::string report_of(FourfoldTable t, Decimals dec = {}) {
     std::string note;
-    return sgbkf(t, dec, report::Style{}, note);
+    return fourfold_report(t, dec, report::Style{}, note);
 }
 
 std::string chisq_rows(const std::string& name, const std::string& chi2, const std::string& p,
@@ -27,9 +27,9 @@ std::string chisq_rows(const std::string& name, const std::string& chi2, const s
            two_cells("P(双侧)", p) + two_cells("α=0.05", at05) + two_cells("α=0.01", at01);
 }
 
-TEST(Sgbkf, TextbookExamplePrintsEveryRow) {
+TEST(FourfoldReport, TextbookExamplePrintsEveryRow) {
     std::string note = "<p>例</p>";
-    const std::string document = sgbkf({25, 3, 24, 6}, Decimals{}, report::Style{}, note);
+    const std::string document = fourfold_report({25, 3, 24, 6}, Decimals{}, report::Style{}, note);
     const std::string expected =
         report::htmlhead(report::Style{}) + report::table_open_99 +
         chisq_rows("卡方检验(校正)", "0.3759", "0.5398", "P>0.05", "P>0.01") +
@@ -47,7 +47,7 @@ TEST(Sgbkf, TextbookExamplePrintsEveryRow) {
     EXPECT_TRUE(note.empty());
 }
 
-TEST(Sgbkf, TextCopyReadsAsPrinted) {
+TEST(FourfoldReport, TextCopyReadsAsPrinted) {
     const std::string text = report::report_text(report_of({25, 3, 24, 6}));
     EXPECT_TRUE(in_order(text, {"\t卡方检验(校正)\r\n自由度\t1\r\n卡方值\t0.3759\r\n",
                                 "\tTa=23.66，Tb=4.34，Tc=25.34，Td=4.66，n=58，n≥40，1≤min(T)<5，"
@@ -56,7 +56,7 @@ TEST(Sgbkf, TextCopyReadsAsPrinted) {
         << text;
 }
 
-TEST(Sgbkf, EachNumberFollowsItsDecimalSetting) {
+TEST(FourfoldReport, EachNumberFollowsItsDecimalSetting) {
     const std::string document = report_of({25, 3, 24, 6}, Decimals{2, 3, 1});
     EXPECT_TRUE(in_order(document, {two_cells("卡方值", "0.38"), two_cells("P(双侧)", "0.540"),
                                     two_cells("卡方值", "0.95"), two_cells("P(双侧)", "0.329"),
@@ -74,9 +74,9 @@ struct BranchCase {
     std::string advice;  // how the notes cell ends
 };
 
-class SgbkfBranch : public ::testing::TestWithParam<BranchCase> {};
+class FourfoldReportBranch : public ::testing::TestWithParam<BranchCase> {};
 
-TEST_P(SgbkfBranch, OrdersTheBlocksAndAdvises) {
+TEST_P(FourfoldReportBranch, OrdersTheBlocksAndAdvises) {
     const auto& c = GetParam();
     const std::string document = report_of(c.table);
     const std::string second = std::string(c.first) == "卡方检验" ? "卡方检验(校正)" : "卡方检验";
@@ -88,7 +88,7 @@ const std::string kRedN = "<font style=\"color:red;\">*n＜40，请谨慎使用�
 const std::string kRedT = "<font style=\"color:red;\">*min(T)＜1，请谨慎使用计算结果</font><br> ";
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SgbkfBranch,
+    Cases, FourfoldReportBranch,
     ::testing::Values(
         // n = 58, min T = 4.34
         BranchCase{{25, 3, 24, 6}, "卡方检验(校正)", "，n≥40，1≤min(T)&lt;5<br> *建议卡方取校正值"},
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         BranchCase{{0, 20, 1, 39}, "卡方检验", "n=60<br> " + kRedT},
         BranchCase{{8, 2, 0, 1}, "卡方检验", "n=11<br> " + kRedN + kRedT}));
 
-TEST(Sgbkf, SmallSampleKeepsPearsonFirstWithItsValues) {
+TEST(FourfoldReport, SmallSampleKeepsPearsonFirstWithItsValues) {
     const std::string document = report_of({8, 2, 3, 9});
     EXPECT_TRUE(in_order(document, {chisq_rows("卡方检验", "6.6000", "0.0102", "P&lt;0.05", "P>0.01"),
                                     chisq_rows("卡方检验(校正)", "4.5833", "0.0323", "P&lt;0.05", "P>0.01"),
@@ -114,7 +114,7 @@ TEST(Sgbkf, SmallSampleKeepsPearsonFirstWithItsValues) {
 
 // The correction never takes the statistic past independence: with
 // |ad − bc| ≤ n/2 the corrected chi-square is 0, not (n/2 − |ad − bc|)².
-TEST(Sgbkf, CorrectionStopsAtIndependence) {
+TEST(FourfoldReport, CorrectionStopsAtIndependence) {
     EXPECT_TRUE(in_order(report_of({10, 10, 10, 10}),
                          {chisq_rows("卡方检验", "0.0000", "1.0000", "P>0.05", "P>0.01"),
                           chisq_rows("卡方检验(校正)", "0.0000", "1.0000", "P>0.05", "P>0.01")}));
@@ -124,7 +124,7 @@ TEST(Sgbkf, CorrectionStopsAtIndependence) {
                           chisq_rows("卡方检验(校正)", "0.0000", "1.0000", "P>0.05", "P>0.01")}));
 }
 
-TEST(Sgbkf, FisherRowsUpToFiveThousandSubjects) {
+TEST(FourfoldReport, FisherRowsUpToFiveThousandSubjects) {
     EXPECT_TRUE(has(report_of({1250, 1250, 1250, 1250}), "Fisher(双侧)P"));
     EXPECT_TRUE(has(report_of({1250, 1250, 1250, 1250}), two_cells("Fisher(单侧)P", "0.5113")));
     EXPECT_FALSE(has(report_of({1250, 1250, 1250, 1251}), "Fisher"));
@@ -132,7 +132,7 @@ TEST(Sgbkf, FisherRowsUpToFiveThousandSubjects) {
     EXPECT_TRUE(has(report_of({7.4L, 2, 1.6L, 6}), two_cells("Fisher(双侧)P", "0.0567")));
 }
 
-TEST(Sgbkf, OddsRatioRowsNeedBothOffDiagonalCells) {
+TEST(FourfoldReport, OddsRatioRowsNeedBothOffDiagonalCells) {
     for (FourfoldTable t : {FourfoldTable{5, 0, 3, 4}, FourfoldTable{5, 3, 0, 4}}) {
         const std::string document = report_of(t);
         EXPECT_FALSE(has(document, "OR")) << document;
@@ -141,7 +141,7 @@ TEST(Sgbkf, OddsRatioRowsNeedBothOffDiagonalCells) {
     }
 }
 
-TEST(Sgbkf, ZeroCellLeavesTheIntervalsUndefined) {
+TEST(FourfoldReport, ZeroCellLeavesTheIntervalsUndefined) {
     // a = 0: OR and RR are 0, neither has a logarithm
     std::string document = report_of({0, 5, 5, 5});
     EXPECT_TRUE(in_order(document, {two_cells("OR", "0.0000"), two_cells("OR 95% CI", "-（有格子为0）"),
@@ -153,7 +153,7 @@ TEST(Sgbkf, ZeroCellLeavesTheIntervalsUndefined) {
     EXPECT_TRUE(no_failed_number(document));
 }
 
-TEST(Sgbkf, ZeroMarginReportsWhatIsDefined) {
+TEST(FourfoldReport, ZeroMarginReportsWhatIsDefined) {
     for (FourfoldTable t : {FourfoldTable{0, 0, 5, 7}, FourfoldTable{0, 4, 0, 7}, FourfoldTable{}}) {
         const std::string document = report_of(t);
         SCOPED_TRACE(document);
@@ -173,14 +173,14 @@ TEST(Sgbkf, ZeroMarginReportsWhatIsDefined) {
     EXPECT_TRUE(has(report_of({}), "Ta=-&nbsp; Tb=-<br> Tc=-&nbsp; Td=-<br> n=0<br> "));
 }
 
-TEST(Jsor, IntervalBeyondTheLargestNumberIsUndefined) {
+TEST(OddsRatioAndRisk, IntervalBeyondTheLargestNumberIsUndefined) {
     // ln OR is finite, but 1/a widens the interval past every long double
-    const OddsRatio r = jsor({1e-4000L, 1, 1, 1}, 4);
+    const OddsRatio r = odds_ratio_and_risk({1e-4000L, 1, 1, 1}, 4);
     EXPECT_EQ(r.odds_ratio_ci, "-（数值溢出）");
     EXPECT_EQ(r.relative_risk_ci, "-（数值溢出）");
 }
 
-TEST(Sgbkf, ExtremeCountsNeverPrintAFailedNumber) {
+TEST(FourfoldReport, ExtremeCountsNeverPrintAFailedNumber) {
     for (FourfoldTable t : {FourfoldTable{-3, 5, 2, 7}, FourfoldTable{5, -5, 2, 7},
                             FourfoldTable{0.25L, 0.25L, 0.25L, 0.25L}, FourfoldTable{1e30L, -1e30L, 5, 5},
                             FourfoldTable{1e4000L, 3, 1e4000L, 6}})
@@ -200,9 +200,9 @@ class FourfoldFormFailure : public ::testing::TestWithParam<FormFailure> {};
 
 TEST_P(FourfoldFormFailure, ShowsOneMessageAndStops) {
     const auto& c = GetParam();
-    const auto run = std::string(c.action) == "jssgbgs" ? jssgbgs
-                     : std::string(c.action) == "jsfssgs" ? jsfssgs
-                                                           : jsfslgs;
+    const auto run = std::string(c.action) == "jssgbgs" ? fourfold_from_cells
+                     : std::string(c.action) == "jsfssgs" ? fourfold_from_events
+                                                           : fourfold_from_rates;
     const Outcome out = run(input_with(c.texts));
     EXPECT_EQ(out.messages, std::vector<std::string>{c.message});
     EXPECT_EQ(out.cleared_first, c.cleared);
@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "数值过大", true}));
 
 TEST(FourfoldForms, CountsUpToTheLimitReportWithoutContradiction) {
-    const Outcome out = jssgbgs(input_with({{"sgbgsEdit1", "1e15"}, {"sgbgsEdit2", "1"},
+    const Outcome out = fourfold_from_cells(input_with({{"sgbgsEdit1", "1e15"}, {"sgbgsEdit2", "1"},
                                             {"sgbgsEdit4", "1"}, {"sgbgsEdit5", "1e15"}}));
     EXPECT_TRUE(out.messages.empty());
     EXPECT_TRUE(no_failed_number(out.document));
@@ -269,7 +269,7 @@ TEST(FourfoldForms, CountsUpToTheLimitReportWithoutContradiction) {
 }
 
 TEST(FourfoldForms, TableTabWritesItsMarginsAndReports) {
-    Outcome out = jssgbgs(input_with(
+    Outcome out = fourfold_from_cells(input_with(
         {{"sgbgsEdit1", "25"}, {"sgbgsEdit2", "3"}, {"sgbgsEdit4", "24"}, {"sgbgsEdit5", "6"}}));
     EXPECT_TRUE(out.messages.empty());
     EXPECT_EQ(out.view, Outcome::View::Show);
@@ -281,14 +281,14 @@ TEST(FourfoldForms, TableTabWritesItsMarginsAndReports) {
     EXPECT_EQ(out.focus, "sgbgsEdit1");
     EXPECT_EQ(out.document, report_of({25, 3, 24, 6}));
 
-    out = jssgbgs(input_with(
+    out = fourfold_from_cells(input_with(
         {{"sgbgsEdit1", "12.5"}, {"sgbgsEdit2", "3"}, {"sgbgsEdit4", " 24 "}, {"sgbgsEdit5", "6.25"}}));
     EXPECT_EQ(out.edits.at("sgbgsEdit3"), "15.5");
     EXPECT_EQ(out.edits.at("sgbgsEdit9"), "45.75");
 }
 
 TEST(FourfoldForms, CountsTabReportsEventsAgainstTheRest) {
-    const Outcome out = jsfssgs(input_with(
+    const Outcome out = fourfold_from_events(input_with(
         {{"fssgsEdit1", "55"}, {"fssgsEdit2", "35"}, {"fssgsEdit4", "60"}, {"fssgsEdit5", "28"}}));
     EXPECT_TRUE(out.cleared_first);
     EXPECT_EQ(out.edits, (std::map<std::string, std::string>{{"fssgsEdit3", "20"},
@@ -306,7 +306,7 @@ TEST(FourfoldForms, CountsTabReportsEventsAgainstTheRest) {
 }
 
 TEST(FourfoldForms, RatesTabRoundsEventsToWholeSubjects) {
-    Outcome out = jsfslgs(input_with(
+    Outcome out = fourfold_from_rates(input_with(
         {{"fslgsEdit1", "100"}, {"fslgsEdit2", "50"}, {"fslgsEdit5", "150"}, {"fslgsEdit6", "60"}}));
     EXPECT_EQ(out.edits, (std::map<std::string, std::string>{{"fslgsEdit3", "50"},
                                                               {"fslgsEdit7", "90"},
@@ -321,7 +321,7 @@ TEST(FourfoldForms, RatesTabRoundsEventsToWholeSubjects) {
                                         two_cells("OR 95% CI", "0.4002-1.1105")}));
 
     // 33.3% of 10 is 3.33 and rounds down; 45% of 11 is 4.95 and rounds up
-    out = jsfslgs(input_with(
+    out = fourfold_from_rates(input_with(
         {{"fslgsEdit1", "10"}, {"fslgsEdit2", "33.3"}, {"fslgsEdit5", "11"}, {"fslgsEdit6", "45"}}));
     EXPECT_EQ(out.edits.at("fslgsEdit3"), "3");
     EXPECT_EQ(out.edits.at("fslgsEdit4"), "7");
@@ -334,24 +334,24 @@ TEST(FourfoldForms, ExampleNoteGoesIntoTheReportOnce) {
     auto input = input_with(
         {{"sgbgsEdit1", "25"}, {"sgbgsEdit2", "3"}, {"sgbgsEdit4", "24"}, {"sgbgsEdit5", "6"}});
     input.example_note = "<table>note</table>";
-    Outcome out = jssgbgs(input);
+    Outcome out = fourfold_from_cells(input);
     EXPECT_TRUE(out.example_note_used);
     EXPECT_TRUE(has(out.document, "</tr></table><br><table>note</table></table></body></html>"));
     input.example_note.clear();
-    out = jssgbgs(input);
+    out = fourfold_from_cells(input);
     EXPECT_FALSE(out.example_note_used);
     EXPECT_FALSE(has(out.document, "note"));
 }
 
-TEST(Jsor, RoundsRatiosAndWritesPlainLimits) {
-    const OddsRatio r = jsor({25, 3, 24, 6}, 4);
+TEST(OddsRatioAndRisk, RoundsRatiosAndWritesPlainLimits) {
+    const OddsRatio r = odds_ratio_and_risk({25, 3, 24, 6}, 4);
     EXPECT_NEAR(r.odds_ratio, 2.0833L, 1e-15L);
     EXPECT_EQ(r.odds_ratio_ci, "0.4673-9.2887");
     EXPECT_NEAR(r.relative_risk, 1.1161L, 1e-15L);
     EXPECT_EQ(r.relative_risk_ci, "0.8955-1.391");
     // limits that round to few digits lose their trailing zeros
-    EXPECT_EQ(jsor({25, 3, 24, 6}, 1).odds_ratio_ci, "0.5-9.3");
-    EXPECT_EQ(jsor({25, 3, 24, 6}, 0).relative_risk_ci, "1-1");
+    EXPECT_EQ(odds_ratio_and_risk({25, 3, 24, 6}, 1).odds_ratio_ci, "0.5-9.3");
+    EXPECT_EQ(odds_ratio_and_risk({25, 3, 24, 6}, 0).relative_risk_ci, "1-1");
 }
 
 }  // namespace

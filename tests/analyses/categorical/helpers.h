@@ -8,7 +8,7 @@
 
 #include "analyses/action.h"
 
-namespace velmora::testing {
+namespace velmora::test {
 
 inline ActionInput input_with(std::map<std::string, std::string> texts, Decimals dec = {}) {
     ActionInput input;
@@ -49,4 +49,4 @@ inline std::string title(const std::string& text) {
     return "<tr><td colspan=\"2\">" + text + "</td></tr>";
 }
 
-}  // namespace velmora::testing
+}  // namespace velmora::test

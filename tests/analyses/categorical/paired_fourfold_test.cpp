@@ -18,7 +18,7 @@ using testing::two_cells;
 
 Outcome paired(const std::string& a, const std::string& b, const std::string& c,
                const std::string& d) {
-    return jspdzl(input_with({{"pdzlEdit1", a}, {"pdzlEdit2", b}, {"pdzlEdit4", c}, {"pdzlEdit5", d}}));
+    return paired_fourfold_chi_square(input_with({{"pdzlEdit1", a}, {"pdzlEdit2", b}, {"pdzlEdit4", c}, {"pdzlEdit5", d}}));
 }
 
 std::string chisq_rows(const std::string& name, const std::string& chi2, const std::string& p,
@@ -27,11 +27,11 @@ std::string chisq_rows(const std::string& name, const std::string& chi2, const s
            two_cells("P(双侧)", p) + two_cells("α=0.05", at05) + two_cells("α=0.01", at01);
 }
 
-TEST(Jspdzl, TextbookExamplePrintsEveryRow) {
+TEST(PairedFourfold, TextbookExamplePrintsEveryRow) {
     auto input = input_with(
         {{"pdzlEdit1", "48"}, {"pdzlEdit2", "24"}, {"pdzlEdit4", "20"}, {"pdzlEdit5", "106"}});
     input.example_note = "<i>例</i>";
-    const Outcome out = jspdzl(input);
+    const Outcome out = paired_fourfold_chi_square(input);
     EXPECT_TRUE(out.messages.empty());
     EXPECT_TRUE(out.cleared_first);
     EXPECT_EQ(out.view, Outcome::View::Show);
@@ -55,7 +55,7 @@ TEST(Jspdzl, TextbookExamplePrintsEveryRow) {
     EXPECT_TRUE(out.example_note_used);
 }
 
-TEST(Jspdzl, RecommendedChiSquareComesFirst) {
+TEST(PairedFourfold, RecommendedChiSquareComesFirst) {
     // b + c = 39: corrected first
     std::string document = paired("5", "10", "29", "5").document;
     EXPECT_TRUE(in_order(document, {two_cells("P(双侧)", "0.0034"),
@@ -70,7 +70,7 @@ TEST(Jspdzl, RecommendedChiSquareComesFirst) {
                                     title("(b+c)>=40，*建议卡方取非校正值")}));
 }
 
-TEST(Jspdzl, ExactBlockUpTo1754DiscordantPairs) {
+TEST(PairedFourfold, ExactBlockUpTo1754DiscordantPairs) {
     std::string document = paired("1", "800", "954", "1").document;
     EXPECT_TRUE(in_order(document, {title("精确检验"), two_cells("P(双侧)", "0.0003"),
                                     two_cells("α=0.05", "P&lt;0.05"), title("卡方检验")}));
@@ -82,7 +82,7 @@ TEST(Jspdzl, ExactBlockUpTo1754DiscordantPairs) {
                                     title("卡方检验")}));
 }
 
-TEST(Jspdzl, ExactTestTruncatesAndCapsAtOne) {
+TEST(PairedFourfold, ExactTestTruncatesAndCapsAtOne) {
     EXPECT_EQ(*paired_exact_p(877, 877), 1);  // b = c: the doubled tail exceeds 1
     EXPECT_EQ(*paired_exact_p(0, 0), 1);
     EXPECT_EQ(*paired_exact_p(3, 0), 0.25L);
@@ -90,7 +90,7 @@ TEST(Jspdzl, ExactTestTruncatesAndCapsAtOne) {
     EXPECT_NEAR(*paired_exact_p(24, 20), 0.6516L, 5e-5L);
 }
 
-TEST(Jspdzl, NoDiscordantPairsOrOneClassLeaveDashes) {
+TEST(PairedFourfold, NoDiscordantPairsOrOneClassLeaveDashes) {
     // b = c = 0: no chi-square; every subject in one cell: no Kappa either
     std::string document = paired("10", "0", "0", "0").document;
     EXPECT_TRUE(no_failed_number(document));
@@ -115,30 +115,30 @@ TEST(Jspdzl, NoDiscordantPairsOrOneClassLeaveDashes) {
 }
 
 // b = c: no difference to correct, so the corrected chi-square is 0 too.
-TEST(Jspdzl, CorrectionStopsAtNoDifference) {
+TEST(PairedFourfold, CorrectionStopsAtNoDifference) {
     EXPECT_TRUE(in_order(paired("30", "5", "5", "30").document,
                          {two_cells("P(双侧)", "1.0000"),
                           chisq_rows("卡方检验(校正)", "0.0000", "1.0000", "P>0.05", "P>0.01"),
                           chisq_rows("卡方检验", "0.0000", "1.0000", "P>0.05", "P>0.01")}));
 }
 
-TEST(Jspdzl, KappaAndOddsRatioDropTrailingZeros) {
+TEST(PairedFourfold, KappaAndOddsRatioDropTrailingZeros) {
     Decimals dec;
     dec.test_dec = 2;
-    const Outcome out = jspdzl(input_with(
+    const Outcome out = paired_fourfold_chi_square(input_with(
         {{"pdzlEdit1", "40"}, {"pdzlEdit2", "10"}, {"pdzlEdit4", "20"}, {"pdzlEdit5", "30"}}, dec));
     // κ = 0.4 exactly; c/b = 2
     EXPECT_TRUE(in_order(out.document, {two_cells("卡方值", "3.33"), two_cells("Kappa", "0.4"),
                                         two_cells("OR (OR=c/b)", "2")}));
 }
 
-TEST(Jspdzl, InvalidCellStopsWithAnEmptyView) {
+TEST(PairedFourfold, InvalidCellStopsWithAnEmptyView) {
     for (int bad = 0; bad < 4; ++bad) {
         std::map<std::string, std::string> texts = {
             {"pdzlEdit1", "48"}, {"pdzlEdit2", "24"}, {"pdzlEdit4", "20"}, {"pdzlEdit5", "106"}};
         const char* names[] = {"pdzlEdit1", "pdzlEdit2", "pdzlEdit4", "pdzlEdit5"};
         texts[names[bad]] = bad % 2 ? "" : "4８";
-        const Outcome out = jspdzl(input_with(texts));
+        const Outcome out = paired_fourfold_chi_square(input_with(texts));
         EXPECT_EQ(out.messages, std::vector<std::string>{"请输入有效数值"});
         EXPECT_TRUE(out.cleared_first);
         EXPECT_EQ(out.view, Outcome::View::Clear);
@@ -146,14 +146,14 @@ TEST(Jspdzl, InvalidCellStopsWithAnEmptyView) {
     }
 }
 
-TEST(Jspdzl, FractionalCountsAreAcceptedAsTyped) {
+TEST(PairedFourfold, FractionalCountsAreAcceptedAsTyped) {
     const Outcome out = paired("1.5", "2", "3", "4.25");
     EXPECT_TRUE(out.messages.empty());
     EXPECT_EQ(out.edits.at("pdzlEdit3"), "3.5");
     EXPECT_TRUE(no_failed_number(out.document));
 }
 
-TEST(Jspdzl, NegativeOrHugeCountsStopWithAnEmptyView) {
+TEST(PairedFourfold, NegativeOrHugeCountsStopWithAnEmptyView) {
     for (const auto& [b, message] : {std::pair{"-2", "频数不能为负数"}, std::pair{"1e308", "数值过大"}}) {
         const Outcome out = paired("1", b, "3", "4");
         EXPECT_EQ(out.messages, std::vector<std::string>{message});

@@ -43,7 +43,7 @@ struct Page {
         for (auto& [name, text] : texts) input.texts[name] = text;
         input.grids[kRxcGrid] = &grid;
     }
-    Outcome run() const { return jshcl(input); }
+    Outcome run() const { return rxc_chi_square(input); }
 };
 
 const Rows kTextbook{{"51", "49"}, {"35", "45"}, {"59", "15"}};
@@ -56,7 +56,7 @@ std::string row5(const std::string& a, const std::string& b, const std::string& 
 
 std::string cell(const GridModel& grid, int row, int col) { return std::string(grid.cell(row, col)); }
 
-TEST(Jshcl, TextbookExampleWithBonferroniPrintsEveryRow) {
+TEST(RxcChiSquare, TextbookExampleWithBonferroniPrintsEveryRow) {
     Page page(kTextbook, {{"hclCheckBox1", "1"}, {"hclCheckBox2", "1"}});
     page.input.example_note = "<p>例</p>";
     const Outcome out = page.run();
@@ -92,7 +92,7 @@ TEST(Jshcl, TextbookExampleWithBonferroniPrintsEveryRow) {
                           "第1行,第3行\t15.0963\t0.0001\tP<0.0167\t\r\n"}));
 }
 
-TEST(Jshcl, WithoutBonferroniTheLevelIsFivePercent) {
+TEST(RxcChiSquare, WithoutBonferroniTheLevelIsFivePercent) {
     const std::string document = Page(kTextbook, {{"hclCheckBox1", "1"}}).run().document;
     EXPECT_TRUE(in_order(document, {row5("行", "卡方值", "P", "α=0.05", "备注"),
                                     row5("第1行,第2行", "0.9363", "0.3332", "P>0.05", ""),
@@ -101,7 +101,7 @@ TEST(Jshcl, WithoutBonferroniTheLevelIsFivePercent) {
     EXPECT_FALSE(has(Page(kTextbook).run().document, "两两比较"));
 }
 
-TEST(Jshcl, TotalsAreWrittenBackAndASecondRunGivesTheSame) {
+TEST(RxcChiSquare, TotalsAreWrittenBackAndASecondRunGivesTheSame) {
     const Page page(kTextbook);
     const Outcome first = page.run();
     const GridModel& grid = first.grids.at(kRxcGrid);
@@ -116,12 +116,12 @@ TEST(Jshcl, TotalsAreWrittenBackAndASecondRunGivesTheSame) {
     EXPECT_EQ(first.focus, kRxcGrid);
     ActionInput again = page.input;
     again.grids[kRxcGrid] = &grid;
-    const Outcome second = jshcl(again);
+    const Outcome second = rxc_chi_square(again);
     EXPECT_EQ(second.document, first.document);
     EXPECT_EQ(second.grids.at(kRxcGrid), grid);
 }
 
-TEST(Jshcl, UnreadableCellsBecomeZero) {
+TEST(RxcChiSquare, UnreadableCellsBecomeZero) {
     const Outcome out = Page(Rows{{"5", "abc"}, {"", "7"}}).run();
     const GridModel& grid = out.grids.at(kRxcGrid);
     EXPECT_EQ(cell(grid, 1, 2), "0");
@@ -137,10 +137,10 @@ struct Stop {
     std::vector<std::string> messages;
 };
 
-class JshclStop : public ::testing::TestWithParam<Stop> {};
+class RxcChiSquareStop : public ::testing::TestWithParam<Stop> {};
 
 // Every stop empties the view first and leaves it empty.
-TEST_P(JshclStop, EndsWithoutAReport) {
+TEST_P(RxcChiSquareStop, EndsWithoutAReport) {
     const Stop& c = GetParam();
     const Outcome out = Page(c.rows, c.texts).run();
     EXPECT_EQ(out.messages, c.messages);
@@ -153,7 +153,7 @@ const std::map<std::string, std::string> kEvents{{"hclRadioButton2", "1"}, {"hcl
 const std::map<std::string, std::string> kRates{{"hclRadioButton3", "1"}, {"hclEdit2", "2"}};
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, JshclStop,
+    Cases, RxcChiSquareStop,
     ::testing::Values(Stop{"fewer than two rows", kTextbook, {{"hclEdit1", "1"}}, {}},
                       Stop{"an empty column", Rows{{"0", "5"}, {"0", "7"}}, {}, {"被除数为0"}},
                       Stop{"a negative count", Rows{{"3", "-1"}, {"4", "5"}}, {}, {"第1行第2列频数不能为负数"}},
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The refused count is named by its cell, and the cursor goes there; the
 // first one row by row, whatever the layout.
-TEST(Jshcl, ARefusedCountTakesTheCursorToItsCell) {
+TEST(RxcChiSquare, ARefusedCountTakesTheCursorToItsCell) {
     struct Case { Rows rows; std::map<std::string, std::string> texts; std::pair<int, int> cell; };
     for (const Case& c : {Case{Rows{{"3", "1", "2"}, {"4", "-5", "-1"}}, {}, {2, 2}},
                           Case{Rows{{"3", "1"}, {"4", "1e16"}}, kEvents, {2, 2}},
@@ -186,14 +186,14 @@ TEST(Jshcl, ARefusedCountTakesTheCursorToItsCell) {
     EXPECT_FALSE(refused_count_cell(Page(kTextbook).run().grids.at(kRxcGrid), false));
 }
 
-TEST(Jshcl, AStopKeepsTheTotalsWrittenSoFar) {
+TEST(RxcChiSquare, AStopKeepsTheTotalsWrittenSoFar) {
     const Outcome out = Page(Rows{{"0", "5"}, {"0", "7"}}).run();
     EXPECT_EQ(cell(out.grids.at(kRxcGrid), 3, 3), "12");
 }
 
 // One expected count below 1 and none other below 5: k1 = k5 = 1, each
 // with the words its layout has always had.
-TEST(Jshcl, SmallExpectedNoteOfEachLayout) {
+TEST(RxcChiSquare, SmallExpectedNoteOfEachLayout) {
     const std::string rule =
         "行乘列卡方检验时，要求不能有20%以上的单元格理论频数小于5，或者不能有任意一个单元格理论频数小于1，否则容易出现偏差。";
     EXPECT_TRUE(has(Page(Rows{{"0", "10"}, {"10", "990"}}).run().document,
@@ -205,7 +205,7 @@ TEST(Jshcl, SmallExpectedNoteOfEachLayout) {
     EXPECT_FALSE(has(Page(kTextbook).run().document, rule));
 }
 
-TEST(Jshcl, EventsLayoutWritesNonEventsAndTotals) {
+TEST(RxcChiSquare, EventsLayoutWritesNonEventsAndTotals) {
     const Outcome out = Page(Rows{{"55", "35"}, {"60", "28"}}, kEvents).run();
     const GridModel& grid = out.grids.at(kRxcGrid);
     EXPECT_EQ(grid.columnCount(), 4);
@@ -220,7 +220,7 @@ TEST(Jshcl, EventsLayoutWritesNonEventsAndTotals) {
 }
 
 // rate·n/100 in that order: 15% of 30 is exactly 4.5 and rounds up.
-TEST(Jshcl, RatesLayoutRoundsEventsToWholeSubjects) {
+TEST(RxcChiSquare, RatesLayoutRoundsEventsToWholeSubjects) {
     const Outcome out = Page(Rows{{"30", "15"}, {"33", "10"}}, kRates).run();
     const GridModel& grid = out.grids.at(kRxcGrid);
     EXPECT_EQ(grid.columnCount(), 5);
@@ -237,14 +237,14 @@ TEST(Jshcl, RatesLayoutRoundsEventsToWholeSubjects) {
     EXPECT_FALSE(has(out.document, "两两比较"));
 }
 
-TEST(Jshcl, SummaryLayoutsNeverCompareInPairs) {
+TEST(RxcChiSquare, SummaryLayoutsNeverCompareInPairs) {
     EXPECT_FALSE(has(Page(Rows{{"55", "35"}, {"60", "28"}}, {{"hclRadioButton2", "1"}, {"hclCheckBox1", "1"}})
                          .run()
                          .document,
                      "两两比较"));
 }
 
-TEST(Jshcl, BonferroniLevelLabel) {
+TEST(RxcChiSquare, BonferroniLevelLabel) {
     struct Case {
         int rows;
         int test_dec;
@@ -274,7 +274,7 @@ std::string value_of(const std::string& document, const std::string& label) {
 // Fisher's exact P (Fisher's own example: 0.0567 two-sided). The 2×2 table
 // of two rows and two columns is the whole table here, so its chi-square is
 // the overall one.
-TEST(Jshcl, SmallTwoByTwoShowsFisherInPurple) {
+TEST(RxcChiSquare, SmallTwoByTwoShowsFisherInPurple) {
     const std::string document = Page(Rows{{"7", "2"}, {"2", "6"}}, {{"hclCheckBox1", "1"}}).run().document;
     const std::string chi2 = value_of(document, "卡方值"), p = value_of(document, "P(双侧)");
     EXPECT_TRUE(has(document, "<tr><td>(1,1)(1,2)(2,1)(2,2)</td><td>" + chi2 +
@@ -289,7 +289,7 @@ TEST(Jshcl, SmallTwoByTwoShowsFisherInPurple) {
     EXPECT_TRUE(has(document, "<td>4个T＜5<br> </td></tr>"));
 }
 
-TEST(Jshcl, LargeTwoByTwoWithASmallExpectedCountPointsToTheFisherPage) {
+TEST(RxcChiSquare, LargeTwoByTwoWithASmallExpectedCountPointsToTheFisherPage) {
     const std::string document =
         Page(Rows{{"20000", "1"}, {"5", "0"}}, {{"hclCheckBox1", "1"}, {"hclCheckBox2", "1"}}).run().document;
     EXPECT_TRUE(in_order(document, {"<tr><td>(1,1)(1,2)(2,1)(2,2)</td>", "(参考)<br> Fisher</td>", "<br> *</td>",
@@ -300,14 +300,14 @@ TEST(Jshcl, LargeTwoByTwoWithASmallExpectedCountPointsToTheFisherPage) {
 
 // The pairs of the textbook's note: the corrected chi-square of (1,1)(1,2)
 // (2,1)(2,2) would be positive uncapped; |ad − bc| < n/2 makes it 0.
-TEST(Jshcl, CorrectedChiSquareStopsAtZero) {
+TEST(RxcChiSquare, CorrectedChiSquareStopsAtZero) {
     EXPECT_TRUE(has(Page(Rows{{"2", "20"}, {"3", "20"}, {"25", "15"}}, {{"hclCheckBox1", "1"}}).run().document,
                     row5("(1,1)(1,2)(2,1)(2,2)", "0.0000(校正)", "1.0000", "P>0.05", "")));
 }
 
 // A pair whose sub-table has an empty column or row keeps the report: its
 // row shows "-" with the reason.
-TEST(Jshcl, PairWithAnEmptyMarginIsMarkedAndTheReportGoesOn) {
+TEST(RxcChiSquare, PairWithAnEmptyMarginIsMarkedAndTheReportGoesOn) {
     const Outcome out =
         Page(Rows{{"5", "6", "0"}, {"7", "8", "0"}, {"9", "4", "6"}}, {{"hclCheckBox1", "1"}, {"hclCheckBox2", "1"}})
             .run();
@@ -339,7 +339,7 @@ std::string pair_table(const std::string& document, const std::string& title) {
 
 // Every pair is listed, to many more than a textbook's tables hold, and
 // Bonferroni's level shows its digits however many pairs there are.
-TEST(Jshcl, PairTablesListEveryComparison) {
+TEST(RxcChiSquare, PairTablesListEveryComparison) {
     Rows rows;
     for (int i = 0; i < 19; ++i) rows.push_back({std::to_string(10 + i), std::to_string(30 - i)});
     const std::string listed =
@@ -357,7 +357,7 @@ TEST(Jshcl, PairTablesListEveryComparison) {
 
 // Past ten thousand comparisons a table lists the first ones and says how
 // many there are; Bonferroni's level counts them all.
-TEST(Jshcl, PairTablesBeyondTenThousandSayHowManyTheyList) {
+TEST(RxcChiSquare, PairTablesBeyondTenThousandSayHowManyTheyList) {
     Rows rows;
     for (int i = 0; i < 15; ++i) {
         rows.emplace_back();

@@ -33,14 +33,14 @@ struct Page {
         input.texts = {{"rrEdit1", size}};
         input.grids[kRxrGrid] = &grid;
     }
-    Outcome run() const { return jsrrpdzl(input); }
+    Outcome run() const { return rxr_paired_chi_square(input); }
 };
 
 const Rows kReagents{{"30", "28", "20"}, {"6", "18", "28"}, {"35", "17", "25"}};
 
 std::string cell(const GridModel& grid, int row, int col) { return std::string(grid.cell(row, col)); }
 
-TEST(Jsrrpdzl, TextbookExamplePrintsEveryRowAndTheTotals) {
+TEST(RxrPaired, TextbookExamplePrintsEveryRowAndTheTotals) {
     Page page(kReagents);
     page.input.example_note = "<p>例</p>";
     const Outcome out = page.run();
@@ -64,13 +64,13 @@ TEST(Jsrrpdzl, TextbookExamplePrintsEveryRowAndTheTotals) {
     // A second run finds the totals and does not append them again.
     ActionInput again = page.input;
     again.grids[kRxrGrid] = &grid;
-    const Outcome second = jsrrpdzl(again);
+    const Outcome second = rxr_paired_chi_square(again);
     EXPECT_EQ(second.grids.at(kRxrGrid), grid);
-    EXPECT_EQ(second.document, jsrrpdzl(page.input).document);
+    EXPECT_EQ(second.document, rxr_paired_chi_square(page.input).document);
 }
 
 // P is computed from the rounded chi-square and worded after rounding.
-TEST(Jsrrpdzl, DecimalsRoundTheStatisticBeforeItsP) {
+TEST(RxrPaired, DecimalsRoundTheStatisticBeforeItsP) {
     Page page(kReagents);
     page.input.dec.test_dec = 0;
     page.input.dec.p_dec = 2;
@@ -79,14 +79,14 @@ TEST(Jsrrpdzl, DecimalsRoundTheStatisticBeforeItsP) {
                           two_cells("α=0.01", "P&lt;0.01"), two_cells("Kappa", "0")}));
 }
 
-TEST(Jsrrpdzl, EmptyPairLowersTheDegreesOfFreedom) {
+TEST(RxrPaired, EmptyPairLowersTheDegreesOfFreedom) {
     EXPECT_TRUE(has(Page({{"10", "0", "3"}, {"0", "10", "4"}, {"2", "5", "10"}}).run().document,
                     two_cells("自由度", "2")));
 }
 
 // Nothing off the diagonal: no pair to test, so the test is undefined; the
 // classifications agree perfectly.
-TEST(Jsrrpdzl, DiagonalTableHasNoTestButItsKappa) {
+TEST(RxrPaired, DiagonalTableHasNoTestButItsKappa) {
     const std::string document = Page({{"5", "0", "0"}, {"0", "6", "0"}, {"0", "0", "7"}}).run().document;
     EXPECT_TRUE(no_failed_number(document));
     EXPECT_TRUE(in_order(document, {two_cells("自由度", "0"), two_cells("卡方值", "-（非对角格均为0）"),
@@ -94,7 +94,7 @@ TEST(Jsrrpdzl, DiagonalTableHasNoTestButItsKappa) {
                                     two_cells("α=0.01", "-"), two_cells("Kappa", "1")}));
 }
 
-TEST(Jsrrpdzl, KappaIsLeftOutWhereItIsUndefined) {
+TEST(RxrPaired, KappaIsLeftOutWhereItIsUndefined) {
     // no subject at all; every subject in one cell (pe = 1)
     for (const Rows& rows : {Rows{{"0", "0"}, {"0", "0"}}, Rows{{"9", "0"}, {"0", "0"}}}) {
         const std::string document = Page(rows, "2").run().document;
@@ -103,14 +103,14 @@ TEST(Jsrrpdzl, KappaIsLeftOutWhereItIsUndefined) {
     }
 }
 
-TEST(Jsrrpdzl, UnreadableCellsBecomeZero) {
+TEST(RxrPaired, UnreadableCellsBecomeZero) {
     const Outcome out = Page({{"4", "x", "1"}, {"", "5", "2"}, {"3", "1", "6"}}).run();
     EXPECT_EQ(cell(out.grids.at(kRxrGrid), 1, 2), "0");
     EXPECT_EQ(cell(out.grids.at(kRxrGrid), 2, 1), "0");
     EXPECT_EQ(out.view, Outcome::View::Show);
 }
 
-TEST(Jsrrpdzl, StopsWithoutAReport) {
+TEST(RxrPaired, StopsWithoutAReport) {
     const Outcome silent = Page(kReagents, "1").run();
     EXPECT_TRUE(silent.messages.empty());
     EXPECT_EQ(silent.view, Outcome::View::Clear);

@@ -195,7 +195,7 @@ TEST(TableCharts, RowPercentagesAndMeanBars) {
     // bars are its column's composition, and the title says so.
     RawData ranked;
     ranked.table.columns = {{1, 0, {65, 18, 30, 13}}, {2, 0, {42, 6, 23, 11}}};
-    ranked.summary = calcarr1(GridModel(6, 4), ranked.table);
+    ranked.summary = column_summaries(GridModel(6, 4), ranked.table);
     ranked.summary.columns[0].name = "甲";
     ranked.summary.columns[1].name = "乙";
     const report::Chart grades = grade_percentages(ranked);

@@ -177,14 +177,14 @@ TEST_P(NistSmLs, FWithinTenDigitsOfTheExactFOfTheHeldValues) {
     page.check({1, 2, 3, 4, 5, 6, 7, 8, 9});
 
     std::vector<std::vector<double>> held;
-    for (const auto& column : grid3toarr(page.grid, page.chooser, ReadMode::PerColumn).columns)
+    for (const auto& column : selected_columns(page.grid, page.chooser, ReadMode::PerColumn).columns)
         held.push_back(column.values);
     const long double exact = exact_f(held);
 
     const int N = 9 * (2 * set.pairs + 1);
     const std::string label = "F(8," + std::to_string(N - 9) + ")\t";
     std::string printed;
-    for (const std::string& line : table_lines(jsfcfx(page.input())))
+    for (const std::string& line : table_lines(analysis_of_variance(page.input())))
         if (line.rfind(label, 0) == 0) printed = line.substr(label.size());
     ASSERT_FALSE(printed.empty());
     const long double f = *TryStrToFloat(printed);

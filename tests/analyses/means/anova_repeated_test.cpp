@@ -34,7 +34,7 @@ PageState with_columns_before(const std::vector<std::string>& names, const std::
 
 TEST(RepeatedMeasures, GroupsOfDifferentSizesAreRefused) {
     PageState page = with_columns_before({"组"}, {{"A", "A", "B", "B", "B", "B"}}, {{"cfclComboBox1", "1"}});
-    const Outcome out = jsfcfx(page.input());
+    const Outcome out = analysis_of_variance(page.input());
     EXPECT_EQ(out.messages, (Lines{"每组例数需要相同"}));
     EXPECT_EQ(out.view, Outcome::View::Clear);
 }
@@ -48,13 +48,13 @@ TEST(RepeatedMeasures, TextInAMeasurementIsNamedWhereItStands) {
     for (const char* text : {"a", "5a", "1,5", "", "*"}) {
         std::vector<Column> typed = occasions;
         typed[1][3] = text;
-        const Outcome plain = jsfcfx(repeated_page(occasion_names, typed).input());
+        const Outcome plain = analysis_of_variance(repeated_page(occasion_names, typed).input());
         ASSERT_EQ(plain.view, Outcome::View::Show) << text;
         EXPECT_EQ(lines_from(table_lines(plain), "\t*有", 1), (Lines{"\t*有1行数据不完整(空白或非数值)，未参与计算"}));
 
         std::vector<Column> columns{{"A", "A", "A", "B", "B", "B"}};
         columns.insert(columns.end(), typed.begin(), typed.end());
-        const Outcome grouped = jsfcfx(repeated_page(names, columns, {{"cfclComboBox1", "1"}}).input());
+        const Outcome grouped = analysis_of_variance(repeated_page(names, columns, {{"cfclComboBox1", "1"}}).input());
         const bool is_text = *text != '\0' && std::string(text) != "*";
         EXPECT_EQ(grouped.messages, (Lines{is_text ? "“T2”列第5行不是有效数值" : "每组例数需要相同"})) << text;
         EXPECT_EQ(grouped.view, Outcome::View::Clear);
@@ -62,21 +62,21 @@ TEST(RepeatedMeasures, TextInAMeasurementIsNamedWhereItStands) {
 }
 
 TEST(RepeatedMeasures, ColumnsThatDoNotChangeTheAnalysis) {
-    const Lines plain = table_lines(jsfcfx(repeated_page(occasion_names, occasions).input()));
+    const Lines plain = table_lines(analysis_of_variance(repeated_page(occasion_names, occasions).input()));
     // A single label is no classification; the number column never enters,
     // whatever it holds.
     const PageState single_label = with_columns_before({"组"}, {{"A", "A", "A", "A", "A", "A"}}, {{"cfclComboBox1", "1"}});
-    EXPECT_EQ(table_lines(jsfcfx(single_label.input())), plain);
+    EXPECT_EQ(table_lines(analysis_of_variance(single_label.input())), plain);
     const PageState numbered =
         with_columns_before({"编号"}, {{"11", "x", "", "13", "14", "99"}}, {{"cfclComboBox2", "1"}});
-    EXPECT_EQ(table_lines(jsfcfx(numbered.input())), plain);
+    EXPECT_EQ(table_lines(analysis_of_variance(numbered.input())), plain);
 }
 
 TEST(RepeatedMeasures, GroupsTheirTestsAndComparisons) {
     PageState page = with_columns_before({"组"}, {{"甲", "乙", "甲", "乙", "甲", "乙"}},
                                          {{"cfclComboBox1", "1"}, {"cfcllsdCheckBox1", "1"}, {"cfclbonCheckBox1", "1"}});
     page.note = "注";
-    const Outcome out = jsfcfx(page.input());
+    const Outcome out = analysis_of_variance(page.input());
     ASSERT_EQ(out.view, Outcome::View::Show);
     const Lines lines = report_lines(out);
     EXPECT_EQ(lines_from(lines, "\t组间效应检验", 1).size(), 1u);
@@ -92,13 +92,13 @@ TEST(RepeatedMeasures, GroupsTheirTestsAndComparisons) {
 
     // The classification column is read even when it is not ticked.
     page.check({2, 3, 4});
-    const Lines unticked = report_lines(jsfcfx(page.input()));
+    const Lines unticked = report_lines(analysis_of_variance(page.input()));
     EXPECT_EQ(lines_from(unticked, "\t多重比较", 4), lsd);
 }
 
 TEST(RepeatedMeasures, TwoOccasionsHaveNoSphericityTest) {
     const PageState page = repeated_page({"前", "后"}, {occasions[0], occasions[2]});
-    const Lines lines = table_lines(jsfcfx(page.input()));
+    const Lines lines = table_lines(analysis_of_variance(page.input()));
     const Lines test = lines_from(lines, "时间\t", 2);
     ASSERT_EQ(test.size(), 2u);
     EXPECT_EQ(test[0], "时间\t1.0000\t0.0000\t0\t-\t1.0000\t1.0000\t1.0000");
@@ -109,7 +109,7 @@ TEST(RepeatedMeasures, FewerSubjectsThanOccasionsGiveWZero) {
     const PageState page = repeated_page({"T1", "T2", "T3", "T4", "T5"},
                                          {{"5", "4", "6"}, {"7", "6", "6"}, {"9", "10", "8"}, {"8", "9", "12"},
                                           {"3", "5", "4"}});
-    const Outcome out = jsfcfx(page.input());
+    const Outcome out = analysis_of_variance(page.input());
     EXPECT_TRUE(prints_no_bad_number(out.document));
     const Lines test = lines_from(table_lines(out), "时间\t", 1);
     ASSERT_EQ(test.size(), 1u);
@@ -121,7 +121,7 @@ TEST(RepeatedMeasures, FewerSubjectsThanOccasionsGiveWZero) {
 TEST(RepeatedMeasures, OneSubjectPerGroupLeavesTheTestsUndefined) {
     PageState page = repeated_page({"组", "T1", "T2", "T3"}, {{"甲", "乙"}, {"5", "4"}, {"7", "6"}, {"9", "11"}},
                                    {{"cfclComboBox1", "1"}, {"cfcllsdCheckBox1", "1"}});
-    const Outcome out = jsfcfx(page.input());
+    const Outcome out = analysis_of_variance(page.input());
     ASSERT_EQ(out.view, Outcome::View::Show);
     EXPECT_TRUE(prints_no_bad_number(out.document));
     const Lines lines = table_lines(out);
@@ -136,8 +136,8 @@ TEST(RepeatedMeasures, SphericityTestIsScaleFree) {
     std::vector<Column> small = occasions;
     for (Column& column : small)
         for (std::string& cell : column) cell += "e-6";
-    const Lines large = lines_from(table_lines(jsfcfx(repeated_page(occasion_names, occasions).input())), "时间\t", 2);
-    const Lines tiny = lines_from(table_lines(jsfcfx(repeated_page(occasion_names, small).input())), "时间\t", 2);
+    const Lines large = lines_from(table_lines(analysis_of_variance(repeated_page(occasion_names, occasions).input())), "时间\t", 2);
+    const Lines tiny = lines_from(table_lines(analysis_of_variance(repeated_page(occasion_names, small).input())), "时间\t", 2);
     ASSERT_EQ(large.size(), 2u);
     EXPECT_EQ(tiny, large);
     EXPECT_EQ(large[0].rfind("时间\t0.", 0), 0u) << large[0];

@@ -30,7 +30,7 @@ TEST(AnovaFrame, OneWayReportWithEveryComparisonInOrder) {
     page.texts = {{"lsdCheckBox1", "1"}, {"dunCheckBox1", "1"}, {"fcfxComboBox1", "0"},
                   {"snkCheckBox1", "1"}, {"bonCheckBox1", "1"}};
     page.note = "注";
-    const Outcome out = jsfcfx(page.input());
+    const Outcome out = analysis_of_variance(page.input());
     ASSERT_EQ(out.view, Outcome::View::Show);
     EXPECT_TRUE(out.cleared_first);
     EXPECT_TRUE(out.example_note_used);
@@ -61,7 +61,7 @@ TEST(AnovaFrame, OneWayReportWithEveryComparisonInOrder) {
 TEST(AnovaFrame, NoticeAboutUnselectedColumnsComesFirstAndTheReportFollows) {
     PageState page = anova_page(1, {"A", "B", "C"}, {a, b, c});
     page.check({1, 2});
-    const Outcome out = jsfcfx(page.input());
+    const Outcome out = analysis_of_variance(page.input());
     EXPECT_EQ(out.messages, (Lines{"提示：表中数据列多于选择列，将对选择列进行分析。"}));
     EXPECT_EQ(out.view, Outcome::View::Show);
 }
@@ -75,7 +75,7 @@ TEST(AnovaFrame, FewerThanTwoUsableColumnsShowNothing) {
     for (const auto& [sub, why] : cases) {
         PageState page = anova_page(sub, {"A", "B"}, {a, {"5"}});
         page.note = "注";
-        const Outcome out = jsfcfx(page.input());
+        const Outcome out = analysis_of_variance(page.input());
         EXPECT_EQ(out.view, Outcome::View::Clear) << sub;
         EXPECT_TRUE(out.cleared_first);
         EXPECT_TRUE(out.messages.empty()) << sub;
@@ -92,7 +92,7 @@ TEST(AnovaFrame, DunnettControlThatIsNoGroupEndsWithoutReport) {
             PageState page = anova_page(sub, {"A", "B", "C"}, {a, b, c});
             page.texts = {{"lsdCheckBox1", "1"}, {"dunCheckBox1", "1"}, {"fcfxComboBox1", control}};
             page.note = "注";
-            const Outcome out = jsfcfx(page.input());
+            const Outcome out = analysis_of_variance(page.input());
             EXPECT_EQ(out.messages, (Lines{"请选择有效对照组"})) << sub << control;
             EXPECT_EQ(out.view, Outcome::View::Clear);
             EXPECT_FALSE(out.example_note_used);
@@ -104,7 +104,7 @@ TEST(AnovaFrame, DroppedColumnKeepsItsNumberForTheControl) {
     // Column 2 holds one number and is dropped; item "C3" names the third column.
     PageState page = anova_page(1, {"A", "单值", "C"}, {a, {"5"}, c});
     page.texts = {{"dunCheckBox1", "1"}, {"fcfxComboBox1", "2"}};
-    const Lines lines = table_lines(jsfcfx(page.input()));
+    const Lines lines = table_lines(analysis_of_variance(page.input()));
     EXPECT_EQ(lines_from(lines, "分组", 2), (Lines{"分组\tDunnett-t\tt分布p\tα=0.05\t查表法", "A-C\t-7.3485\t0.0018\tP<0.05\t-"}));
 }
 
@@ -112,7 +112,7 @@ TEST(AnovaComparisons, TableVerdictsOutsideTheTables) {
     // df_e = 3 (< 5): no table verdicts.
     PageState page = anova_page(1, {"A", "B", "C"}, {{"1", "2"}, {"4", "5"}, {"7", "9", "8"}});
     page.texts = {{"dunCheckBox1", "1"}, {"fcfxComboBox1", "0"}, {"snkCheckBox1", "1"}};
-    const Lines lines = table_lines(jsfcfx(page.input()));
+    const Lines lines = table_lines(analysis_of_variance(page.input()));
     EXPECT_EQ(lines_from(lines, "B-A", 2)[0].substr(lines_from(lines, "B-A", 2)[0].rfind('\t')), "\t-");
     EXPECT_EQ(lines_from(lines, "A-C\t3", 1)[0].substr(lines_from(lines, "A-C\t3", 1)[0].rfind('\t')), "\t-");
 
@@ -126,7 +126,7 @@ TEST(AnovaComparisons, TableVerdictsOutsideTheTables) {
     }
     PageState wide = anova_page(1, names, columns);
     wide.texts = {{"dunCheckBox1", "1"}, {"fcfxComboBox1", "0"}, {"snkCheckBox1", "1"}};
-    const Lines wide_lines = table_lines(jsfcfx(wide.input()));
+    const Lines wide_lines = table_lines(analysis_of_variance(wide.input()));
     EXPECT_EQ(lines_from(wide_lines, "G2-G1", 1), (Lines{"G2-G1\t1.2247\t0.2336\tP>0.05\t-"}));
     EXPECT_EQ(lines_from(wide_lines, "G1-G11", 1), (Lines{"G1-G11\t11\t17.3205\t-"}));
     EXPECT_EQ(lines_from(wide_lines, "G1-G10", 1), (Lines{"G1-G10\t10\t15.5885\tP<0.05"}));
@@ -162,7 +162,7 @@ TEST(AnovaComparisons, BonferroniLabelAndVerdict) {
 TEST(AnovaDegenerate, EqualValuesWithinGroupsLeaveFAndComparisonsUndefined) {
     PageState page = anova_page(1, {"A", "B"}, {{"1", "1"}, {"2", "2"}});
     page.texts = {{"lsdCheckBox1", "1"}, {"snkCheckBox1", "1"}, {"bonCheckBox1", "1"}};
-    const Outcome out = jsfcfx(page.input());
+    const Outcome out = analysis_of_variance(page.input());
     ASSERT_EQ(out.view, Outcome::View::Show);
     EXPECT_TRUE(prints_no_bad_number(out.document));
     const Lines lines = table_lines(out);
@@ -188,7 +188,7 @@ TEST(AnovaSummary, ANonNumberIsRefusedWhereItStands) {
     };
     for (const auto& c : cases) {
         PageState page = anova_page(4, {"甲", "乙", "丙"}, {{"10", "5", "1"}, c.column, {"8", "7", "1.5"}});
-        const Outcome out = jsfcfx(page.input());
+        const Outcome out = analysis_of_variance(page.input());
         EXPECT_EQ(out.messages, (Lines{c.message})) << c.column[0] << c.column[1];
         EXPECT_EQ(out.view, Outcome::View::Clear);
     }
@@ -199,7 +199,7 @@ TEST(AnovaSummary, TypedSummariesAndTheirLimits) {
                                 {{"例数", "均数", "标准差"}, {"10", "5", "1"}, {"12", "6"}, {"8", "7", "1.5"}});
     page.texts = {{"jyjsbonCheckBox1", "1"}};
     page.note = "注";
-    const Lines lines = report_lines(jsfcfx(page.input()));
+    const Lines lines = report_lines(analysis_of_variance(page.input()));
     EXPECT_EQ(lines_from(lines, "组内离均差平方和SSE", 1), (Lines{"组内离均差平方和SSE\t24.75"}));
     EXPECT_EQ(lines.back(), "注");
     EXPECT_EQ(lines[lines.size() - 6], "乙-丙\t-2.2883\t0.0302\tP>0.0167");
@@ -208,14 +208,14 @@ TEST(AnovaSummary, TypedSummariesAndTheirLimits) {
 
     for (const Column& bad : {Column{"0", "5", "1"}, Column{"2.5", "5", "1"}, Column{"10", "5", "-1"}}) {
         PageState invalid = anova_page(4, {"甲", "乙"}, {{"10", "5", "1"}, bad});
-        const Outcome out = jsfcfx(invalid.input());
+        const Outcome out = analysis_of_variance(invalid.input());
         EXPECT_EQ(out.messages, (Lines{"样本量须为正整数，标准差不能为负数"}));
         EXPECT_EQ(out.view, Outcome::View::Clear);
     }
     // One subject per group: no error degrees of freedom.
     PageState single = anova_page(4, {"甲", "乙"}, {{"1", "5", "0"}, {"1", "6", "0"}});
     single.texts = {{"jyjslsdCheckBox1", "1"}, {"jyjsbonCheckBox1", "1"}};
-    const Lines undefined = table_lines(jsfcfx(single.input()));
+    const Lines undefined = table_lines(analysis_of_variance(single.input()));
     EXPECT_TRUE(contains(undefined, "F(1,0)\t-（误差自由度为0）"));
     // The comparisons have no P either, and say why.
     EXPECT_TRUE(contains(undefined, "甲-乙\t-（误差自由度为0）\t-\t-"));
@@ -232,8 +232,8 @@ TEST(AnovaAccuracy, OffsetDataKeepEveryDigitOfTheTests) {
         PageState near_page = anova_page(sub, {"A", "B", "C"}, data);
         PageState far_page = anova_page(sub, {"A", "B", "C"}, shifted);
         near_page.texts = far_page.texts = {{"cfclEdit1", "时间点"}};
-        const Lines near = table_lines(jsfcfx(near_page.input()));
-        const Lines far = table_lines(jsfcfx(far_page.input()));
+        const Lines near = table_lines(analysis_of_variance(near_page.input()));
+        const Lines far = table_lines(analysis_of_variance(far_page.input()));
         for (const char* label : {"组间离均差平方和SSA", "组内离均差平方和SSE", "F(2,9)", "因素水平F(2,6)",
                                   "区组F(3,6)", "误差离均差平方和SSE", "时间点\t"}) {
             const Lines mine = lines_from(near, label, 1);

@@ -41,7 +41,7 @@ TEST(TToP, WritesTheTwoSidedPAndGoesOnWithZeroAfterAMessage) {
         {{{"tjypzEdit1", "2"}, {"tjypzEdit2", "99999999999"}}, 4, {"请输入自由度"}, "-（自由度须≥1）"},
         {{{"tjypzEdit1", "x"}, {"tjypzEdit2", "1"}}, 2, {"请输入t值"}, "1.00"},
     };
-    for (const auto& c : cases) expect_calculator(jstjypz, "tjypzEdit3", c, "tjypzEdit3");
+    for (const auto& c : cases) expect_calculator(t_p_value, "tjypzEdit3", c, "tjypzEdit3");
 }
 
 TEST(ZToP, WritesTheTwoSidedPAndGoesOnWithZeroAfterAMessage) {
@@ -50,7 +50,7 @@ TEST(ZToP, WritesTheTwoSidedPAndGoesOnWithZeroAfterAMessage) {
         {{{"zjypzEdit1", "-2.5758"}}, 3, {}, "0.010"},
         {{{"zjypzEdit1", "abc"}}, 4, {"请输入z值"}, "1.0000"},
     };
-    for (const auto& c : cases) expect_calculator(jszjypz, "zjypzEdit2", c, "");
+    for (const auto& c : cases) expect_calculator(z_p_value, "zjypzEdit2", c, "");
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST(CriticalTables, TellingRowsOfTheStudentizedRange) {
         {"10", "3.15", "3.88", "4.33", "4.65", "4.91", "5.12", "5.3", "5.46", "5.6"},
         {"20", "2.95", "3.58", "3.96", "4.23", "4.45", "4.62", "4.77", "4.9", "5.01"},
         {"200", "2.77", "3.31", "3.63", "3.86", "4.03", "4.17", "4.29", "4.39", "4.47"}};
-    for (const auto& row : told) EXPECT_EQ(row_of(snkGrid1(), row[0]), row);
+    for (const auto& row : told) EXPECT_EQ(row_of(studentized_range_critical_values(), row[0]), row);
 }
 
 // The printed Dunnett rows are exact for one and two treatment groups; from
@@ -36,20 +36,20 @@ TEST(CriticalTables, DunnettRowsExactWhereThePrintedTableIs) {
                                                      {"20", "2.09", "2.38"}, {"60", "2", "2.27"},
                                                      {"200", "1.96", "2.21"}};
     for (const auto& row : told) {
-        const auto& held = row_of(dunGrid1(), row[0]);
+        const auto& held = row_of(dunnett_critical_values(), row[0]);
         EXPECT_EQ((std::vector<std::string>{held.begin(), held.begin() + 3}), row);
     }
-    EXPECT_EQ(row_of(dunGrid1(), "10")[3], "2.76");
-    EXPECT_EQ(row_of(dunGrid1(), "5")[9], "3.97");
+    EXPECT_EQ(row_of(dunnett_critical_values(), "10")[3], "2.76");
+    EXPECT_EQ(row_of(dunnett_critical_values(), "5")[9], "3.97");
 }
 
 TEST(CriticalTables, GridShapes) {
-    EXPECT_EQ(dunGrid1().cells.size(), 24u);
-    EXPECT_EQ(snkGrid1().cells.size(), 18u);
-    EXPECT_EQ(dunGrid1().cells[0][0], "Dunnett");
-    EXPECT_EQ(snkGrid1().cells[0][0], "SNK-q df/a");
-    EXPECT_EQ(dunGrid1().cells[23][1], "上一行为无穷大");
-    EXPECT_EQ(snkGrid1().cells[17][1], "上一行为无穷大");
+    EXPECT_EQ(dunnett_critical_values().cells.size(), 24u);
+    EXPECT_EQ(studentized_range_critical_values().cells.size(), 18u);
+    EXPECT_EQ(dunnett_critical_values().cells[0][0], "Dunnett");
+    EXPECT_EQ(studentized_range_critical_values().cells[0][0], "SNK-q df/a");
+    EXPECT_EQ(dunnett_critical_values().cells[23][1], "上一行为无穷大");
+    EXPECT_EQ(studentized_range_critical_values().cells[17][1], "上一行为无穷大");
 }
 
 TEST(CriticalTables, NearestTabulatedDf) {
@@ -59,10 +59,10 @@ TEST(CriticalTables, NearestTabulatedDf) {
         const char* row_df;
     };
     const Case cases[] = {
-        {dunGrid1(), 5, "5"},    {dunGrid1(), 20, "20"},  {dunGrid1(), 22, "20"},  {dunGrid1(), 23, "24"},
-        {dunGrid1(), 25, "24"},  {dunGrid1(), 27, "24"},  {dunGrid1(), 28, "30"},  {dunGrid1(), 199, "200"},
-        {dunGrid1(), 200, "200"}, {dunGrid1(), 250, "200"}, {snkGrid1(), 11, "10"}, {snkGrid1(), 13, "12"},
-        {snkGrid1(), 90, "60"},  {snkGrid1(), 91, "120"}, {snkGrid1(), 100000, "200"},
+        {dunnett_critical_values(), 5, "5"},    {dunnett_critical_values(), 20, "20"},  {dunnett_critical_values(), 22, "20"},  {dunnett_critical_values(), 23, "24"},
+        {dunnett_critical_values(), 25, "24"},  {dunnett_critical_values(), 27, "24"},  {dunnett_critical_values(), 28, "30"},  {dunnett_critical_values(), 199, "200"},
+        {dunnett_critical_values(), 200, "200"}, {dunnett_critical_values(), 250, "200"}, {studentized_range_critical_values(), 11, "10"}, {studentized_range_critical_values(), 13, "12"},
+        {studentized_range_critical_values(), 90, "60"},  {studentized_range_critical_values(), 91, "120"}, {studentized_range_critical_values(), 100000, "200"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.table.cells[table_row(c.table, c.df_e)][0], c.row_df) << c.df_e;
@@ -70,11 +70,11 @@ TEST(CriticalTables, NearestTabulatedDf) {
 
 TEST(CriticalTables, VerdictAtTheCriticalValueIsNotSignificant) {
     // df 10, two treatments: 2.57.
-    EXPECT_EQ(table_verdict(dunGrid1(), 10, 2, 2.57L), "P>0.05");
-    EXPECT_EQ(table_verdict(dunGrid1(), 10, 2, -2.57L), "P>0.05");
-    EXPECT_EQ(table_verdict(dunGrid1(), 10, 2, 2.5701L), "P<0.05");
-    EXPECT_EQ(table_verdict(snkGrid1(), 11, 1, 3.15L), "P>0.05");
-    EXPECT_EQ(table_verdict(snkGrid1(), 11, 1, 3.1501L), "P<0.05");
+    EXPECT_EQ(table_verdict(dunnett_critical_values(), 10, 2, 2.57L), "P>0.05");
+    EXPECT_EQ(table_verdict(dunnett_critical_values(), 10, 2, -2.57L), "P>0.05");
+    EXPECT_EQ(table_verdict(dunnett_critical_values(), 10, 2, 2.5701L), "P<0.05");
+    EXPECT_EQ(table_verdict(studentized_range_critical_values(), 11, 1, 3.15L), "P>0.05");
+    EXPECT_EQ(table_verdict(studentized_range_critical_values(), 11, 1, 3.1501L), "P<0.05");
 }
 
 }  // namespace

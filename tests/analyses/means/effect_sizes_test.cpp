@@ -64,18 +64,18 @@ TEST(EffectSizes, EveryReferenceCaseOfTheTTestsPrintsRight) {
         Outcome out;
         Lines want;
         if (c.kind == "effect_two_independent") {
-            out = jstjy(PageState(2, {"x", "y"}, {column_of(*input.find("x")), column_of(*input.find("y"))}).input());
+            out = t_test_raw_data(PageState(2, {"x", "y"}, {column_of(*input.find("x")), column_of(*input.find("y"))}).input());
             want = {"\t效应量", "\t估计值\t95%置信区间",
                     "Cohen's d\t" + at(4, expected(c, "cohens_d")) + "\t" + interval(c, "d_ci_low", "d_ci_high"),
                     "Hedges' g\t" + at(4, expected(c, "hedges_g")) + "\t" + interval(c, "g_ci_low", "g_ci_high")};
         } else if (c.kind == "effect_paired") {
-            out = jstjy(PageState(3, {"x", "y"}, {column_of(*input.find("x")), column_of(*input.find("y"))}).input());
+            out = t_test_raw_data(PageState(3, {"x", "y"}, {column_of(*input.find("x")), column_of(*input.find("y"))}).input());
             want = {"\t效应量", "\t估计值\t95%置信区间",
                     "Cohen's dz\t" + at(4, expected(c, "cohens_dz")) + "\t" + interval(c, "ci_low", "ci_high")};
         } else if (c.kind == "effect_one_sample") {
             PageState page(5, {"x"}, {column_of(*input.find("x"))});
             page.texts["tjyEdit1"] = FloatToStr(input.find("mu")->number());
-            out = jstjy(page.input());
+            out = t_test_raw_data(page.input());
             want = {"\t效应量", "\tx", "Cohen's d\t" + at(4, expected(c, "cohens_d")),
                     "95%置信区间\t" + interval(c, "ci_low", "ci_high")};
         } else {
@@ -86,7 +86,7 @@ TEST(EffectSizes, EveryReferenceCaseOfTheTTestsPrintsRight) {
                 names.push_back("g" + std::to_string(names.size() + 1));
                 groups.push_back(column_of(group));
             }
-            out = jsfcfx(PageState(1, names, groups).input());
+            out = analysis_of_variance(PageState(1, names, groups).input());
             want = {"\t效应量", "\t估计值\t95%置信区间",
                     "η²\t" + at(4, expected(c, "eta_sq")) + "\t" + interval(c, "eta_sq_ci_low", "eta_sq_ci_high"),
                     "ω²\t" + at(4, expected(c, "omega_sq")) + "\t"};
@@ -117,7 +117,7 @@ TEST(EffectSizes, SummariesGiveTheRawDataValues) {
         std::snprintf(text, sizeof text, "%.17Lg", std::sqrt(squares / (column.size() - 1)));
         page.texts["tjydlybEdit" + std::to_string(3 * k + 3)] = text;
     }
-    const Outcome summary = jsdlybtjy(page.input());
+    const Outcome summary = t_two_samples_summary(page.input());
     ASSERT_EQ(summary.view, Outcome::View::Show);
     const Lines lines = effect_lines(summary, 4);
     ASSERT_EQ(lines.size(), 4u);
@@ -130,7 +130,7 @@ TEST(EffectSizes, SummariesGiveTheRawDataValues) {
 // SSA 32.667, SSB 21, SSE 3.3333, F(2,6) 29.4; partial η²'s interval from
 // λ/(λ + 9).
 TEST(EffectSizes, BlockDesignGivesEtaPartialEtaAndOmega) {
-    const Outcome out = jsfcfx(PageState(2, {"A", "B", "C"}, {{"8", "9", "7", "10"}, {"10", "12", "9", "13"},
+    const Outcome out = analysis_of_variance(PageState(2, {"A", "B", "C"}, {{"8", "9", "7", "10"}, {"10", "12", "9", "13"},
                                                               {"11", "12", "12", "15"}}).input());
     ASSERT_EQ(out.view, Outcome::View::Show);
     EXPECT_EQ(effect_lines(out, 5), (Lines{"\t效应量", "\t估计值\t95%置信区间", "η²\t0.5765\t",
@@ -142,14 +142,14 @@ TEST(EffectSizes, BlockDesignGivesEtaPartialEtaAndOmega) {
 TEST(EffectSizes, WhatTheDataLeaveUndefinedReadsAsADashWithItsReason) {
     PageState one(5, {"a", "b"}, {{"5", "5", "5"}, {"1", "2", "4"}});
     one.texts["tjyEdit1"] = "3";
-    const Outcome constant = jstjy(one.input());
+    const Outcome constant = t_test_raw_data(one.input());
     const Lines lines = effect_lines(constant, 4);
     ASSERT_EQ(lines.size(), 4u);
     // b: mean 7/3, sd √(7/3): d = (7/3 − 3)/√(7/3).
     EXPECT_EQ(lines[2], "Cohen's d\t-（标准差为0）\t-0.4364");
     EXPECT_TRUE(lines[3].starts_with("95%置信区间\t-\t(")) << lines[3];
     EXPECT_TRUE(prints_no_bad_number(constant.document));
-    const Outcome exact = jsfcfx(PageState(1, {"A", "B"}, {{"1", "1"}, {"2", "2"}}).input());
+    const Outcome exact = analysis_of_variance(PageState(1, {"A", "B"}, {{"1", "1"}, {"2", "2"}}).input());
     const Lines shares = effect_lines(exact, 4);
     ASSERT_EQ(shares.size(), 4u);
     EXPECT_EQ(shares[2], "η²\t1.0000\t-（误差均方为0）");

@@ -23,7 +23,7 @@ PageState raw_page(int sub, const std::vector<std::string>& names, const std::ve
 TEST(IndependentTRaw, ProteinExampleToEveryDigit) {
     PageState page = raw_page(2, {"高蛋白组", "低蛋白组"}, {high_protein(), low_protein()});
     page.note = "注";
-    const Outcome out = jstjy(page.input());
+    const Outcome out = t_test_raw_data(page.input());
     ASSERT_EQ(out.view, Outcome::View::Show);
     EXPECT_EQ(report_lines(out),
               (Lines{"\t描述性统计量", "\t高蛋白组\t低蛋白组", "样本量\t12\t13", "最小值\t39\t33",
@@ -40,7 +40,7 @@ TEST(IndependentTRaw, SatterthwaiteDfIsRoundedAndThatIntegerGivesP) {
     const PageState page = raw_page(2, {"A", "B"},
                                     {{"23", "28", "11", "18", "29", "19"},
                                      {"11", "20", "13", "20", "19", "14", "14", "11", "11", "17", "20", "17"}});
-    const Lines lines = table_lines(jstjy(page.input()));
+    const Lines lines = table_lines(t_test_raw_data(page.input()));
     EXPECT_EQ((Lines{lines.begin() + 5, lines.end()}),
               (Lines{"平均数\t21.33\t15.58", "标准差\t6.77\t3.68", "\t独立样本t检验", "自由度\t16",
                      "t\t2.3652", "P(双侧)\t0.0310", "α=0.05\tP<0.05", "α=0.01\tP>0.01",
@@ -51,7 +51,7 @@ TEST(IndependentTRaw, SatterthwaiteDfIsRoundedAndThatIntegerGivesP) {
 
 TEST(IndependentTRaw, OneConstantColumnRunsBothTestsWithDfOfTheOther) {
     const PageState page = raw_page(2, {"A", "B"}, {{"5", "5", "5", "5"}, {"1", "2", "3", "4", "6", "9"}});
-    const Outcome out = jstjy(page.input());
+    const Outcome out = t_test_raw_data(page.input());
     ASSERT_EQ(out.view, Outcome::View::Show);
     const Lines lines = table_lines(out);
     EXPECT_EQ(lines[6], "标准差\t0.00\t2.93");
@@ -63,7 +63,7 @@ TEST(IndependentTRaw, OneConstantColumnRunsBothTestsWithDfOfTheOther) {
 
 TEST(PairedTRaw, CoffeeExampleToEveryDigit) {
     const PageState page = raw_page(3, {"饮用前", "饮用后"}, {before(), after()});
-    const Outcome out = jstjy(page.input());
+    const Outcome out = t_test_raw_data(page.input());
     ASSERT_EQ(out.view, Outcome::View::Show);
     EXPECT_EQ(table_lines(out),
               (Lines{"\t描述性统计量", "\t饮用前\t饮用后", "样本量\t12\t12", "最小值\t3.5\t3",
@@ -77,7 +77,7 @@ TEST(PairedTRaw, BlankCellLeavesItsRowOutOfBothColumns) {
     Column gap = before();
     gap[2] = "";
     const PageState page = raw_page(3, {"饮用前", "饮用后"}, {gap, after()});
-    const Lines lines = table_lines(jstjy(page.input()));
+    const Lines lines = table_lines(t_test_raw_data(page.input()));
     EXPECT_EQ(lines[2], "样本量\t11\t11");
     EXPECT_EQ((Lines{lines.begin() + 5, lines.begin() + 12}),
               (Lines{"平均数\t5.02\t4.32", "标准差\t0.59\t0.90", "\t*有1行数据不完整(空白或非数值)，未参与计算",
@@ -112,7 +112,7 @@ TEST(TRaw, MessagesAndSilentEnds) {
         PageState page = raw_page(c.sub, {}, c.columns);
         page.check(c.checked);
         page.texts["tjyEdit1"] = "2";
-        const Outcome out = jstjy(page.input());
+        const Outcome out = t_test_raw_data(page.input());
         if (c.message == nullptr) {
             EXPECT_TRUE(out.messages.empty()) << c.what;
             EXPECT_EQ(out.view, Outcome::View::Keep) << c.what;
@@ -130,7 +130,7 @@ TEST(TRaw, MessagesAndSilentEnds) {
 TEST(TRaw, OtherSubAnalysesDoNothing) {
     for (int sub : {0, 1, 4, 6, 7}) {
         const PageState page = raw_page(sub, {"A", "B"}, {high_protein(), low_protein()});
-        const Outcome out = jstjy(page.input());
+        const Outcome out = t_test_raw_data(page.input());
         EXPECT_TRUE(out.messages.empty()) << sub;
         EXPECT_EQ(out.view, Outcome::View::Keep) << sub;
     }
@@ -139,7 +139,7 @@ TEST(TRaw, OtherSubAnalysesDoNothing) {
 TEST(OneSampleTRaw, BirthWeightExampleToEveryDigit) {
     PageState page = raw_page(5, {"难产新生儿体重"}, {weights()});
     page.texts["tjyEdit1"] = "3.30";
-    EXPECT_EQ(table_lines(jstjy(page.input())),
+    EXPECT_EQ(table_lines(t_test_raw_data(page.input())),
               (Lines{"\t描述性统计量", "\t难产新生儿体重", "样本量\t35", "最小值\t2.79", "最大值\t4.59",
                      "平均数\t3.42", "标准差\t0.40", "\t单样本t检验", "\t难产新生儿体重", "自由度\t34",
                      "总体均数μ\t3.3", "t\t1.7730", "P(双侧)\t0.0852", "α=0.05\tP>0.05",
@@ -154,7 +154,7 @@ TEST(OneSampleTRaw, PComesFromTheRoundedT) {
         PageState page = raw_page(5, {"体重"}, {weights()});
         page.texts["tjyEdit1"] = "3.30";
         page.dec.test_dec = c.test_dec;
-        const Lines lines = table_lines(jstjy(page.input()));
+        const Lines lines = table_lines(t_test_raw_data(page.input()));
         EXPECT_EQ(lines[11], c.t);
         EXPECT_EQ(lines[12], c.p);
     }
@@ -164,7 +164,7 @@ TEST(OneSampleTRaw, ConstantColumnShowsDashesBesideTheOthers) {
     PageState page = raw_page(5, {"体重", "", "C"}, {weights(), {"5", "5", "5"}, {"1", "2", "3", "4"}});
     page.check({1, 2, 3});
     page.texts["tjyEdit1"] = "3.30";
-    const Outcome out = jstjy(page.input());
+    const Outcome out = t_test_raw_data(page.input());
     ASSERT_EQ(out.view, Outcome::View::Show);
     EXPECT_NE(out.document.find("<td colspan=\"4\">描述性统计量</td>"), std::string::npos);
     const Lines lines = table_lines(out);
@@ -183,7 +183,7 @@ TEST(OneSampleTRaw, TestValueMessagesComeAfterTheExtraction) {
     for (const Case c : {Case{"", "请输入检验值"}, Case{"3,30", "请输入有效检验值"}, Case{"x", "请输入有效检验值"}}) {
         PageState page = raw_page(5, {"体重"}, {weights()});
         page.texts["tjyEdit1"] = c.text;
-        const Outcome out = jstjy(page.input());
+        const Outcome out = t_test_raw_data(page.input());
         EXPECT_EQ(out.messages, std::vector<std::string>{c.message}) << c.text;
         EXPECT_TRUE(out.cleared_first) << c.text;
     }
@@ -192,7 +192,7 @@ TEST(OneSampleTRaw, TestValueMessagesComeAfterTheExtraction) {
 TEST(OneSampleTRaw, ColumnNamesAreEscaped) {
     PageState page = raw_page(5, {"a<b&c"}, {weights()});
     page.texts["tjyEdit1"] = "3.3";
-    const Outcome out = jstjy(page.input());
+    const Outcome out = t_test_raw_data(page.input());
     EXPECT_NE(out.document.find("<td>a&lt;b&amp;c</td>"), std::string::npos);
     EXPECT_EQ(table_lines(out)[1], "\ta<b&c");
 }

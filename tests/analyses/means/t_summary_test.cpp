@@ -22,7 +22,7 @@ Outcome run(Outcome (*action)(const ActionInput&), const Texts& base, const Text
 }
 
 TEST(TwoSampleTSummary, RabbitExampleToEveryDigit) {
-    const Outcome out = run(jsdlybtjy, rabbits, {}, "兔子");
+    const Outcome out = run(t_two_samples_summary, rabbits, {}, "兔子");
     ASSERT_EQ(out.view, Outcome::View::Show);
     EXPECT_TRUE(out.cleared_first);
     EXPECT_TRUE(out.messages.empty());
@@ -41,7 +41,7 @@ TEST(TwoSampleTSummary, DecimalSettingsGovernTAndPButNotTypedValues) {
     PageState page;
     page.texts = rabbits;
     page.dec = {2, 3, 0};
-    const Lines lines = table_lines(jsdlybtjy(page.input()));
+    const Lines lines = table_lines(t_two_samples_summary(page.input()));
     EXPECT_EQ(lines[3], "平均数\t0.77\t0.6388");
     EXPECT_EQ(lines[6], "t\t3.69");
     EXPECT_EQ(lines[8], "P(双侧)\t0.002");
@@ -68,7 +68,7 @@ TEST(TwoSampleTSummary, ChecksInOrderAndStopsOnTheFirst) {
         {{{"tjydlybEdit1", "1"}, {"tjydlybEdit4", "1"}}, "自由度为0,不能计算t检验。"},
     };
     for (const auto& c : cases) {
-        const Outcome out = run(jsdlybtjy, rabbits, c.changes, "note");
+        const Outcome out = run(t_two_samples_summary, rabbits, c.changes, "note");
         EXPECT_EQ(out.messages, std::vector<std::string>{c.message}) << c.message;
         EXPECT_TRUE(out.cleared_first) << c.message;
         EXPECT_EQ(out.view, Outcome::View::Clear) << c.message;
@@ -77,14 +77,14 @@ TEST(TwoSampleTSummary, ChecksInOrderAndStopsOnTheFirst) {
 }
 
 TEST(TwoSampleTSummary, OneStandardDeviationZeroStillTests) {
-    const Outcome out = run(jsdlybtjy, rabbits, {{"tjydlybEdit3", "0"}});
+    const Outcome out = run(t_two_samples_summary, rabbits, {{"tjydlybEdit3", "0"}});
     ASSERT_EQ(out.view, Outcome::View::Show);
     // S² = 7·0.0554²/14; t = 0.1312 / sqrt(S²·(1/8+1/8)).
     EXPECT_EQ(table_lines(out)[6], "t\t6.6984");
 }
 
 TEST(TwoSampleTSummary, SizeOneBesideAConstantSampleShowsDashesAndWhy) {
-    const Outcome out = run(jsdlybtjy, rabbits, {{"tjydlybEdit1", "1"}, {"tjydlybEdit6", "0"}});
+    const Outcome out = run(t_two_samples_summary, rabbits, {{"tjydlybEdit1", "1"}, {"tjydlybEdit6", "0"}});
     ASSERT_EQ(out.view, Outcome::View::Show);
     EXPECT_TRUE(prints_no_bad_number(out.document));
     const Lines lines = table_lines(out);
@@ -94,7 +94,7 @@ TEST(TwoSampleTSummary, SizeOneBesideAConstantSampleShowsDashesAndWhy) {
 }
 
 TEST(TwoSampleTSummary, SizesBeyondAnIntOfDegreesOfFreedom) {
-    const Outcome out = run(jsdlybtjy, rabbits, {{"tjydlybEdit1", "2000000000"}, {"tjydlybEdit4", "2000000000"}});
+    const Outcome out = run(t_two_samples_summary, rabbits, {{"tjydlybEdit1", "2000000000"}, {"tjydlybEdit4", "2000000000"}});
     ASSERT_EQ(out.view, Outcome::View::Show);
     const Lines lines = table_lines(out);
     EXPECT_EQ(lines[7], "自由度\t3999999998");
@@ -103,7 +103,7 @@ TEST(TwoSampleTSummary, SizesBeyondAnIntOfDegreesOfFreedom) {
 }
 
 TEST(OneSampleTSummary, NewbornExampleToEveryDigit) {
-    const Outcome out = run(jsdybtjy, newborns);
+    const Outcome out = run(t_one_sample_summary, newborns);
     ASSERT_EQ(out.view, Outcome::View::Show);
     EXPECT_EQ(table_lines(out),
               (Lines{"\t单样本t检验", "自由度\t34", "总体均数\t3.3", "样本量\t35", "样本均数\t3.42",
@@ -126,7 +126,7 @@ TEST(OneSampleTSummary, ChecksInOrderAndStopsOnTheFirst) {
         {{{"tjydybEdit2", "1"}}, "自由度为0,不能计算t检验。"},
     };
     for (const auto& c : cases) {
-        const Outcome out = run(jsdybtjy, newborns, c.changes);
+        const Outcome out = run(t_one_sample_summary, newborns, c.changes);
         EXPECT_EQ(out.messages, std::vector<std::string>{c.message}) << c.message;
         EXPECT_EQ(out.view, Outcome::View::Clear) << c.message;
     }
@@ -138,14 +138,14 @@ TEST(OneSampleTSummary, PComesFromTheUnroundedT) {
     PageState page;
     page.texts = newborns;
     page.dec.test_dec = 0;
-    const Lines lines = table_lines(jsdybtjy(page.input()));
+    const Lines lines = table_lines(t_one_sample_summary(page.input()));
     EXPECT_EQ(lines[6], "t\t2");
     EXPECT_EQ(lines[7], "P(双侧)\t0.0849");
 }
 
 TEST(OneSampleTSummary, PRoundedToExactlyAlphaIsWordedEqual) {
     // t2p(10, 2.228) = 0.050015...: rounds to 0.0500.
-    const Outcome out = run(jsdybtjy, newborns,
+    const Outcome out = run(t_one_sample_summary, newborns,
                             {{"tjydybEdit1", "0"}, {"tjydybEdit2", "11"}, {"tjydybEdit3", "2.228"},
                              {"tjydybEdit4", "3.3166247903554"}});
     const Lines lines = table_lines(out);

@@ -28,14 +28,14 @@ Column cycling(int n, int step, int m) {
 }
 
 TEST(TwoSampleZSummary, DrugExampleToEveryDigit) {
-    EXPECT_EQ(table_lines(run(jsdlybzjy, drugs)),
+    EXPECT_EQ(table_lines(run(z_two_samples_summary, drugs)),
               (Lines{"\t描述性统计量", "\t样本1\t样本2", "样本量\t106\t102", "平均数\t2.37\t1.53",
                      "标准差\t0.78\t0.45", "\t独立样本Z检验", "z\t9.5572", "P(双侧)\t0.0000",
                      "α=0.05\tP<0.05", "α=0.01\tP<0.01"}));
 }
 
 TEST(TwoSampleZSummary, TypedValuesAreRoundedToProcDecAndSmallSamplesAreNotWarned) {
-    const Outcome out = run(jsdlybzjy, drugs,
+    const Outcome out = run(z_two_samples_summary, drugs,
                             {{"zjydlybEdit1", "10"}, {"zjydlybEdit2", "2.375"}, {"zjydlybEdit3", "0.7849"},
                              {"zjydlybEdit4", "10"}});
     const Lines lines = table_lines(out);
@@ -65,14 +65,14 @@ TEST(TwoSampleZSummary, ChecksInOrder) {
         {{{"zjydlybEdit3", "0"}, {"zjydlybEdit6", "0"}}, "标准差不能为0"},
     };
     for (const auto& c : cases) {
-        const Outcome out = run(jsdlybzjy, drugs, c.changes);
+        const Outcome out = run(z_two_samples_summary, drugs, c.changes);
         EXPECT_EQ(out.messages, std::vector<std::string>{c.message}) << c.message;
         EXPECT_EQ(out.view, Outcome::View::Clear) << c.message;
     }
 }
 
 TEST(OneSampleZSummary, NewbornExampleToEveryDigit) {
-    const Outcome out = run(jsdybzjy, newborns);
+    const Outcome out = run(z_one_sample_summary, newborns);
     EXPECT_EQ(table_lines(out),
               (Lines{"\t单样本Z检验", "总体均数\t3.3", "总体标准差\t0.4", "样本量\t35",
                      "样本均数\t3.42", "z\t1.7748", "P(双侧)\t0.0759", "α=0.05\tP>0.05",
@@ -92,16 +92,16 @@ TEST(OneSampleZSummary, ChecksInOrderAndASizeOfOneIsFine) {
         {{{"zjydybEdit2", "0"}}, "标准差不能为0"},
     };
     for (const auto& c : cases) {
-        const Outcome out = run(jsdybzjy, newborns, c.changes);
+        const Outcome out = run(z_one_sample_summary, newborns, c.changes);
         EXPECT_EQ(out.messages, std::vector<std::string>{c.message}) << c.message;
         EXPECT_EQ(out.view, Outcome::View::Clear) << c.message;
     }
-    EXPECT_EQ(run(jsdybzjy, newborns, {{"zjydybEdit3", "1"}}).view, Outcome::View::Show);
+    EXPECT_EQ(run(z_one_sample_summary, newborns, {{"zjydybEdit3", "1"}}).view, Outcome::View::Show);
 }
 
 TEST(OneSampleZSummary, PRoundedToExactlyAlphaIsWordedEqual) {
     // z = 1.96: P = 0.04999579... prints 0.0500 and compares as 0.05.
-    const Lines lines = table_lines(run(jsdybzjy, newborns,
+    const Lines lines = table_lines(run(z_one_sample_summary, newborns,
                                         {{"zjydybEdit1", "0"}, {"zjydybEdit2", "1"},
                                          {"zjydybEdit3", "1"}, {"zjydybEdit4", "1.96"}}));
     EXPECT_EQ((Lines{lines.begin() + 6, lines.end()}),
@@ -121,7 +121,7 @@ Column trial() { return example_column("zjy", 2, 1); }
 
 TEST(TwoSampleZRaw, TriglycerideExampleToEveryDigit) {
     const PageState page = raw_page(2, {"对照组", "实验组"}, {control(), trial()});
-    EXPECT_EQ(table_lines(jszjy(page.input())),
+    EXPECT_EQ(table_lines(z_test_raw_data(page.input())),
               (Lines{"\t描述性统计量", "\t对照组\t实验组", "样本量\t55\t55", "最小值\t0.65\t0.63",
                      "最大值\t3.86\t3.58", "平均数\t1.97\t2.24", "标准差\t0.60\t0.55",
                      "\t独立样本Z检验", "z\t-2.4156", "P(双侧)\t0.0157", "α=0.05\tP<0.05",
@@ -132,7 +132,7 @@ TEST(TwoSampleZRaw, WarnsBelowThirtyObservationsInAll) {
     struct Case { int n1, n2; bool warned; };
     for (const Case c : {Case{14, 15, true}, Case{15, 15, false}, Case{2, 2, true}}) {
         const PageState page = raw_page(2, {"A", "B"}, {cycling(c.n1, 7, 11), cycling(c.n2, 5, 13)});
-        const Outcome out = jszjy(page.input());
+        const Outcome out = z_test_raw_data(page.input());
         const Lines lines = table_lines(out);
         EXPECT_EQ(lines[8] == "\t样本数较少请参考t检验", c.warned) << c.n1 << "+" << c.n2;
         EXPECT_EQ(out.document.find("<tr><td colspan=\"3\"><font color=\"red\"><b>样本数较少请参考t检验</b>"
@@ -152,20 +152,20 @@ TEST(TwoSampleZRaw, Messages) {
     for (const auto& c : cases) {
         PageState page = raw_page(2, {}, c.columns);
         page.check(c.checked);
-        const Outcome out = jszjy(page.input());
+        const Outcome out = z_test_raw_data(page.input());
         EXPECT_EQ(out.messages, std::vector<std::string>{c.message});
         EXPECT_TRUE(out.cleared_first);
     }
     const PageState empty = raw_page(2, {}, {{"1"}, {}});
-    EXPECT_EQ(jszjy(empty.input()).view, Outcome::View::Keep);
-    EXPECT_TRUE(jszjy(empty.input()).messages.empty());
-    EXPECT_EQ(jszjy(empty.input()).status, "所选列中没有两个以上的数值");
+    EXPECT_EQ(z_test_raw_data(empty.input()).view, Outcome::View::Keep);
+    EXPECT_TRUE(z_test_raw_data(empty.input()).messages.empty());
+    EXPECT_EQ(z_test_raw_data(empty.input()).status, "所选列中没有两个以上的数值");
 }
 
 TEST(OneSampleZRaw, KnownSigmaBirthWeightExampleToEveryDigit) {
     PageState page = raw_page(4, {"难产新生儿体重"}, {weights()});
     page.texts = {{"zjyEdit1", "3.30"}, {"zjyEdit2", "0.40"}};
-    EXPECT_EQ(table_lines(jszjy(page.input())),
+    EXPECT_EQ(table_lines(z_test_raw_data(page.input())),
               (Lines{"\t描述性统计量", "\t难产新生儿体重", "样本量\t35", "最小值\t2.79", "最大值\t4.59",
                      "平均数\t3.42", "标准差\t0.40", "\t单样本Z检验", "\t难产新生儿体重",
                      "总体均数μ\t3.3", "总体标准差σ\t0.4", "\t总体均数和总体标准差已知", "z\t1.7748",
@@ -175,7 +175,7 @@ TEST(OneSampleZRaw, KnownSigmaBirthWeightExampleToEveryDigit) {
 TEST(OneSampleZRaw, KnownSigmaTestsAConstantColumnToo) {
     PageState page = raw_page(4, {"体重", "常数"}, {weights(), {"7", "7", "7"}});
     page.texts = {{"zjyEdit1", "3.30"}, {"zjyEdit2", "0.40"}};
-    const Lines lines = table_lines(jszjy(page.input()));
+    const Lines lines = table_lines(z_test_raw_data(page.input()));
     EXPECT_EQ((Lines{lines.begin() + 12, lines.end()}),
               (Lines{"z\t1.7748\t16.0215", "P(双侧)\t0.0759\t0.0000", "α=0.05\tP>0.05\tP<0.05",
                      "α=0.01\tP>0.01\tP<0.01"}));
@@ -186,7 +186,7 @@ TEST(OneSampleZRaw, UnknownSigmaAdvisesTheTTestAtThirtyObservations) {
     page.check({1, 2, 3});
     for (const char* sigma : {"", "0"}) {
         page.texts = {{"zjyEdit1", "12"}, {"zjyEdit2", sigma}};
-        const Outcome out = jszjy(page.input());
+        const Outcome out = z_test_raw_data(page.input());
         ASSERT_EQ(out.view, Outcome::View::Show) << sigma;
         const Lines lines = table_lines(out);
         EXPECT_EQ((Lines{lines.begin() + 9, lines.end()}),
@@ -209,21 +209,21 @@ TEST(OneSampleZRaw, MessagesInOrder) {
     for (const auto& c : cases) {
         PageState page = raw_page(4, {"体重"}, {weights()});
         page.texts = c.texts;
-        const Outcome out = jszjy(page.input());
+        const Outcome out = z_test_raw_data(page.input());
         EXPECT_EQ(out.messages, std::vector<std::string>{c.message}) << c.message;
         EXPECT_TRUE(out.cleared_first) << c.message;
     }
     PageState none = raw_page(4, {"体重"}, {{"3.3"}});
     none.texts = {{"zjyEdit1", ""}};
-    EXPECT_TRUE(jszjy(none.input()).messages.empty());
-    EXPECT_EQ(jszjy(none.input()).view, Outcome::View::Keep);
-    EXPECT_EQ(jszjy(none.input()).status, "所选列中没有两个以上的数值");
+    EXPECT_TRUE(z_test_raw_data(none.input()).messages.empty());
+    EXPECT_EQ(z_test_raw_data(none.input()).view, Outcome::View::Keep);
+    EXPECT_EQ(z_test_raw_data(none.input()).status, "所选列中没有两个以上的数值");
 }
 
 TEST(ZRaw, OtherSubAnalysesDoNothing) {
     for (int sub : {0, 1, 3, 5}) {
         const PageState page = raw_page(sub, {"A", "B"}, {control(), trial()});
-        EXPECT_EQ(jszjy(page.input()).view, Outcome::View::Keep) << sub;
+        EXPECT_EQ(z_test_raw_data(page.input()).view, Outcome::View::Keep) << sub;
     }
 }
 

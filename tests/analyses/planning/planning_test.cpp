@@ -61,7 +61,7 @@ Texts with(Texts texts, const Texts& changes) {
 // power 0.9), 89 one-sided; corrected 118.02; the power of 80 a group
 // Φ((√80·0.2 − 1.96·√0.42)/√0.4) = 0.7939, corrected 0.7400.
 TEST(TwoProportions, TextbookFormulaWorkedByHand) {
-    const Outcome size = run(jsybgsl, 3, kEfficacy);
+    const Outcome size = run(sample_size_proportions, 3, kEfficacy);
     ASSERT_EQ(size.view, Outcome::View::Show) << testing::PrintToString(size.messages);
     EXPECT_EQ(value_of(size, "样本量(未取整)"), "108.24");
     EXPECT_EQ(value_of(size, "每组样本量"), "109");
@@ -69,9 +69,9 @@ TEST(TwoProportions, TextbookFormulaWorkedByHand) {
     EXPECT_EQ(value_of(size, "连续性校正后每组样本量"), "119");
     EXPECT_EQ(value_of(size, "连续性校正后总样本量"), "238");
 
-    EXPECT_EQ(value_of(run(jsybgsl, 3, with(kEfficacy, {{"ybgslComboBox1", "1"}})), "每组样本量"), "89");
+    EXPECT_EQ(value_of(run(sample_size_proportions, 3, with(kEfficacy, {{"ybgslComboBox1", "1"}})), "每组样本量"), "89");
 
-    const Outcome power = run(jsybgsl, 4, with(kEfficacy, {{"ybgslEdit6", "80"}}));
+    const Outcome power = run(sample_size_proportions, 4, with(kEfficacy, {{"ybgslEdit6", "80"}}));
     EXPECT_EQ(value_of(power, "检验效能"), "0.7939");
     EXPECT_EQ(value_of(power, "连续性校正后的检验效能"), "0.7400");
 }
@@ -79,7 +79,7 @@ TEST(TwoProportions, TextbookFormulaWorkedByHand) {
 // The t test needs a little more than the normal approximation
 // n = 2(z_α + z_β)²σ²/δ² = 84.06 (δ = 5, σ = 10), about z_α²/4 more.
 TEST(TwoMeans, NoncentralTAboveTheNormalApproximation) {
-    const Outcome out = run(jsybgsjz, 1, kPressure);
+    const Outcome out = run(sample_size_means, 1, kPressure);
     ASSERT_EQ(out.view, Outcome::View::Show) << testing::PrintToString(out.messages);
     const double unrounded = std::stod(value_of(out, "样本量(未取整)"));
     EXPECT_GT(unrounded, 84.0594);
@@ -97,10 +97,10 @@ TEST(Sides, OneSidedIsTwoSidedAtTwiceTheAlpha) {
         const char* sides;
         const char* alpha;
     } cases[] = {
-        {jsybgsjz, 1, kPressure, "ybgsjzComboBox2", "ybgsjzEdit1"},
-        {jsybgsjz, 2, with(kPressure, {{"ybgsjzEdit7", "30"}}), "ybgsjzComboBox2", "ybgsjzEdit1"},
-        {jsybgsl, 3, kEfficacy, "ybgslComboBox1", "ybgslEdit3"},
-        {jsybgsl, 4, with(kEfficacy, {{"ybgslEdit6", "50"}}), "ybgslComboBox1", "ybgslEdit3"},
+        {sample_size_means, 1, kPressure, "ybgsjzComboBox2", "ybgsjzEdit1"},
+        {sample_size_means, 2, with(kPressure, {{"ybgsjzEdit7", "30"}}), "ybgsjzComboBox2", "ybgsjzEdit1"},
+        {sample_size_proportions, 3, kEfficacy, "ybgslComboBox1", "ybgslEdit3"},
+        {sample_size_proportions, 4, with(kEfficacy, {{"ybgslEdit6", "50"}}), "ybgslComboBox1", "ybgslEdit3"},
     };
     for (const auto& c : cases) {
         const Lines one = table_lines(run(c.action, c.sub, with(c.texts, {{c.sides, "1"}, {c.alpha, "0.05"}})));
@@ -116,7 +116,7 @@ TEST(Sides, OneSidedIsTwoSidedAtTwiceTheAlpha) {
 // The textbook's n = [(z_α + z_β)/(½ln((1 + r)/(1 − r)))]² + 3 = 84.93 for
 // r = 0.3, power 0.8; the bias term moves it by less than one subject.
 TEST(Correlation, CloseToTheTextbookFormula) {
-    const Outcome out = run(jsybgsxg, 7, kCorrelation);
+    const Outcome out = run(sample_size_correlation, 7, kCorrelation);
     ASSERT_EQ(out.view, Outcome::View::Show) << testing::PrintToString(out.messages);
     EXPECT_NEAR(std::stod(value_of(out, "样本量(未取整)")), 84.9278, 1);
     EXPECT_EQ(value_of(out, "样本量"), "85");
@@ -150,13 +150,13 @@ TEST(SizeSearch, TargetReachedExactlyAtAnInteger) {
         long long n;
     };
     const std::vector<Case> cases = {
-        {"proportions", jsybgsl, 3, kEfficacy, "ybgslEdit4", "每组样本量",
+        {"proportions", sample_size_proportions, 3, kEfficacy, "ybgslEdit4", "每组样本量",
          [](long double n) { return planning::proportions_power(Sides::Two, 0.05L, 0.6L, 0.8L, n, false); }, 100},
-        {"paired t", jsybgsjz, 1, with(kPressure, {{"ybgsjzComboBox1", "1"}}), "ybgsjzEdit5", "对子数",
+        {"paired t", sample_size_means, 1, with(kPressure, {{"ybgsjzComboBox1", "1"}}), "ybgsjzEdit5", "对子数",
          [](long double n) { return planning::t_power(TDesign::Paired, Sides::Two, 0.05L, 0.5L, n, n); }, 19},
-        {"analysis of variance", jsybgsfc, 5, kDiet, "ybgsfcEdit4", "每组样本量",
+        {"analysis of variance", sample_size_anova, 5, kDiet, "ybgsfcEdit4", "每组样本量",
          [](long double n) { return planning::anova_power(3, 0.05L, std::sqrt(1.0L / 6), n); }, 12},
-        {"correlation", jsybgsxg, 7, kCorrelation, "ybgsxgEdit3", "样本量",
+        {"correlation", sample_size_correlation, 7, kCorrelation, "ybgsxgEdit3", "样本量",
          [](long double n) { return planning::correlation_power(Sides::Two, 0.05L, 0.3L, n); }, 50},
     };
     for (const Case& c : cases) {
@@ -182,7 +182,7 @@ TEST(SizeSearch, DropoutRoundsUpWithoutAddingASubjectAtAnInteger) {
         EXPECT_EQ(planning::after_dropout(c.n, *TryStrToFloat(c.rate)), c.expected) << c.n << " " << c.rate;
 
     // 86 a group (δ = 5, σ = 10, power 0.9) with 10 % lost: 86/0.9 = 95.6.
-    const Outcome out = run(jsybgsjz, 1, with(kPressure, {{"ybgsjzEdit6", "0.1"}}));
+    const Outcome out = run(sample_size_means, 1, with(kPressure, {{"ybgsjzEdit6", "0.1"}}));
     EXPECT_EQ(value_of(out, "每组样本量"), "86");
     EXPECT_EQ(value_of(out, "考虑脱落后每组样本量"), "96");
     EXPECT_EQ(value_of(out, "考虑脱落后总样本量"), "192");
@@ -191,7 +191,7 @@ TEST(SizeSearch, DropoutRoundsUpWithoutAddingASubjectAtAnInteger) {
 // A second group ratio times the first: n2 is ratio·n1 rounded up, and n1 the
 // smallest whose pair of sizes reaches the power.
 TEST(TwoMeans, UnequalGroups) {
-    const Outcome out = run(jsybgsjz, 1, with(kPressure, {{"ybgsjzEdit4", "1.5"}}));
+    const Outcome out = run(sample_size_means, 1, with(kPressure, {{"ybgsjzEdit4", "1.5"}}));
     ASSERT_EQ(out.view, Outcome::View::Show) << testing::PrintToString(out.messages);
     const long long n1 = std::stoll(value_of(out, "第一组样本量"));
     const long long n2 = std::stoll(value_of(out, "第二组样本量"));
@@ -219,36 +219,36 @@ TEST(Messages, EveryRangeIsChecked) {
         Texts texts;
         const char* message;
     } cases[] = {
-        {jsybgsjz, 1, with(kPressure, {{"ybgsjzEdit1", "0"}}), "检验水准α应在0与0.5之间(0<α≤0.5)"},
-        {jsybgsjz, 1, with(kPressure, {{"ybgsjzEdit1", "0.51"}}), "检验水准α应在0与0.5之间(0<α≤0.5)"},
-        {jsybgsjz, 1, with(kPressure, {{"ybgsjzEdit2", "0"}}), "均数之差δ不能为0"},
-        {jsybgsjz, 1, with(kPressure, {{"ybgsjzEdit3", "0"}}), "标准差σ应大于0"},
-        {jsybgsjz, 1, with(kPressure, {{"ybgsjzEdit3", "-1"}}), "标准差σ应大于0"},
-        {jsybgsjz, 1, with(kPressure, {{"ybgsjzEdit4", "0"}}), "样本量之比n2/n1应大于0"},
-        {jsybgsjz, 1, with(kPressure, {{"ybgsjzEdit4", "1001"}}), "样本量之比n2/n1不能超过1000"},
-        {jsybgsjz, 1, with(kPressure, {{"ybgsjzEdit5", "1"}}), "检验效能应在0与1之间(0<1-β<1)"},
-        {jsybgsjz, 1, with(kPressure, {{"ybgsjzEdit5", "0"}}), "检验效能应在0与1之间(0<1-β<1)"},
-        {jsybgsjz, 1, with(kPressure, {{"ybgsjzEdit6", "1"}}), "脱落率应在0与1之间(0≤脱落率<1)"},
-        {jsybgsjz, 1, with(kPressure, {{"ybgsjzEdit6", "-0.1"}}), "脱落率应在0与1之间(0≤脱落率<1)"},
-        {jsybgsjz, 1, with(kPressure, {{"ybgsjzEdit6", "0.99999999999999999"}}),
+        {sample_size_means, 1, with(kPressure, {{"ybgsjzEdit1", "0"}}), "检验水准α应在0与0.5之间(0<α≤0.5)"},
+        {sample_size_means, 1, with(kPressure, {{"ybgsjzEdit1", "0.51"}}), "检验水准α应在0与0.5之间(0<α≤0.5)"},
+        {sample_size_means, 1, with(kPressure, {{"ybgsjzEdit2", "0"}}), "均数之差δ不能为0"},
+        {sample_size_means, 1, with(kPressure, {{"ybgsjzEdit3", "0"}}), "标准差σ应大于0"},
+        {sample_size_means, 1, with(kPressure, {{"ybgsjzEdit3", "-1"}}), "标准差σ应大于0"},
+        {sample_size_means, 1, with(kPressure, {{"ybgsjzEdit4", "0"}}), "样本量之比n2/n1应大于0"},
+        {sample_size_means, 1, with(kPressure, {{"ybgsjzEdit4", "1001"}}), "样本量之比n2/n1不能超过1000"},
+        {sample_size_means, 1, with(kPressure, {{"ybgsjzEdit5", "1"}}), "检验效能应在0与1之间(0<1-β<1)"},
+        {sample_size_means, 1, with(kPressure, {{"ybgsjzEdit5", "0"}}), "检验效能应在0与1之间(0<1-β<1)"},
+        {sample_size_means, 1, with(kPressure, {{"ybgsjzEdit6", "1"}}), "脱落率应在0与1之间(0≤脱落率<1)"},
+        {sample_size_means, 1, with(kPressure, {{"ybgsjzEdit6", "-0.1"}}), "脱落率应在0与1之间(0≤脱落率<1)"},
+        {sample_size_means, 1, with(kPressure, {{"ybgsjzEdit6", "0.99999999999999999"}}),
          "脱落率过大，考虑脱落后的样本量超过1000000000000"},
-        {jsybgsjz, 1, with(kPressure, {{"ybgsjzEdit5", "x"}}), "请输入有效检验效能"},
-        {jsybgsjz, 2, with(kPressure, {{"ybgsjzEdit7", "1"}}), "样本量至少为2"},
-        {jsybgsjz, 2, with(kPressure, {{"ybgsjzEdit7", "1000001"}}), "样本量不能超过1000000"},
-        {jsybgsjz, 1, with(kPressure, {{"ybgsjzEdit2", "0.001"}, {"ybgsjzEdit5", "0.99"}}),
+        {sample_size_means, 1, with(kPressure, {{"ybgsjzEdit5", "x"}}), "请输入有效检验效能"},
+        {sample_size_means, 2, with(kPressure, {{"ybgsjzEdit7", "1"}}), "样本量至少为2"},
+        {sample_size_means, 2, with(kPressure, {{"ybgsjzEdit7", "1000001"}}), "样本量不能超过1000000"},
+        {sample_size_means, 1, with(kPressure, {{"ybgsjzEdit2", "0.001"}, {"ybgsjzEdit5", "0.99"}}),
          "样本量超过1000000仍达不到目标检验效能，请检查输入"},
-        {jsybgsl, 3, with(kEfficacy, {{"ybgslEdit1", "0"}}), "率p1应在0与1之间(0<p1<1)"},
-        {jsybgsl, 3, with(kEfficacy, {{"ybgslEdit2", "1"}}), "率p2应在0与1之间(0<p2<1)"},
-        {jsybgsl, 3, with(kEfficacy, {{"ybgslEdit2", "0.6"}}), "两组的率不能相等"},
-        {jsybgsl, 3, with(kEfficacy, {{"ybgslEdit3", "0.6"}}), "检验水准α应在0与0.5之间(0<α≤0.5)"},
-        {jsybgsfc, 5, with(kDiet, {{"ybgsfcEdit1", ""}}), "请输入各组均数"},
-        {jsybgsfc, 5, with(kDiet, {{"ybgsfcEdit1", "1 2 a"}}), "各组均数中有无效的数值"},
-        {jsybgsfc, 5, with(kDiet, {{"ybgsfcEdit1", "1"}}), "至少需要2组的均数(k≥2)"},
-        {jsybgsfc, 5, with(kDiet, {{"ybgsfcEdit1", "2，2、2"}}), "各组均数不能全部相等"},
-        {jsybgsfc, 5, with(kDiet, {{"ybgsfcEdit2", "0"}}), "标准差σ应大于0"},
-        {jsybgsxg, 7, with(kCorrelation, {{"ybgsxgEdit1", "0"}}), "相关系数r应在-1与1之间且不为0"},
-        {jsybgsxg, 7, with(kCorrelation, {{"ybgsxgEdit1", "-1"}}), "相关系数r应在-1与1之间且不为0"},
-        {jsybgsxg, 8, with(kCorrelation, {{"ybgsxgEdit5", "3"}}), "样本量至少为4"},
+        {sample_size_proportions, 3, with(kEfficacy, {{"ybgslEdit1", "0"}}), "率p1应在0与1之间(0<p1<1)"},
+        {sample_size_proportions, 3, with(kEfficacy, {{"ybgslEdit2", "1"}}), "率p2应在0与1之间(0<p2<1)"},
+        {sample_size_proportions, 3, with(kEfficacy, {{"ybgslEdit2", "0.6"}}), "两组的率不能相等"},
+        {sample_size_proportions, 3, with(kEfficacy, {{"ybgslEdit3", "0.6"}}), "检验水准α应在0与0.5之间(0<α≤0.5)"},
+        {sample_size_anova, 5, with(kDiet, {{"ybgsfcEdit1", ""}}), "请输入各组均数"},
+        {sample_size_anova, 5, with(kDiet, {{"ybgsfcEdit1", "1 2 a"}}), "各组均数中有无效的数值"},
+        {sample_size_anova, 5, with(kDiet, {{"ybgsfcEdit1", "1"}}), "至少需要2组的均数(k≥2)"},
+        {sample_size_anova, 5, with(kDiet, {{"ybgsfcEdit1", "2，2、2"}}), "各组均数不能全部相等"},
+        {sample_size_anova, 5, with(kDiet, {{"ybgsfcEdit2", "0"}}), "标准差σ应大于0"},
+        {sample_size_correlation, 7, with(kCorrelation, {{"ybgsxgEdit1", "0"}}), "相关系数r应在-1与1之间且不为0"},
+        {sample_size_correlation, 7, with(kCorrelation, {{"ybgsxgEdit1", "-1"}}), "相关系数r应在-1与1之间且不为0"},
+        {sample_size_correlation, 8, with(kCorrelation, {{"ybgsxgEdit5", "3"}}), "样本量至少为4"},
     };
     for (const auto& c : cases) {
         const Outcome out = run(c.action, c.sub, c.texts);
@@ -260,10 +260,10 @@ TEST(Messages, EveryRangeIsChecked) {
 
 // The means may be parted as a user would type them.
 TEST(OneWayAnova, MeansPartedAnyWay) {
-    const std::string expected = value_of(run(jsybgsfc, 5, kDiet), "每组样本量");
+    const std::string expected = value_of(run(sample_size_anova, 5, kDiet), "每组样本量");
     ASSERT_FALSE(expected.empty());
     for (const char* typed : {"0.5,0.75,1", "0.5，0.75，1.0", "0.5、0.75、1", "0.5; 0.75;1", " 0.5\t0.75  1 "})
-        EXPECT_EQ(value_of(run(jsybgsfc, 5, with(kDiet, {{"ybgsfcEdit1", typed}})), "每组样本量"), expected)
+        EXPECT_EQ(value_of(run(sample_size_anova, 5, with(kDiet, {{"ybgsfcEdit1", typed}})), "每组样本量"), expected)
             << typed;
 }
 

@@ -23,13 +23,13 @@ TEST(RankEffect, RIsTheAbsoluteZOverTheRootOfTheSampleSize) {
         {3, {{"8.1", "9.4", "7.7", "10.2", "6.9"}, {"5.5", "6.1", "7.0", "4.8", "6.6"}}, "0.7597"},
     };
     for (const auto& c : cases) {
-        const Outcome out = jszhjy(PageState(c.sub, {"甲组", "乙组"}, c.columns).input());
+        const Outcome out = rank_sum_test(PageState(c.sub, {"甲组", "乙组"}, c.columns).input());
         EXPECT_EQ(effect_lines(out), (Lines{"\t效应量", "\t估计值\t95%置信区间", std::string("r\t") + c.r + "\t"}));
     }
 }
 
 TEST(RankEffect, UndefinedZLeavesRUndefined) {
-    const Outcome out = jszhjy(PageState(3, {"甲组", "乙组"}, {{"4", "4", "4"}, {"4", "4"}}).input());
+    const Outcome out = rank_sum_test(PageState(3, {"甲组", "乙组"}, {{"4", "4", "4"}, {"4", "4"}}).input());
     EXPECT_EQ(effect_lines(out), (Lines{"\t效应量", "\t估计值\t95%置信区间", "r\t-（Z无法计算）\t"}));
 }
 

@@ -83,7 +83,7 @@ TEST(ExactRankSum, ReferenceValues) {
         ASSERT_EQ(p.method, PermutationMethod::Exact);
         EXPECT_NEAR(static_cast<double>(p.p), c.p, 1e-10 * c.p);
         const PageState page(3, {"x", "y"}, {texts(c.x), texts(c.y)});
-        EXPECT_EQ(exact_line(jszhjy(page.input())), "精确P(双侧)\t" + printed(c.p));
+        EXPECT_EQ(exact_line(rank_sum_test(page.input())), "精确P(双侧)\t" + printed(c.p));
     }
 }
 
@@ -106,7 +106,7 @@ TEST(ExactSignedRank, ReferenceValues) {
         EXPECT_NEAR(static_cast<double>(p.p), c.p, 1e-10 * c.p) << "case " << i;
         if (ranked_apart) continue;
         const PageState page(1, {"x", "y"}, {texts(c.x), texts(c.y)});
-        EXPECT_EQ(exact_line(jszhjy(page.input())), "精确P(双侧)\t" + printed(c.p));
+        EXPECT_EQ(exact_line(rank_sum_test(page.input())), "精确P(双侧)\t" + printed(c.p));
     }
     // Case 1 as printed: differences 5, 3, 6, −3, −1, 3 (one pair equal):
     // midranks 1, 3, 3, 3, 5, 6; T(−) = 4 lies 6.5 from the mean 10.5, and
@@ -259,7 +259,7 @@ TEST(ExactRankTests, MonteCarloIsReproducibleWithItsInterval) {
 // The rows follow the written result: the P and the method, each report.
 TEST(ExactRankTests, RowsFollowTheWrittenResult) {
     const PageState two(3, {"甲组", "乙组"}, {{"1", "2", "2", "3", "5", "5", "5"}, {"5", "5", "6", "7", "7", "9", "12", "12", "15"}});
-    const Lines rank_sum = rows_after_the_written_result(jszhjy(two.input()));
+    const Lines rank_sum = rows_after_the_written_result(rank_sum_test(two.input()));
     ASSERT_EQ(rank_sum.size(), 3U);
     EXPECT_EQ(rank_sum[1], "精确P(双侧)\t" + printed(static_cast<double>(rank::rank_sum_exact(
                                                std::vector<double>{1, 2, 2, 3, 5, 5, 5},
@@ -267,11 +267,11 @@ TEST(ExactRankTests, RowsFollowTheWrittenResult) {
     EXPECT_EQ(rank_sum[2], "\t精确P按秩和的条件置换分布递推计算（相同值取平均秩）");
 
     const PageState paired(1, {"前", "后"}, {{"3", "5", "5"}, {"3", "5", "5"}});
-    EXPECT_EQ(rows_after_the_written_result(jszhjy(paired.input())), (Lines{"α=0.01\t-", "精确P(双侧)\t-（差值全为0）"}));
+    EXPECT_EQ(rows_after_the_written_result(rank_sum_test(paired.input())), (Lines{"α=0.01\t-", "精确P(双侧)\t-（差值全为0）"}));
 
     PageState one(2, {"x"}, {{"1", "2", "3", "4"}});
     one.texts["zhjyEdit1"] = "0";
-    EXPECT_EQ(rows_after_the_written_result(jszhjy(one.input())),
+    EXPECT_EQ(rows_after_the_written_result(rank_sum_test(one.input())),
               (Lines{"α=0.01\tP>0.01", "精确P(双侧)\t0.1250",
                      "\t精确P按符号秩和的条件置换分布递推计算（差值为0者剔除，相同值取平均秩）"}));
 }
@@ -282,9 +282,9 @@ TEST(ExactRankTests, RankedDataNeedWholeCounts) {
     // Grades of 3, 2 and 3 with midranks 2, 4.5 and 7: the first group's
     // sum 3·2 + 4.5 = 10.5 is the least any 4 of the 8 can have, reached 2
     // ways of the 70, and its mirror 25.5 as many: 4/70.
-    EXPECT_EQ(exact_line(jszhjy(page.input())), "精确P(双侧)\t0.0571");
+    EXPECT_EQ(exact_line(rank_sum_test(page.input())), "精确P(双侧)\t0.0571");
     page.grid = grid_of({"组1", "组2"}, {{"1.5", "1", "0"}, {"0", "1", "3"}});
-    EXPECT_EQ(exact_line(jszhjy(page.input())), "精确P(双侧)\t-（频数不是整数）");
+    EXPECT_EQ(exact_line(rank_sum_test(page.input())), "精确P(双侧)\t-（频数不是整数）");
 }
 
 // Samples beyond every exact way and the draws: the note alone.
@@ -294,7 +294,7 @@ TEST(ExactRankTests, LargeSamplesGetTheNoteAlone) {
         x.push_back(std::to_string(i * 7919 % 1000 + 0.5 * (i % 3)));
         y.push_back(std::to_string(i * 104729 % 1013 + 0.25 * (i % 5)));
     }
-    const Outcome out = jszhjy(PageState(3, {"x", "y"}, {x, y}).input());
+    const Outcome out = rank_sum_test(PageState(3, {"x", "y"}, {x, y}).input());
     EXPECT_EQ(exact_line(out), "");
     EXPECT_EQ(rows_after_the_written_result(out).back(), "\t样本量大，正态近似已足够，未计算精确P");
 }

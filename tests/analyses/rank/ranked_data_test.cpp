@@ -29,7 +29,7 @@ TEST(RankedTwoGroups, EqualSizesTestTheFirstGroup) {
         {{{"20", "15", "10", "5"}, {"5", "10", "15", "20"}}, {"T\t1900.0000", "n1\t50", "n2\t50", "\t近似Z检验", "z\t-4.4497"}},
     };
     for (const auto& c : cases) {
-        const Lines lines = table_lines(jszhjy(two_groups(c.columns).input()));
+        const Lines lines = table_lines(rank_sum_test(two_groups(c.columns).input()));
         EXPECT_EQ(Lines(lines.begin() + 1, lines.begin() + 6), c.rows);
         EXPECT_EQ(lines[6], "P(双侧)\t0.0000");
     }
@@ -38,11 +38,11 @@ TEST(RankedTwoGroups, EqualSizesTestTheFirstGroup) {
 // Past N ≈ 2·10^6, N³ no longer fits 64 bits.
 TEST(RankedData, MillionsOfObservations) {
     const Column first{"4e+05", "6e+05", "5e+05", "1e+05"}, second{"3e+05", "5e+05", "450000", "250000"};
-    EXPECT_EQ(table_lines(jszhjy(two_groups({first, second}).input())),
+    EXPECT_EQ(table_lines(rank_sum_test(two_groups({first, second}).input())),
               (Lines{"\t等级资料秩和检验", "T\t2485000750000.0000", "n1\t1500000", "n2\t1600000", "\t近似Z检验",
                      "z\t212.5928", "P(双侧)\t0.0000", "α=0.05\tP<0.05", "α=0.01\tP<0.01", "\t样本量大，正态近似已足够，未计算精确P", "\t效应量", "\t估计值\t95%置信区间", 
                      "r\t0.1207\t"}));
-    const Lines lines = table_lines(jszhjy(many_groups({first, second, {"350000", "550000", "4e+05", "3e+05"}}).input()));
+    const Lines lines = table_lines(rank_sum_test(many_groups({first, second, {"350000", "550000", "4e+05", "3e+05"}}).input()));
     EXPECT_EQ(Lines(lines.begin() + 2, lines.begin() + 6),
               (Lines{"秩和\t3460000800000\t3707500750000\t3877500800000", "H\t51462.4301", "\t近似卡方检验",
                      "卡方值\t51462.4301"}));
@@ -53,7 +53,7 @@ TEST(RankedData, MillionsOfObservations) {
 // against n1 = 2.5, N = 4.5 and a tie sum of 19.125 give z = 0.65479 (worked
 // by hand in exact fractions).
 TEST(RankedTwoGroups, CountsThatAreNotWholeEnterAsTheyStand) {
-    EXPECT_EQ(table_lines(jszhjy(two_groups({{"1.5", "1"}, {"0.5", "1.5"}}).input())),
+    EXPECT_EQ(table_lines(rank_sum_test(two_groups({{"1.5", "1"}, {"0.5", "1.5"}}).input())),
               (Lines{"\t等级资料秩和检验", "T\t6.3750", "n1\t2", "n2\t2.5", "\t近似Z检验", "z\t0.6548",
                      "P(双侧)\t0.5126", "α=0.05\tP>0.05", "α=0.01\tP>0.01", "精确P(双侧)\t-（频数不是整数）", "\t效应量", "\t估计值\t95%置信区间", "r\t0.3087\t"}));
 }
@@ -65,11 +65,11 @@ TEST(RankedData, OneGradeOrAnEmptyGroupLeavesTheStatisticUndefined) {
         {{{"0", "0"}, {"3", "4"}}, "z\t-（有一组例数为0）", "H\t-（有一组例数为0）"},
     };
     for (const auto& c : cases) {
-        const Outcome two = jszhjy(two_groups(c.columns).input());
+        const Outcome two = rank_sum_test(two_groups(c.columns).input());
         EXPECT_TRUE(prints_no_bad_number(two.document));
         EXPECT_EQ(table_lines(two)[5], c.z);
         EXPECT_EQ(table_lines(two)[6], "P(双侧)\t-");
-        const Outcome many = jszhjy(many_groups(c.columns).input());
+        const Outcome many = rank_sum_test(many_groups(c.columns).input());
         EXPECT_TRUE(prints_no_bad_number(many.document));
         const Lines lines = table_lines(many);
         EXPECT_EQ(lines[3], c.h);
@@ -80,7 +80,7 @@ TEST(RankedData, OneGradeOrAnEmptyGroupLeavesTheStatisticUndefined) {
 TEST(RankedData, TheSecondRadioButtonChoosesKruskalWallisForTwoGroupsToo) {
     PageState page = two_groups({{"65", "18", "30", "13"}, {"42", "6", "23", "11"}});
     page.texts["zhjyRadioButton2"] = "1";
-    EXPECT_EQ(table_lines(jszhjy(page.input())),
+    EXPECT_EQ(table_lines(rank_sum_test(page.input())),
               (Lines{"\t频数表或等级资料Kruskal-Wallis H 检验", "\t组1\t组2", "秩和\t12955.5\t8780.5", "H\t0.2944",
                      "\t近似卡方检验", "卡方值\t0.2944", "自由度\t1", "P\t0.5874", "α=0.05\tP>0.05", "α=0.01\tP>0.01"}));
 }

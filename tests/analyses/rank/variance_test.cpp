@@ -20,7 +20,7 @@ TEST(VarianceRatio, SmallerVarianceFirstKeepsEachColumnsDegreesOfFreedom) {
     const PageState page(1, {"甲", "乙"},
                        {{"5.1", "*", "4.8", "6.0", "", "5.5", "4.9", "abc", "5.2"},
                         {"5.0", "7.2", "3.9", "6.8", "4.4", "5.9", "3.1"}});
-    EXPECT_EQ(after_descriptives(jsfcqxjy(page.input())),
+    EXPECT_EQ(after_descriptives(variance_homogeneity(page.input())),
               (Lines{"\tF检验(方差比检验)", "\t甲\t乙", "自由度\t5\t6", "F\t11.8193", "P\t0.0159", "α=0.10\tP<0.10",
                      "α=0.05\tP<0.05"}));
 }
@@ -36,7 +36,7 @@ TEST(VarianceRatio, PIsTwiceTheSmallerTailAndNeverAboveOne) {
         "4.364", "6.528", "4.975", "4.215", "5.815", "3.977", "5.648", "4.458", "5.087", "4.998", "5.513",
         "5.558", "5.299", "5.05", "4.905", "2.59"};
     const PageState page(1, {"甲", "乙"}, {sixty, {"4", "5", "6", "5"}});
-    EXPECT_EQ(after_descriptives(jsfcqxjy(page.input())),
+    EXPECT_EQ(after_descriptives(variance_homogeneity(page.input())),
               (Lines{"\tF检验(方差比检验)", "\t甲\t乙", "自由度\t59\t3", "F\t1.0500", "P\t0.8426", "α=0.10\tP>0.10",
                      "α=0.05\tP>0.05"}));
 }
@@ -51,7 +51,7 @@ TEST(Bartlett, DesignsWithReciprocalSumOneAreTested) {
     };
     for (const auto& c : cases) {
         const PageState page(2, {"G1", "G2", "G3", "G4"}, c.columns);
-        const Outcome out = jsfcqxjy(page.input());
+        const Outcome out = variance_homogeneity(page.input());
         EXPECT_TRUE(out.messages.empty());
         const Lines lines = after_descriptives(out);
         ASSERT_GE(lines.size(), 5u);
@@ -64,7 +64,7 @@ TEST(Levene, MissingCellsAndUnequalGroups) {
                  {{"3", "5", "5", "*", "6", "9", "2"}, {"4", "4", "7", "8", "", "12", "1", "10"}, {"6", "5", "5", "6", "7"}});
     page.check({1, 2, 3});
     page.dec = {5, 5, 3};
-    const Outcome out = jsfcqxjy(page.input());
+    const Outcome out = variance_homogeneity(page.input());
     EXPECT_EQ(table_lines(out)[2], "样本量\t6\t7\t5");
     EXPECT_EQ(after_descriptives(out), (Lines{"\tLevene检验", "\t近似F检验", "F\t3.66559", "自由度\t组间:2,组内:15",
                                               "P\t0.05056", "α=0.10\tP<0.10", "α=0.05\tP>0.05"}));

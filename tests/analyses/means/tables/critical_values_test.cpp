@@ -41,13 +41,13 @@ struct Cell {
 TEST(CriticalValues, SampledCellsRecomputeByIntegration) {
     for (const Cell cell : {Cell{12, 4}, Cell{200, 6}}) {
         const double df = cell.df == 200 ? kInfiniteDf : cell.df;
-        EXPECT_EQ(row_of(snkGrid1(), std::to_string(cell.df))[cell.column],
+        EXPECT_EQ(row_of(studentized_range_critical_values(), std::to_string(cell.df))[cell.column],
                   two_decimals(tables::studentized_range_quantile(0.95, cell.column + 1, df)))
             << "SNK df " << cell.df << " a " << cell.column + 1;
     }
     for (const Cell cell : {Cell{6, 7}, Cell{40, 3}}) {
         const double df = cell.df == 200 ? kInfiniteDf : cell.df;
-        EXPECT_EQ(row_of(dunGrid1(), std::to_string(cell.df))[cell.column],
+        EXPECT_EQ(row_of(dunnett_critical_values(), std::to_string(cell.df))[cell.column],
                   two_decimals(tables::dunnett_quantile(0.95, cell.column, df)))
             << "Dunnett df " << cell.df << " k " << cell.column;
     }

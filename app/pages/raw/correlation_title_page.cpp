@@ -13,9 +13,9 @@ namespace {
 // Correlation: the variables are named by combo boxes; those a correlation
 // does not read (the control variables but for the partial correlation)
 // stay in their place, greyed, rather than make the row jump.
-class XgfxTitlePage : public Page {
+class CorrelationTitlePage : public Page {
 public:
-    explicit XgfxTitlePage(QWidget* parent) : Page(parent), action_(*find_action("jsxgfx")) {
+    explicit CorrelationTitlePage(QWidget* parent) : Page(parent), action_(*find_action("jsxgfx")) {
         setObjectName("xgfxtitlePage16");
         auto* row = new QHBoxLayout(this);
         row->addWidget(calculateButton(this, this, "jsxgfxButton1", "jsxgfx", "计算Pearson相关分析"));
@@ -46,6 +46,6 @@ private:
 
 }  // namespace
 
-Page* createXgfxTitlePage(QWidget* parent) { return new XgfxTitlePage(parent); }
+Page* createCorrelationTitlePage(QWidget* parent) { return new CorrelationTitlePage(parent); }
 
 }  // namespace velmora

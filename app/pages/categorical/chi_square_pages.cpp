@@ -1,8 +1,8 @@
-#include "app/pages/categorical/kf_pages.h"
+#include "app/pages/categorical/chi_square_pages.h"
 
 #include "app/pages/form_kit.h"
 
-namespace velmora::kf {
+namespace velmora::chi_square {
 
 namespace {
 
@@ -25,4 +25,4 @@ Page* createPairedPage(QWidget* parent) {
                      parent);
 }
 
-}  // namespace velmora::kf
+}  // namespace velmora::chi_square

@@ -3,7 +3,7 @@
 // declared inputs alone: the tables, laid out as the textbooks print them.
 #include "app/pages/page.h"
 
-namespace velmora::kf {
+namespace velmora::chi_square {
 
 Page* createFourfoldPage(QWidget* parent);  // kfPageControl1 with its three tabs
 Page* createPairedPage(QWidget* parent);    // pdzlpanel1
@@ -11,4 +11,4 @@ Page* createFisherPage(QWidget* parent);    // fisherpanel1
 Page* createRcPage(QWidget* parent);        // kfhclPage1: the R×C table in SGrid1
 Page* createRrPage(QWidget* parent);        // kfrrPage3: the R×R table in SGrid2
 
-}  // namespace velmora::kf
+}  // namespace velmora::chi_square

@@ -12,9 +12,9 @@ namespace velmora {
 namespace {
 
 // Descriptive statistics: which statistics the report shows.
-class JbtjTitlePage : public Page {
+class DescriptivesTitlePage : public Page {
 public:
-    explicit JbtjTitlePage(QWidget* parent) : Page(parent) {
+    explicit DescriptivesTitlePage(QWidget* parent) : Page(parent) {
         setObjectName("jbtjtitlePage0");
         auto* notebook = new QStackedWidget(this);
         notebook->setObjectName("jbtjNotebook1");
@@ -55,6 +55,6 @@ public:
 
 }  // namespace
 
-Page* createJbtjTitlePage(QWidget* parent) { return new JbtjTitlePage(parent); }
+Page* createDescriptivesTitlePage(QWidget* parent) { return new DescriptivesTitlePage(parent); }
 
 }  // namespace velmora

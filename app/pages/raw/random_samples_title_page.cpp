@@ -17,9 +17,9 @@ namespace {
 
 // Random samples: size, the distribution's parameters, decimals and groups.
 // Enter and the arrow keys walk the fields; Enter in the last one generates.
-class SjybTitlePage : public Page {
+class RandomSamplesTitlePage : public Page {
 public:
-    explicit SjybTitlePage(QWidget* parent) : Page(parent) {
+    explicit RandomSamplesTitlePage(QWidget* parent) : Page(parent) {
         setObjectName("sjybtitlePage33");
         // On a narrow window the fields wrap, each with its caption, rather
         // than widen the whole left panel.
@@ -131,6 +131,6 @@ private:
 
 }  // namespace
 
-Page* createSjybTitlePage(QWidget* parent) { return new SjybTitlePage(parent); }
+Page* createRandomSamplesTitlePage(QWidget* parent) { return new RandomSamplesTitlePage(parent); }
 
 }  // namespace velmora

@@ -14,9 +14,9 @@ namespace {
 
 // Agreement: the Kappa kind, the Kendall hint and the ICC model, one page of
 // yzxNotebook1 per sub-analysis, with the calculate button below.
-class YzxTitlePage : public Page {
+class AgreementTitlePage : public Page {
 public:
-    explicit YzxTitlePage(QWidget* parent) : Page(parent) {
+    explicit AgreementTitlePage(QWidget* parent) : Page(parent) {
         setObjectName("yzxjytitlePage8");
         notebook_ = new QStackedWidget(this);
         notebook_->setObjectName("yzxNotebook1");
@@ -90,6 +90,6 @@ private:
 
 }  // namespace
 
-Page* createYzxTitlePage(QWidget* parent) { return new YzxTitlePage(parent); }
+Page* createAgreementTitlePage(QWidget* parent) { return new AgreementTitlePage(parent); }
 
 }  // namespace velmora

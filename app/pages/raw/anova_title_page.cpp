@@ -22,7 +22,7 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const char* caption) {
     return box;
 }
 
-// A combo box with the items and the starting item jsfcfx declares for it.
+// A combo box with the items and the starting item analysis_of_variance declares for it.
 QComboBox* comboBox(QWidget* parent, const char* name) {
     const ActionInfo* action = find_action("jsfcfx");
     const Control* control = action ? action->input(name) : nullptr;
@@ -50,9 +50,9 @@ FlowLayout* flowRow(QWidget* parent) {
 
 // Analysis of variance: multiple comparisons (page 0), the repeated-measures
 // design (page 1) and the simple calculation from group summaries (page 2).
-class FcfxTitlePage : public Page {
+class AnovaTitlePage : public Page {
 public:
-    explicit FcfxTitlePage(QWidget* parent) : Page(parent) {
+    explicit AnovaTitlePage(QWidget* parent) : Page(parent) {
         setObjectName("fcfxtitlePage14");
         notebook_ = new QStackedWidget(this);
         notebook_->setObjectName("fcfxNotebook1");
@@ -160,6 +160,6 @@ private:
 
 }  // namespace
 
-Page* createFcfxTitlePage(QWidget* parent) { return new FcfxTitlePage(parent); }
+Page* createAnovaTitlePage(QWidget* parent) { return new AnovaTitlePage(parent); }
 
 }  // namespace velmora
