@@ -1,6 +1,7 @@
 #include "analyses/registry.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <tuple>
 
@@ -18,9 +19,20 @@ std::vector<Family>& families() {
     return registered;
 }
 
-std::vector<Family> by_name() {
+// The order the families' actions and examples are listed in (`velmora-cli
+// list`, the examples' seeds); a family not named here follows them, by name.
+constexpr std::string_view kListed[] = {"agreement", "descriptives", "association", "categorical", "means",
+                                        "planning",  "rank",         "variance",    "tools"};
+
+std::size_t listed_place(const Family& family) {
+    return std::ranges::find(kListed, family.name) - std::begin(kListed);
+}
+
+std::vector<Family> in_order() {
     std::vector<Family> sorted = families();
-    std::ranges::sort(sorted, {}, &Family::name);
+    std::ranges::sort(sorted, [](const Family& a, const Family& b) {
+        return std::tuple(listed_place(a), a.name) < std::tuple(listed_place(b), b.name);
+    });
     return sorted;
 }
 
@@ -145,7 +157,7 @@ bool register_family(Family family) {
 const std::vector<ActionInfo>& all_actions() {
     static const std::vector<ActionInfo> actions = [] {
         std::vector<ActionInfo> list;
-        for (const Family& family : by_name())
+        for (const Family& family : in_order())
             for (ActionInfo& action : family.actions()) {
                 if (!action.run) action.run = by_sub(action.subs);
                 action.run = refusing_no_columns(action);
@@ -164,7 +176,7 @@ const ActionInfo* find_action(std::string_view name) {
 const std::vector<Example>& all_examples() {
     static const std::vector<Example> examples = [] {
         std::vector<Example> list;
-        for (const Family& family : by_name())
+        for (const Family& family : in_order())
             if (family.examples)
                 for (Example& example : family.examples()) list.push_back(std::move(example));
         return list;
@@ -175,7 +187,7 @@ const std::vector<Example>& all_examples() {
 const std::vector<GroupInfo>& all_groups() {
     static const std::vector<GroupInfo> groups = [] {
         std::vector<GroupInfo> list;
-        for (const Family& family : by_name())
+        for (const Family& family : in_order())
             if (family.groups)
                 for (GroupInfo& group : family.groups()) list.push_back(std::move(group));
         std::ranges::stable_sort(list, [](const GroupInfo& a, const GroupInfo& b) {

@@ -196,7 +196,8 @@ struct Family {
 };
 bool register_family(Family family);
 
-// Every family's entries, families in the order of their names.
+// Every family's entries, families in the registry's listing order (the
+// families it names, then any other by name).
 const std::vector<ActionInfo>& all_actions();
 const ActionInfo* find_action(std::string_view name);
 const std::vector<Example>& all_examples();

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "analyses/association/shapiro_wilk.h"
+#include "analyses/descriptives/shapiro_wilk.h"
 #include "analyses/common/effect_sizes.h"
 #include "numeric/noncentral.h"
 
@@ -39,7 +39,7 @@ void BM_ShapiroWilk(benchmark::State& state) {
     std::normal_distribution<double> normal(10, 2);
     std::vector<double> values(static_cast<std::size_t>(state.range(0)));
     for (double& x : values) x = normal(random);
-    for (auto _ : state) benchmark::DoNotOptimize(association::shapiro_wilk(values));
+    for (auto _ : state) benchmark::DoNotOptimize(descriptives::shapiro_wilk(values));
 }
 BENCHMARK(BM_ShapiroWilk)->Arg(50)->Arg(5000)->Unit(benchmark::kMicrosecond);
 

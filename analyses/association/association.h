@@ -1,12 +1,10 @@
 #pragma once
-// The calculate actions of the descriptive-statistics, correlation and
-// regression pages, and the procedures behind their shared buttons.
+// The calculate actions of the correlation and regression pages, and the
+// procedures behind their shared buttons.
 #include "analyses/action.h"
 
 namespace velmora {
 
-// Descriptive statistics of every ticked column (jbtj_sub 1).
-Outcome descriptive_statistics(const ActionInput& input);
 // Correlation of the columns the combo boxes name, by xgfx_sub: 1 Pearson,
 // 2 Spearman, 3 Kendall's tau-b, 4 partial correlation.
 Outcome correlation_analysis(const ActionInput& input);

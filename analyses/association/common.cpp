@@ -16,15 +16,6 @@ Outcome finish(report::Document& document, int breaks, const ActionInput& input)
     return show(document.finish(breaks, note), input);
 }
 
-Outcome finish_without_note(report::Document& document) {
-    std::string no_note;
-    Outcome out;
-    out.cleared_first = true;
-    out.view = Outcome::View::Show;
-    out.document = document.finish(0, no_note);
-    return out;
-}
-
 std::string axis_name(std::string_view axis, const GridModel& grid, int column) {
     const std::string_view name = grid.cell(1, column);
     std::string text(axis);
@@ -32,17 +23,6 @@ std::string axis_name(std::string_view axis, const GridModel& grid, int column) 
     if (name.empty()) return text + "变量C" + std::to_string(column);
     return text + std::string(name);
 }
-
-namespace {
-
-template <class Text>
-std::vector<std::string> per_column(const ColumnSummaries& data, Text text) {
-    std::vector<std::string> cells;
-    for (const ColumnSummary& column : data.columns) cells.push_back(text(column));
-    return cells;
-}
-
-}  // namespace
 
 // A constant column's spread is exactly 0, not the rounding noise of its
 // summed mean.

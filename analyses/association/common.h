@@ -1,5 +1,5 @@
 #pragma once
-// What the descriptive, correlation and regression procedures share beyond
+// What the correlation and regression procedures share beyond
 // the common raw-data pieces: the ending of their reports, the variable
 // names of the two-variable reports and the regression's descriptive block.
 #include <string>
@@ -18,9 +18,6 @@ bool usable(const RawData& raw, int column);
 // Ends the report: "</table>", `breaks` line breaks, the pending example
 // note and one more line break.
 Outcome finish(report::Document& document, int breaks, const ActionInput& input);
-// Ends a report that carries no example note with "</table>"; a pending
-// note waits for the next report.
-Outcome finish_without_note(report::Document& document);
 
 // "X:" and the column's name in row 1, or "X:变量C7" when it has none
 // (unescaped, as a column name).

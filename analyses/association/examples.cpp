@@ -1,6 +1,6 @@
-// The examples of the descriptive-statistics, correlation and regression
-// pages: the columns each example button writes into the grid, and the
-// problem they come from. These buttons only load; the user calculates.
+// The examples of the correlation and regression pages: the columns each
+// example button writes into the grid, and the problem they come from. These
+// buttons only load; the user calculates.
 #include <map>
 #include <string>
 #include <vector>
@@ -18,13 +18,6 @@ Example loading(Example example, std::map<int, int> column_widths = {}) {
     example.column_widths = std::move(column_widths);
     return example;
 }
-
-const Column group_a_tc{"5.61", "4.18", "3.21", "2.41", "2.12", "6.81", "3.47", "4.46", "1.98",
-                        "3.03", "3.96", "4.91", "4.42", "6.92", "4.89", "2.99", "3.51", "5.91",
-                        "4.90", "4.59", "5.04", "4.16", "4.91", "4.85", "4.70"};
-const Column group_b_tc{"4.76", "6.54", "5.65", "5.30", "4.96", "6.30", "6.17", "4.40", "5.75",
-                        "4.42", "4.54", "5.10", "5.37", "4.21", "5.44", "5.81", "4.65", "6.05",
-                        "4.82", "5.53", "5.00", "4.66", "4.37", "4.42", "4.38"};
 
 const Column height{"170", "173", "160", "155", "173", "188", "178", "183", "180", "165", "166"};
 const Column forearm{"47", "42", "44", "41", "47", "50", "47", "46", "49", "43", "44"};
@@ -85,9 +78,6 @@ const char* const glucose_note =
 std::vector<Example> association_examples() {
     const auto rank_grid = example_grid({"死因构成%", "WYPLL构成%"}, {death_share, wypll_share});
     return {
-        loading({"jbtj", 1, "jsjbtjl", {}, "SGrid3",
-                 example_grid({"甲组TC含量(mmol/L)", "乙组TC含量(mmol/L)"}, {group_a_tc, group_b_tc}), ""},
-                {{1, 135}, {2, 135}}),
         loading({"xgfx", 1, "jsxgfx", {}, "SGrid3", example_grid({"身高", "前臂长"}, {height, forearm}),
                  forearm_note}),
         loading({"xgfx", 2, "jsxgfx", {}, "SGrid3", rank_grid, wypll_note}, {{1, 100}, {2, 100}}),

@@ -1,6 +1,5 @@
 #pragma once
-// The descriptive-statistics, correlation and regression examples, for the
-// family's registry entry.
+// The correlation and regression examples, for the family's registry entry.
 #include <vector>
 
 #include "analyses/registry.h"

@@ -1,5 +1,4 @@
-// Descriptive statistics, correlation and regression in the registry: the
-// check boxes of the descriptive page, the combo boxes that name the
+// Correlation and regression in the registry: the combo boxes that name the
 // correlated columns, and the sub-analyses of xgfx_sub and hgfx_sub.
 #include "analyses/association/association.h"
 #include "analyses/association/examples.h"
@@ -29,15 +28,6 @@ const std::string kColumnsNote = "左列为X，右列为Y";
 
 std::vector<ActionInfo> association_actions() {
     return {
-        {"jsjbtjl", "描述性统计量", "jbtj",
-         {check("msjbCheckBox1", "基本统计量", true), check("mszxqjCheckBox1", "置信区间", true),
-          check("msjwjzCheckBox1", "截尾均值", true), check("msjcCheckBox1", "极差", true),
-          check("msbzwCheckBox1", "标准误", true), check("msbyxsCheckBox1", "变异系数", true),
-          check("mszwsCheckBox1", "中位数", true), check("mssfwCheckBox1", "四分位数", true),
-          check("mszsCheckBox1", "众数", true), check("mszybCheckBox1", "总统计量", true), grid("SGrid3")},
-         {{.sub = 1, .navigation = "tjljbtj", .caption = "描述性统计量", .status = "基本统计",
-           .description = "计算描述性统计量"}},
-         descriptive_statistics},
         {"jsxgfx", "相关分析", "xgfx",
          {combo("xgfxComboBox1", "X", column_items(), 0), combo("xgfxComboBox2", "Y", column_items(), 1),
           control_variable("xgfxComboBox3", "控制变量1", column_items(), 2),
@@ -60,16 +50,6 @@ std::vector<ActionInfo> association_actions() {
 
 std::vector<GroupInfo> association_groups() {
     return {
-        {.key = "jbtj",
-         .action = "jbtj",
-         .caption = "基本统计",
-         .menu_place = 8,
-         .button_place = 7,
-         .button = "jbtjButton1",
-         .number = 0,
-         .always_first = true,
-         .notebook = "jbtjNotebook1",
-         .example_button = "jbtjslButton1"},
         {.key = "hgfx",
          .action = "hgfx",
          .caption = "回归分析",

@@ -87,4 +87,10 @@ Outcome show(report::Document& document, int breaks, const ActionInput& input) {
     return show(document.finish(breaks, note), input);
 }
 
+Outcome finish(report::Document& document, int before, int after, const ActionInput& input) {
+    std::string tail = input.example_note;
+    for (int i = 0; i < after; ++i) tail += "<br>";
+    return show(document.finish(before, tail), input);
+}
+
 }  // namespace velmora

@@ -66,5 +66,8 @@ Outcome show(std::string document, const ActionInput& input);
 // The same for a report still open: it is finished with `breaks` line
 // breaks and the pending example note.
 Outcome show(report::Document& document, int breaks, const ActionInput& input);
+// The same with `before` line breaks, the pending example note, then `after`
+// line breaks.
+Outcome finish(report::Document& document, int before, int after, const ActionInput& input);
 
 }  // namespace velmora

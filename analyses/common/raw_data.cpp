@@ -25,6 +25,17 @@ Outcome too_few_values_cleared(ReadMode mode) {
     return out;
 }
 
+std::vector<std::string> chooser_notice(const ActionInput& input) {
+    if (auto notice = unselected_data_notice(*input.grid("SGrid3"), *input.chooser)) return {*notice};
+    return {};
+}
+
+Outcome after_notices(std::vector<std::string> notices, Outcome outcome) {
+    notices.insert(notices.end(), outcome.messages.begin(), outcome.messages.end());
+    outcome.messages = std::move(notices);
+    return outcome;
+}
+
 bool constant(const ColumnSummary& column) { return column.min == column.max; }
 
 long double sd_of(const ColumnSummary& column) { return constant(column) ? 0 : column.sd; }

@@ -2,6 +2,8 @@
 // The raw-data grid SGrid3 as the selected columns, summarised: what every
 // raw-data analysis starts from.
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "analyses/action.h"
 #include "data/columns.h"
@@ -24,6 +26,12 @@ Outcome too_few_values(ReadMode mode);
 Outcome too_few_values_cleared(ReadMode mode);
 // Why an analysis comparing columns ends silently on a single one.
 inline constexpr const char* kTooFewColumns = "所选计算列少于两列";
+
+// The column chooser's notice when more grid columns hold data than are
+// checked (it does not stop the analysis); none otherwise.
+std::vector<std::string> chooser_notice(const ActionInput& input);
+// `outcome` with the notices shown before its own messages.
+Outcome after_notices(std::vector<std::string> notices, Outcome outcome);
 
 // A column of one repeated value. Tested on the extremes, so a column whose
 // summed mean misses the value by a rounding error still counts.

@@ -8,17 +8,6 @@
 
 namespace velmora {
 
-namespace {
-
-template <class Text>
-std::vector<std::string> per_column(const ColumnSummaries& data, Text text) {
-    std::vector<std::string> cells;
-    for (const auto& column : data.columns) cells.push_back(text(column));
-    return cells;
-}
-
-}  // namespace
-
 std::string count_text(long long n) { return std::to_string(n); }
 
 std::string typed_text(long double x) { return std::isfinite(x) ? FloatToStr(x) : "-"; }
@@ -37,13 +26,17 @@ std::vector<std::string> names_cells(const ColumnSummaries& data) {
     return cells;
 }
 
-void descriptive_block(report::Table& table, const ColumnSummaries& data, const Decimals& dec) {
+void descriptive_head(report::Table& table, const ColumnSummaries& data) {
     table.title("描述性统计量")
         .cells(names_cells(data))
         .cells("样本量", per_column(data, [](const auto& c) { return count_text(c.n); }))
         .cells("最小值", per_column(data, [](const auto& c) { return typed_text(c.min); }))
-        .cells("最大值", per_column(data, [](const auto& c) { return typed_text(c.max); }))
-        .cells("平均数", per_column(data, [&dec](const auto& c) { return proc_text(dec, c.mean); }))
+        .cells("最大值", per_column(data, [](const auto& c) { return typed_text(c.max); }));
+}
+
+void descriptive_block(report::Table& table, const ColumnSummaries& data, const Decimals& dec) {
+    descriptive_head(table, data);
+    table.cells("平均数", per_column(data, [&dec](const auto& c) { return proc_text(dec, c.mean); }))
         .cells("标准差", per_column(data, [&dec](const auto& c) { return proc_text(dec, sd_of(c)); }));
 }
 

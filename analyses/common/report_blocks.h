@@ -23,6 +23,17 @@ std::string rounded_plain(int decimals, long double value, std::string_view reas
 
 // The empty corner and the column names, for a table of k+1 columns.
 std::vector<std::string> names_cells(const ColumnSummaries& data);
+// One cell per column, `text(column)` each, under a label.
+template <class Text>
+std::vector<std::string> per_column(const ColumnSummaries& data, Text text) {
+    std::vector<std::string> cells;
+    for (const auto& column : data.columns) cells.push_back(text(column));
+    return cells;
+}
+
+// The rows every block "描述性统计量" opens with: heading, names, size,
+// minimum and maximum of each column.
+void descriptive_head(report::Table& table, const ColumnSummaries& data);
 // The block "描述性统计量" of the raw-data reports: heading, names, size,
 // minimum, maximum, mean and standard deviation of each column, in a table
 // of one column more than the data.

@@ -51,17 +51,6 @@ std::vector<GroupMean> group_means(const ColumnSummaries& summary, const Centred
     return groups;
 }
 
-namespace {
-
-template <class Text>
-std::vector<std::string> per_column(const ColumnSummaries& summary, Text text) {
-    std::vector<std::string> cells;
-    for (const ColumnSummary& column : summary.columns) cells.push_back(text(column));
-    return cells;
-}
-
-}  // namespace
-
 std::string anova_descriptive_table(const ColumnSummaries& summary, const Decimals& dec) {
     const auto proc = [&dec](long double x) { return proc_text(dec, x); };
     report::Table table(static_cast<int>(summary.columns.size()) + 1);

@@ -1,6 +1,6 @@
 #pragma once
-// The rank-sum group's and the variance-homogeneity group's calculate
-// actions, their procedures and examples, for the registry.
+// The rank-sum group's calculate action, its procedures and examples, for
+// the registry.
 #include <vector>
 
 #include "analyses/registry.h"
@@ -10,10 +10,6 @@ namespace velmora {
 // Rank-sum tests on the raw-data grid; zhjy_sub 1 paired samples, 2 one
 // sample against a test value, 3 two independent samples, 4 ranked data.
 Outcome rank_sum_test(const ActionInput& input);
-// Homogeneity of variance; fcqx_sub 1 F ratio, 2 Bartlett, 3 Levene.
-Outcome variance_homogeneity(const ActionInput& input);
-
-// The examples of both pages.
 std::vector<Example> rank_examples();
 
 namespace rank {
@@ -26,10 +22,6 @@ Outcome rank_sum_two_samples(const ActionInput& input);
 Outcome ranked_data(const ActionInput& input);
 Outcome ranked_two_groups(const ActionInput& input);
 Outcome kruskal_wallis(const ActionInput& input);
-
-Outcome variance_ratio(const ActionInput& input);
-Outcome bartlett(const ActionInput& input);
-Outcome levene(const ActionInput& input);
 
 }  // namespace rank
 

@@ -1,4 +1,4 @@
-// The examples of the rank-sum and variance-homogeneity pages: the columns
+// The examples of the rank-sum page: the columns
 // each example button writes into the grid, and the problem they come from.
 // These buttons only load; the user presses calculate.
 #include <map>
@@ -51,18 +51,6 @@ const std::vector<NamedColumn> pneumonia{{"病毒性肺炎", {"65", "18", "30", 
 const std::vector<NamedColumn> hepatitis{{"西药组", {"49", "31", "5", "15"}},
                                          {"中药组", {"45", "9", "22", "4"}},
                                          {"中西医结合组", {"15", "28", "11", "20"}}};
-const std::vector<NamedColumn> protein{
-    {"高蛋白组", {"50", "47", "42", "43", "39", "51", "43", "48", "51", "42", "50", "43"}},
-    {"低蛋白组", {"36", "38", "37", "38", "36", "39", "37", "35", "33", "37", "39", "34", "36"}}};
-const std::vector<NamedColumn> clotting{
-    {"0.5U", {"36.8", "34.4", "34.3", "35.7", "33.2", "31.1", "34.3", "29.8", "35.4", "31.2"}},
-    {"1U", {"40.0", "35.5", "36.7", "39.3", "40.1", "36.8", "33.4", "38.3", "38.4", "39.8"}},
-    {"2U", {"32.9", "37.9", "30.5", "31.1", "34.7", "37.6", "40.2", "38.1", "32.4", "35.6"}}};
-
-const char* const clotting_note =
-    "&nbsp;&nbsp;评价某药物耐受性及安全性Ⅰ期临床试验中，将符合纳入标准的30名健康志愿者随机分为3组，"
-    "每组10名，各组注射剂量分别为0.5U、1U和2U，观察48小时部分凝血活酶时间(s)，进行方差齐性检验。";
-
 // An example that fills the grid (and the page's texts) but does not run.
 struct Loaded {
     std::map<std::string, std::string> texts{};
@@ -80,7 +68,9 @@ Example loaded(std::string group, int sub, std::string action, const std::vector
     return example;
 }
 
-std::vector<Example> rank_sum_examples() {
+}  // namespace
+
+std::vector<Example> rank_examples() {
     return {
         loaded("zhjy", 1, "jszhjy", vitiligo, "&nbsp;&nbsp;临床研究白癜风病人的IL-6指标在白斑部位与正常部位有无差异。"),
         loaded("zhjy", 2, "jszhjy", fluoride,
@@ -112,24 +102,6 @@ std::vector<Example> rank_sum_examples() {
                 .chosen_by = "zhjyRadioButton2",
                 .column_widths = {{3, 100}}}),
     };
-}
-
-std::vector<Example> variance_examples() {
-    return {
-        loaded("fcqx", 1, "jsfcqxjy", protein,
-               "&nbsp;&nbsp;两组小白鼠分别饲养高蛋白和低蛋白饲料，4周后记录小白鼠的体重增加量(g)，"
-               "问两组动物体重增加量的方差是否相等？"),
-        loaded("fcqx", 2, "jsfcqxjy", clotting, clotting_note),
-        loaded("fcqx", 3, "jsfcqxjy", clotting, clotting_note),
-    };
-}
-
-}  // namespace
-
-std::vector<Example> rank_examples() {
-    std::vector<Example> examples = rank_sum_examples();
-    for (auto& example : variance_examples()) examples.push_back(std::move(example));
-    return examples;
 }
 
 }  // namespace velmora

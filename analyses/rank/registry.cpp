@@ -1,6 +1,5 @@
-// The rank-sum and variance-homogeneity tests in the registry: what each
-// page reads, and which sub-analyses of zhjy_sub and fcqx_sub each button
-// serves.
+// The rank-sum tests in the registry: what the page reads, and which
+// sub-analysis of zhjy_sub each button serves.
 #include "analyses/common/inputs.h"
 #include "analyses/rank/actions.h"
 #include "analyses/registry.h"
@@ -29,13 +28,6 @@ std::vector<ActionInfo> rank_actions() {
            .button = "计算两独立样本秩和检验", .notes = {"Wilcoxon检验", "Mann-Whitney U检验"}},
           {.sub = 4, .run = rank::ranked_data, .navigation = "djzlzhjy", .caption = "等级资料",
            .button = "计算等级资料秩和检验", .notes = {"行表示分组或等级"}}}},
-        {"jsfcqxjy", "方差齐性检验", "fcqx", {grid("SGrid3")},
-         {{.sub = 1, .run = rank::variance_ratio, .navigation = "fjy", .caption = "F检验(方差比检验)",
-           .button = "计算F检验(方差比检验)"},
-          {.sub = 2, .run = rank::bartlett, .navigation = "bartlett", .caption = "Bartlett检验",
-           .button = "计算Bartlett检验"},
-          {.sub = 3, .run = rank::levene, .navigation = "Levene", .caption = "Levene检验",
-           .button = "计算Levene检验"}}},
     };
 }
 
@@ -52,17 +44,6 @@ std::vector<GroupInfo> rank_groups() {
          .description = "是一种非参数检验，不受总体分布限制。",
          .example_button = "zhjysltoolButton1",
          .note_labels = "zhsmLabel"},
-        {.key = "fcqx",
-         .action = "fcqxjy",
-         .caption = "方差齐性检验",
-         .menu_place = 6,
-         .button_place = 4,
-         .button = "fcqxjyButton1",
-         .number = 13,
-         .status = "方差齐性检验",
-         .description = "F检验适用于两样本，Bartlett适用于多样本，要求资料具有正态性,Levene检验适用于多样本，"
-                        "不要求资料具有正态性。",
-         .example_button = "fcqxjysltoolButton1"},
     };
 }
 
@@ -70,9 +51,8 @@ std::vector<GroupInfo> rank_groups() {
 
 }  // namespace
 
-// One calculate button per page runs the test its group's sub-analysis names.
+// One calculate button runs the test the group's sub-analysis names.
 Outcome rank_sum_test(const ActionInput& input) { return find_action("jszhjy")->run(input); }
-Outcome variance_homogeneity(const ActionInput& input) { return find_action("jsfcqxjy")->run(input); }
 
 namespace rank {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "analyses/association/association.h"
-#include "fixtures.h"
+#include "tests/analyses/common/fixtures.h"
 
 namespace velmora::test {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "analyses/association/association.h"
-#include "fixtures.h"
+#include "tests/analyses/common/fixtures.h"
 
 namespace velmora::test {
 namespace {

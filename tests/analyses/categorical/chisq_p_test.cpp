@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "analyses/categorical/chisq_p.h"
-#include "helpers.h"
+#include "tests/analyses/common/fixtures.h"
 
 namespace velmora {
 namespace {
 
-using testing::input_with;
+using test::input_with;
 
 struct PCase {
     const char* chi2;

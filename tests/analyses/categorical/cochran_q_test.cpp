@@ -7,15 +7,15 @@
 
 #include "analyses/categorical/cochran_q.h"
 #include "analyses/registry.h"
-#include "helpers.h"
+#include "tests/analyses/common/fixtures.h"
 #include "report/html.h"
 
 namespace velmora {
 namespace {
 
-using testing::has;
-using testing::in_order;
-using testing::no_failed_number;
+using test::has;
+using test::in_order;
+using test::prints_no_bad_number;
 using Rows = std::vector<std::vector<std::string>>;
 
 // Rows from row 1 (the names); the chooser ticks columns 1..`ticked`.
@@ -80,7 +80,7 @@ TEST(CochranQTest, SubjectsWithAGapAreLeftOut) {
 TEST(CochranQTest, SubjectsAllAlikeLeaveQUndefined) {
     const std::string document =
         Sheet({{"A", "B", "C"}, {"1", "1", "1"}, {"0", "0", "0"}, {"1", "1", "1"}}, 3).run().document;
-    EXPECT_TRUE(no_failed_number(document));
+    EXPECT_TRUE(prints_no_bad_number(document));
     EXPECT_TRUE(in_order(document, {span("Cochran Q", "-（每个对象在各条件下结果相同）"), span("P(双侧)", "-"),
                                     span("α=0.05", "-"), span("α=0.01", "-")}));
 }

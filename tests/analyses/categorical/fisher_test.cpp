@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "analyses/categorical/fisher.h"
-#include "helpers.h"
+#include "tests/analyses/common/fixtures.h"
 #include "report/html.h"
 
 namespace velmora {
 namespace {
 
-using testing::has;
-using testing::input_with;
-using testing::title;
-using testing::two_cells;
+using test::has;
+using test::input_with;
+using test::title;
+using test::two_cells;
 
 struct FisherCase {
     long long a, b, c, d;

@@ -3,18 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "analyses/categorical/fourfold.h"
-#include "helpers.h"
+#include "tests/analyses/common/fixtures.h"
 #include "report/html.h"
 
 namespace velmora {
 namespace {
 
-using testing::has;
-using testing::in_order;
-using testing::input_with;
-using testing::no_failed_number;
-using testing::title;
-using testing::two_cells;
+using test::has;
+using test::in_order;
+using test::input_with;
+using test::prints_no_bad_number;
+using test::title;
+using test::two_cells;
 
 std::string report_of(FourfoldTable t, Decimals dec = {}) {
     std::string note;
@@ -150,14 +150,14 @@ TEST(FourfoldReport, ZeroCellLeavesTheIntervalsUndefined) {
     document = report_of({5, 5, 5, 0});
     EXPECT_TRUE(in_order(document, {two_cells("OR", "0.0000"), two_cells("OR 95% CI", "-（有格子为0）"),
                                     two_cells("RR", "0.5000"), two_cells("RR 95% CI", "0.269-0.9293")}));
-    EXPECT_TRUE(no_failed_number(document));
+    EXPECT_TRUE(prints_no_bad_number(document));
 }
 
 TEST(FourfoldReport, ZeroMarginReportsWhatIsDefined) {
     for (FourfoldTable t : {FourfoldTable{0, 0, 5, 7}, FourfoldTable{0, 4, 0, 7}, FourfoldTable{}}) {
         const std::string document = report_of(t);
         SCOPED_TRACE(document);
-        EXPECT_TRUE(no_failed_number(document));
+        EXPECT_TRUE(prints_no_bad_number(document));
         EXPECT_TRUE(in_order(document, {title("卡方检验"), two_cells("卡方值", "-（有边际合计为0）"),
                                         two_cells("P(双侧)", "-"), title("卡方检验(校正)"),
                                         two_cells("卡方值", "-（有边际合计为0）")}));
@@ -184,7 +184,7 @@ TEST(FourfoldReport, ExtremeCountsNeverPrintAFailedNumber) {
     for (FourfoldTable t : {FourfoldTable{-3, 5, 2, 7}, FourfoldTable{5, -5, 2, 7},
                             FourfoldTable{0.25L, 0.25L, 0.25L, 0.25L}, FourfoldTable{1e30L, -1e30L, 5, 5},
                             FourfoldTable{1e4000L, 3, 1e4000L, 6}})
-        EXPECT_TRUE(no_failed_number(report_of(t))) << report_of(t);
+        EXPECT_TRUE(prints_no_bad_number(report_of(t))) << report_of(t);
 }
 
 // The three tabs.
@@ -259,7 +259,7 @@ TEST(FourfoldForms, CountsUpToTheLimitReportWithoutContradiction) {
     const Outcome out = fourfold_from_cells(input_with({{"sgbgsEdit1", "1e15"}, {"sgbgsEdit2", "1"},
                                             {"sgbgsEdit4", "1"}, {"sgbgsEdit5", "1e15"}}));
     EXPECT_TRUE(out.messages.empty());
-    EXPECT_TRUE(no_failed_number(out.document));
+    EXPECT_TRUE(prints_no_bad_number(out.document));
     // a nearly perfect association: every statistic says so
     EXPECT_TRUE(in_order(out.document, {two_cells("α=0.01", "P&lt;0.01"), two_cells("α=0.01", "P&lt;0.01"),
                                         two_cells("Pearson R", "1.0000"),

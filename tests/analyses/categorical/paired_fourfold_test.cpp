@@ -3,18 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "analyses/categorical/paired_fourfold.h"
-#include "helpers.h"
+#include "tests/analyses/common/fixtures.h"
 #include "report/html.h"
 
 namespace velmora {
 namespace {
 
-using testing::has;
-using testing::in_order;
-using testing::input_with;
-using testing::no_failed_number;
-using testing::title;
-using testing::two_cells;
+using test::has;
+using test::in_order;
+using test::input_with;
+using test::prints_no_bad_number;
+using test::title;
+using test::two_cells;
 
 Outcome paired(const std::string& a, const std::string& b, const std::string& c,
                const std::string& d) {
@@ -93,7 +93,7 @@ TEST(PairedFourfold, ExactTestTruncatesAndCapsAtOne) {
 TEST(PairedFourfold, NoDiscordantPairsOrOneClassLeaveDashes) {
     // b = c = 0: no chi-square; every subject in one cell: no Kappa either
     std::string document = paired("10", "0", "0", "0").document;
-    EXPECT_TRUE(no_failed_number(document));
+    EXPECT_TRUE(prints_no_bad_number(document));
     EXPECT_TRUE(in_order(document, {two_cells("P(双侧)", "1.0000"), title("卡方检验(校正)"),
                                     two_cells("卡方值", "-（b+c=0）"), two_cells("P(双侧)", "-"),
                                     title("卡方检验"), two_cells("卡方值", "-（b+c=0）"),
@@ -103,7 +103,7 @@ TEST(PairedFourfold, NoDiscordantPairsOrOneClassLeaveDashes) {
     EXPECT_EQ(document.find("α=0.05"), document.rfind("α=0.05"));
 
     document = paired("0", "0", "0", "0").document;
-    EXPECT_TRUE(no_failed_number(document));
+    EXPECT_TRUE(prints_no_bad_number(document));
     EXPECT_TRUE(has(document, two_cells("Kappa", "-（合计为0）")));
 
     // b = 0 alone: chi-squares defined, the odds ratio not
@@ -150,7 +150,7 @@ TEST(PairedFourfold, FractionalCountsAreAcceptedAsTyped) {
     const Outcome out = paired("1.5", "2", "3", "4.25");
     EXPECT_TRUE(out.messages.empty());
     EXPECT_EQ(out.edits.at("pdzlEdit3"), "3.5");
-    EXPECT_TRUE(no_failed_number(out.document));
+    EXPECT_TRUE(prints_no_bad_number(out.document));
 }
 
 TEST(PairedFourfold, NegativeOrHugeCountsStopWithAnEmptyView) {

@@ -2,13 +2,13 @@
 
 #include "analyses/registry.h"
 #include "data/grid_text.h"
-#include "helpers.h"
+#include "tests/analyses/common/fixtures.h"
 #include "report/html.h"
 
 namespace velmora {
 namespace {
 
-using testing::has;
+using test::has;
 
 TEST(CategoricalRegistry, ListsEveryActionWithItsInputs) {
     const std::map<std::string, std::vector<std::string>> inputs = {

@@ -7,17 +7,17 @@
 
 #include "analyses/categorical/contingency.h"
 #include "data/grid_text.h"
-#include "helpers.h"
+#include "tests/analyses/common/fixtures.h"
 #include "report/html.h"
 
 namespace velmora {
 namespace {
 
-using testing::has;
-using testing::in_order;
-using testing::no_failed_number;
-using testing::title;
-using testing::two_cells;
+using test::has;
+using test::in_order;
+using test::prints_no_bad_number;
+using test::title;
+using test::two_cells;
 using Rows = std::vector<std::vector<std::string>>;
 
 GridModel pasted(const Rows& rows) {
@@ -312,7 +312,7 @@ TEST(RxcChiSquare, PairWithAnEmptyMarginIsMarkedAndTheReportGoesOn) {
         Page(Rows{{"5", "6", "0"}, {"7", "8", "0"}, {"9", "4", "6"}}, {{"hclCheckBox1", "1"}, {"hclCheckBox2", "1"}})
             .run();
     EXPECT_TRUE(out.messages.empty());
-    EXPECT_TRUE(no_failed_number(out.document));
+    EXPECT_TRUE(prints_no_bad_number(out.document));
     EXPECT_TRUE(in_order(out.document,
                          {two_cells("自由度", "4"), row5("第1行,第2行", "-", "-", "-", "有边际合计为0"),
                           "<tr><td>第1行,第3行</td><td>", "<tr><td>第2行,第3行</td><td>",

@@ -6,17 +6,17 @@
 
 #include "analyses/categorical/contingency.h"
 #include "data/grid_text.h"
-#include "helpers.h"
+#include "tests/analyses/common/fixtures.h"
 #include "report/html.h"
 
 namespace velmora {
 namespace {
 
-using testing::has;
-using testing::in_order;
-using testing::no_failed_number;
-using testing::title;
-using testing::two_cells;
+using test::has;
+using test::in_order;
+using test::prints_no_bad_number;
+using test::title;
+using test::two_cells;
 using Rows = std::vector<std::vector<std::string>>;
 
 struct Page {
@@ -88,7 +88,7 @@ TEST(RxrPaired, EmptyPairLowersTheDegreesOfFreedom) {
 // classifications agree perfectly.
 TEST(RxrPaired, DiagonalTableHasNoTestButItsKappa) {
     const std::string document = Page({{"5", "0", "0"}, {"0", "6", "0"}, {"0", "0", "7"}}).run().document;
-    EXPECT_TRUE(no_failed_number(document));
+    EXPECT_TRUE(prints_no_bad_number(document));
     EXPECT_TRUE(in_order(document, {two_cells("自由度", "0"), two_cells("卡方值", "-（非对角格均为0）"),
                                     two_cells("P(双侧)", "-"), two_cells("α=0.05", "-"),
                                     two_cells("α=0.01", "-"), two_cells("Kappa", "1")}));
@@ -99,7 +99,7 @@ TEST(RxrPaired, KappaIsLeftOutWhereItIsUndefined) {
     for (const Rows& rows : {Rows{{"0", "0"}, {"0", "0"}}, Rows{{"9", "0"}, {"0", "0"}}}) {
         const std::string document = Page(rows, "2").run().document;
         EXPECT_FALSE(has(document, "Kappa")) << document;
-        EXPECT_TRUE(no_failed_number(document));
+        EXPECT_TRUE(prints_no_bad_number(document));
     }
 }
 

@@ -145,4 +145,55 @@ bool prints_no_bad_number(const std::string& document) {
     return true;
 }
 
+::testing::AssertionResult in_order(const std::string& document, const std::vector<std::string>& pieces) {
+    std::size_t from = 0;
+    for (const auto& piece : pieces) {
+        const std::size_t at = document.find(piece, from);
+        if (at == std::string::npos)
+            return ::testing::AssertionFailure() << "missing after offset " << from << ": " << piece;
+        from = at + piece.size();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+bool has(const std::string& document, const std::string& piece) { return document.find(piece) != std::string::npos; }
+
+std::string two_cells(const std::string& label, const std::string& value) {
+    return "<tr><td>" + label + "</td><td>" + value + "</td></tr>";
+}
+
+std::string title(const std::string& text) { return "<tr><td colspan=\"2\">" + text + "</td></tr>"; }
+
+ActionInput input_with(Texts texts, Decimals dec) {
+    ActionInput input;
+    input.texts = std::move(texts);
+    input.dec = dec;
+    return input;
+}
+
+std::vector<std::string> cells(const Outcome& outcome, const std::string& block, const std::string& label) {
+    const Lines lines = lines_from(outcome, "\t" + block);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        std::vector<std::string> parts;
+        std::size_t from = 0;
+        for (std::size_t at = line.find('\t'); at != std::string::npos; at = line.find('\t', from)) {
+            parts.push_back(line.substr(from, at - from));
+            from = at + 1;
+        }
+        parts.push_back(line.substr(from));
+        if (parts.front() == label) return {parts.begin() + 1, parts.end()};
+    }
+    return {};
+}
+
+::testing::AssertionResult ended_on(const Outcome& outcome, const char* message) {
+    const std::vector<std::string> expected = message ? std::vector<std::string>{message} : std::vector<std::string>{};
+    if (!outcome.cleared_first) return ::testing::AssertionFailure() << "the view was not emptied first";
+    if (outcome.view != Outcome::View::Clear) return ::testing::AssertionFailure() << "the view did not stay empty";
+    if (outcome.messages != expected)
+        return ::testing::AssertionFailure() << "messages: " << ::testing::PrintToString(outcome.messages);
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace velmora::test

@@ -3,6 +3,8 @@
 // raw-data page (SGrid3 from named columns, the chooser, the page's texts),
 // the page an example button leaves, and the report as the lines that
 // "复制全部文本" gives.
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <limits>
 #include <map>
@@ -73,5 +75,25 @@ Lines lines_from(const Outcome& outcome, std::string_view first);
 
 // A report free of the texts a failed computation would print.
 bool prints_no_bad_number(const std::string& document);
+
+// The report read as markup: the pieces appear in the document in this
+// order.
+::testing::AssertionResult in_order(const std::string& document, const std::vector<std::string>& pieces);
+bool has(const std::string& document, const std::string& piece);
+// A row of two cells, and a title row across two columns, as the report
+// writes them.
+std::string two_cells(const std::string& label, const std::string& value);
+std::string title(const std::string& text);
+
+// The texts of a form page, for an action that reads no grid.
+ActionInput input_with(Texts texts, Decimals dec = {});
+
+// The cells of the first line after the title line `block` whose label
+// (first cell) is `label` ("" for the names row).
+std::vector<std::string> cells(const Outcome& outcome, const std::string& block, const std::string& label);
+
+// The action emptied the view and left it so, after `message` (nullptr:
+// silently).
+::testing::AssertionResult ended_on(const Outcome& outcome, const char* message);
 
 }  // namespace velmora::test

@@ -1,4 +1,4 @@
-// The examples of both pages: they only load, and what the user then
+// The examples of the rank-sum page: they only load, and what the user then
 // calculates is the textbook report to every printed digit. The numbers are
 // those of tests/reference/rank-variance-descriptives.jsonl (R), rounded
 // as printed; the Mann-Whitney U of unequal samples is the smaller count.
@@ -49,20 +49,6 @@ TEST(RankExamples, LoadWithoutCalculatingAndGiveTheTextbookReports) {
          {"\t频数表或等级资料Kruskal-Wallis H 检验", "\t西药组\t中药组\t中西医结合组", "秩和\t11651\t9029.5\t11704.5",
           "H\t20.4576", "\t近似卡方检验", "卡方值\t20.4576", "自由度\t2", "P\t0.0000", "α=0.05\tP<0.05",
           "α=0.01\tP<0.01"}},
-        {"fcqx", 1, "",
-         {"\t描述性统计量", "\t高蛋白组\t低蛋白组", "样本量\t12\t13", "最小值\t39\t33", "最大值\t51\t39",
-          "平均数\t45.75\t36.54", "方差\t17.66\t3.27", "标准差\t4.20\t1.81", "\tF检验(方差比检验)",
-          "\t高蛋白组\t低蛋白组", "自由度\t11\t12", "F\t5.4016", "P\t0.0071", "α=0.10\tP<0.10", "α=0.05\tP<0.05"}},
-        {"fcqx", 2, "",
-         {"\t描述性统计量", "\t0.5U\t1U\t2U", "样本量\t10\t10\t10", "最小值\t29.8\t33.4\t30.5",
-          "最大值\t36.8\t40.1\t40.2", "平均数\t33.62\t37.83\t35.10", "方差\t5.12\t4.87\t10.98",
-          "标准差\t2.26\t2.21\t3.31", "\tBartlett检验", "\t近似卡方检验", "卡方值\t1.8930", "自由度\t2",
-          "P\t0.3881", "α=0.10\tP>0.10", "α=0.05\tP>0.05"}},
-        {"fcqx", 3, "",
-         {"\t描述性统计量", "\t0.5U\t1U\t2U", "样本量\t10\t10\t10", "最小值\t29.8\t33.4\t30.5",
-          "最大值\t36.8\t40.1\t40.2", "平均数\t33.62\t37.83\t35.10", "方差\t5.12\t4.87\t10.98",
-          "标准差\t2.26\t2.21\t3.31", "\tLevene检验", "\t近似F检验", "F\t1.8474", "自由度\t组间:2,组内:27",
-          "P\t0.1770", "α=0.10\tP>0.10", "α=0.05\tP>0.05"}},
     };
     for (const auto& c : cases) {
         const Example& example = example_for(c.group, c.sub, c.radio, "1");
@@ -86,13 +72,11 @@ TEST(RankExamples, NoteSitsBetweenTheReportsOwnLineBreaks) {
         {"zhjy", 3, "", "</table><br><br>NOTE<br></table></body></html>"},
         {"zhjy", 4, "zhjyRadioButton1", "</table><br><br>NOTE<br></table></body></html>"},
         {"zhjy", 4, "zhjyRadioButton2", "</table><br><br>NOTE</table></body></html>"},
-        {"fcqx", 1, "", "</table><br>NOTE<br></table></body></html>"},
-        {"fcqx", 3, "", "</table><br>NOTE<br></table></body></html>"},
     };
     for (const auto& c : cases) {
         PageState page = example_page(example_for(c.group, c.sub, c.radio, "1"));
         page.note = "NOTE";
-        const Outcome out = find_action(c.group == std::string("zhjy") ? "jszhjy" : "jsfcqxjy")->run(page.input());
+        const Outcome out = find_action("jszhjy")->run(page.input());
         const std::string tail = c.tail;
         ASSERT_GE(out.document.size(), tail.size());
         EXPECT_EQ(out.document.substr(out.document.size() - tail.size()), tail) << c.group << c.sub << c.radio;

@@ -1,6 +1,6 @@
-// Every message of both pages in its order, and what becomes of the result
-// view: the rank-sum tests read the grid first and end silently on no data,
-// keeping the last report; the variance tests empty the view before reading.
+// Every message of the rank-sum page in its order, and what becomes of the
+// result view: the tests read the grid first and end silently on no data,
+// keeping the last report.
 #include <gtest/gtest.h>
 
 #include "analyses/rank/actions.h"
@@ -48,17 +48,6 @@ TEST(RankMessages, InOrderWithTheirClearingMoments) {
         {"Kruskal-Wallis, lengths", rank_sum_test, 4, {a, b, {"1", "2"}}, {1, 2, 3}, many_groups, {"计算列行数不一致"}, V::Clear},
         {"Kruskal-Wallis, unticked data", rank_sum_test, 4, {a, b, c}, {1, 2}, many_groups, {kNotice}, V::Show},
         {"no such sub-analysis", rank_sum_test, 5, {a, b}, {1, 2}, {}, {}, V::Keep},
-        {"F, three columns", variance_homogeneity, 1, {a, b, c}, {1, 2, 3}, {}, {"请选择两个计算列"}, V::Clear},
-        {"F, zero variance", variance_homogeneity, 1, {a, same}, {1, 2}, {}, {"方差=0,不能计算F检验。"}, V::Clear},
-        {"F, no usable column", variance_homogeneity, 1, {one, one}, {1, 2}, {}, {}, V::Clear},
-        {"Bartlett, one column", variance_homogeneity, 2, {a, one}, {1, 2}, {}, {"请选择两个及以上计算列"}, V::Clear},
-        {"Bartlett, zero variance", variance_homogeneity, 2, {a, same, c}, {1, 2, 3}, {}, {"第2选择列的方差为0，不能计算。"}, V::Clear},
-        {"Bartlett, unticked data", variance_homogeneity, 2, {same, a, c}, {1, 2}, {}, {kNotice, "第1选择列的方差为0，不能计算。"}, V::Clear},
-        {"Levene, one column", variance_homogeneity, 3, {a}, {1, 2}, {}, {"请选择两个及以上计算列"}, V::Clear},
-        {"Levene, zero variance", variance_homogeneity, 3, {same, a}, {1, 2}, {}, {"第1选择列的方差为0，不能计算。"}, V::Clear},
-        // Deviations from the means 1, 1 and 2, 2: no spread within the groups.
-        {"Levene, no spread of deviations", variance_homogeneity, 3, {{"1", "3"}, {"2", "6"}}, {1, 2}, {}, {"计算出错，请检查数据合理性。"}, V::Clear},
-        {"Levene, unticked data", variance_homogeneity, 3, {a, b, c}, {1, 2}, {}, {kNotice}, V::Show},
     };
     for (const auto& c : cases) {
         PageState page(c.sub, {}, c.columns);

@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "analyses/charts/figures.h"
-#include "analyses/rank/actions.h"
-#include "analyses/rank/common.h"
+#include "analyses/variance/variance.h"
+#include "analyses/variance/common.h"
 #include "numeric/distributions.h"
 #include "numeric/rounding.h"
 
-namespace velmora::rank {
+namespace velmora::variance {
 
 namespace {
 
@@ -50,4 +50,4 @@ Outcome variance_ratio(const ActionInput& input) {
     return charts::with_figure(finish(doc, 1, 1, input), charts::figure_of(charts::columns_box_plot(*data)));
 }
 
-}  // namespace velmora::rank
+}  // namespace velmora::variance

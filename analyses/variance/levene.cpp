@@ -3,12 +3,12 @@
 // with k − 1 and N − k degrees of freedom.
 #include <cmath>
 
-#include "analyses/rank/actions.h"
-#include "analyses/rank/common.h"
+#include "analyses/variance/variance.h"
+#include "analyses/variance/common.h"
 #include "numeric/distributions.h"
 #include "numeric/rounding.h"
 
-namespace velmora::rank {
+namespace velmora::variance {
 
 namespace {
 
@@ -70,4 +70,4 @@ Outcome levene(const ActionInput& input) {
     return homogeneity_report(table, p, groups, input);
 }
 
-}  // namespace velmora::rank
+}  // namespace velmora::variance

@@ -5,7 +5,7 @@
 // outermost replaced by polynomials in 1/√n; the P comes from a normalising
 // transformation of W (of ln(1 − W) from n = 12, of −ln(γ − ln(1 − W))
 // below), and is exact for n = 3.
-#include "analyses/association/shapiro_wilk.h"
+#include "analyses/descriptives/shapiro_wilk.h"
 
 #include <algorithm>
 #include <array>
@@ -15,7 +15,7 @@
 #include "analyses/common/report_blocks.h"
 #include "numeric/distributions.h"
 
-namespace velmora::association {
+namespace velmora::descriptives {
 
 namespace {
 
@@ -131,4 +131,4 @@ report::Table shapiro_wilk_table(const ColumnSummaries& summary, const std::vect
     return table;
 }
 
-}  // namespace velmora::association
+}  // namespace velmora::descriptives

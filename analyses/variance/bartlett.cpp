@@ -3,12 +3,12 @@
 // and referred to chi-square with k − 1 degrees of freedom.
 #include <cmath>
 
-#include "analyses/rank/actions.h"
-#include "analyses/rank/common.h"
+#include "analyses/variance/variance.h"
+#include "analyses/variance/common.h"
 #include "numeric/distributions.h"
 #include "numeric/rounding.h"
 
-namespace velmora::rank {
+namespace velmora::variance {
 
 Outcome bartlett(const ActionInput& input) {
     auto read = read_groups(input);
@@ -40,4 +40,4 @@ Outcome bartlett(const ActionInput& input) {
     return homogeneity_report(table, p, groups, input);
 }
 
-}  // namespace velmora::rank
+}  // namespace velmora::variance

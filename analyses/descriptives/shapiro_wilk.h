@@ -9,7 +9,7 @@
 #include "report/html.h"
 #include "settings/decimals.h"
 
-namespace velmora::association {
+namespace velmora::descriptives {
 
 // W and its P; `reason` says why they are not computed (fewer than 3
 // values, more than 5000, every value the same), empty otherwise.
@@ -25,4 +25,4 @@ ShapiroWilk shapiro_wilk(std::span<const double> values);
 report::Table shapiro_wilk_table(const ColumnSummaries& summary, const std::vector<std::span<const double>>& columns,
                                  const Decimals& dec);
 
-}  // namespace velmora::association
+}  // namespace velmora::descriptives

@@ -10,14 +10,15 @@
 #include <vector>
 
 #include "analyses/charts/figures.h"
-#include "analyses/association/association.h"
-#include "analyses/association/common.h"
-#include "analyses/association/shapiro_wilk.h"
+#include "analyses/common/action_kit.h"
 #include "analyses/common/inputs.h"
+#include "analyses/common/raw_data.h"
 #include "analyses/common/report_blocks.h"
 #include "numeric/column_summary.h"
 #include "numeric/distributions.h"
 #include "numeric/rounding.h"
+#include "analyses/descriptives/descriptives.h"
+#include "analyses/descriptives/shapiro_wilk.h"
 #include "report/html.h"
 
 namespace velmora {
@@ -117,6 +118,17 @@ report::Figure descriptive_figure(const RawData& raw) {
     return figure;
 }
 
+// Ends the report with "</table>" and no example note: a pending note waits
+// for the next report.
+Outcome finish_without_note(report::Document& document) {
+    std::string no_note;
+    Outcome out;
+    out.cleared_first = true;
+    out.view = Outcome::View::Show;
+    out.document = document.finish(0, no_note);
+    return out;
+}
+
 }  // namespace
 
 Outcome descriptive_statistics(const ActionInput& input) {
@@ -146,8 +158,8 @@ Outcome descriptive_statistics(const ActionInput& input) {
     std::vector<std::span<const double>> values;
     for (const Column& c : columns) values.emplace_back(c.values);
     report::Document doc(input.style);
-    doc << table.closed(2) << association::shapiro_wilk_table(summary, values, dec);
-    return charts::with_figure(association::finish_without_note(doc), descriptive_figure(*raw));
+    doc << table.closed(2) << descriptives::shapiro_wilk_table(summary, values, dec);
+    return charts::with_figure(finish_without_note(doc), descriptive_figure(*raw));
 }
 
 }  // namespace velmora

@@ -5,7 +5,7 @@
 // bartlett.test).
 #include <gtest/gtest.h>
 
-#include "analyses/rank/actions.h"
+#include "analyses/variance/variance.h"
 #include "tests/analyses/common/fixtures.h"
 
 namespace velmora::test {

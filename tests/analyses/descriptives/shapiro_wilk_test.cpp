@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "analyses/association/association.h"
+#include "analyses/descriptives/descriptives.h"
 #include "numeric/rounding.h"
 #include "tests/analyses/common/fixtures.h"
 #include "tests/cli/json_lite.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "analyses/association/association.h"
+#include "analyses/descriptives/descriptives.h"
 #include "data/columns.h"
-#include "fixtures.h"
+#include "tests/analyses/common/fixtures.h"
 
 namespace velmora::test {
 namespace {
