@@ -6,17 +6,9 @@
 #include <span>
 #include <string_view>
 
+#include "analyses/common/critical_table.h"
+
 namespace velmora {
-
-struct CriticalTable {
-    std::string_view grid;  // the grid's objectName, e.g. "kfzbStringGrid1"
-    int header_rows;        // fixed rows at the top; column 0 holds the row keys
-    int rows;
-    int columns;
-    const char* const* cells;  // row by row
-
-    std::string_view cell(int row, int column) const { return cells[row * columns + column]; }
-};
 
 // In the order of the window's pages and tabs.
 std::span<const CriticalTable> critical_tables();

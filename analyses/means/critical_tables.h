@@ -1,21 +1,22 @@
 #pragma once
-// The two critical-value tables of the multiple comparisons, held as the
-// hidden string grids dunnett_critical_values and studentized_range_critical_values hold them, and their lookup.
+// The two critical-value tables of the multiple comparisons, as the hidden
+// grids dunnett_critical_values and studentized_range_critical_values hold them, and their lookup. Row 0 holds the
+// title and the column keys, column 0 the degrees of freedom; the row after
+// the last data row reads "上一行为无穷大".
+#include <span>
 #include <string>
-#include <vector>
+
+#include "analyses/common/critical_table.h"
 
 namespace velmora::means {
 
-struct CriticalTable {
-    // cells[row][column]: [0][0] the title, row 0 the column keys, column 0
-    // the degrees of freedom, the row after the last data row "上一行为无穷大".
-    std::vector<std::vector<std::string>> cells;
-    int last_row = 0;  // the last data row; its df stands for infinity
-};
-
-const CriticalTable& dunnett_critical_values();  // columns 1 … 9: treatment groups against the control
+// dunnett_critical_values and studentized_range_critical_values, as velmora-tablegen writes them.
+std::span<const CriticalTable> comparison_tables();
+const CriticalTable& dunnett_critical_values();            // columns 1 … 9: treatment groups against the control
 const CriticalTable& studentized_range_critical_values();  // columns 1 … 9: spans a = 2 … 10
 
+// The last data row; its df stands for infinity.
+int last_data_row(const CriticalTable& table);
 // The row of the tabulated df nearest df_e, the exact midpoint going to
 // the smaller df; the last row from its df on.
 int table_row(const CriticalTable& table, int df_e);

@@ -104,7 +104,7 @@ ComputedTable chi_square_table() {
         for (const char* p : kChiUpper) row.push_back(chi_square_cell(df, std::stold(p)));
         rows.push_back(std::move(row));
     }
-    return {"kfzbStringGrid1", 1, std::move(rows)};
+    return {"kfzbStringGrid1", "chi_square", 1, std::move(rows)};
 }
 
 ComputedTable t_table() {
@@ -116,10 +116,10 @@ ComputedTable t_table() {
         for (const char* p : kTwoSided) row.push_back(t_cell(df, std::stod(p)));
         rows.push_back(std::move(row));
     }
-    return {"tzbStringGrid1", 2, std::move(rows)};
+    return {"tzbStringGrid1", "t", 2, std::move(rows)};
 }
 
-ComputedTable f_table(const char* grid, double alpha) {
+ComputedTable f_table(const char* grid, const char* cells_name, double alpha) {
     const std::vector<int> numerators =
         joined({range(1, 10, 1), range(12, 30, 2), {35, 40, 45, 50, 60, 80, 100, 200, 500, kInfinity}});
     const std::vector<int> denominators = joined(
@@ -131,7 +131,7 @@ ComputedTable f_table(const char* grid, double alpha) {
         for (int df1 : numerators) row.push_back(f_cell(f_quantile(df1, df2, alpha)));
         rows.push_back(std::move(row));
     }
-    return {grid, 1, std::move(rows)};
+    return {grid, cells_name, 1, std::move(rows)};
 }
 
 }  // namespace velmora::tablegen

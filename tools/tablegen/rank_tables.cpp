@@ -77,7 +77,7 @@ ComputedTable signed_rank_table() {
         }
         rows.push_back(std::move(row));
     }
-    return {"zhzbStringGrid1", 2, std::move(rows)};
+    return {"zhzbStringGrid1", "signed_rank", 2, std::move(rows)};
 }
 
 // Each n1 gets sub-rows 1 to 4 for the four levels; a sub-row without any
@@ -104,7 +104,7 @@ ComputedTable rank_sum_table() {
             rows.push_back(std::move(row));
         }
     }
-    return {"zhzbStringGrid2", 1, std::move(rows)};
+    return {"zhzbStringGrid2", "rank_sum", 1, std::move(rows)};
 }
 
 }  // namespace velmora::tablegen

@@ -5,8 +5,8 @@ namespace velmora::tablegen {
 std::vector<ComputedTable> all_tables() {
     return {chi_square_table(),
             t_table(),
-            f_table("fzbStringGrid1", 0.05),
-            f_table("fzbStringGrid2", 0.01),
+            f_table("fzbStringGrid1", "f_05", 0.05),
+            f_table("fzbStringGrid2", "f_01", 0.01),
             signed_rank_table(),
             rank_sum_table()};
 }

@@ -1,7 +1,7 @@
 // The critical-value tables of the multiple comparisons: the rows the
 // printed tables tell, and the lookup of the nearest tabulated degrees of
 // freedom. The cells recomputed by integration are tested beside the
-// generator (tables/critical_values_test.cpp).
+// generator (tests/tools/comparison_tables_test.cpp).
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -13,9 +13,13 @@
 namespace velmora::means {
 namespace {
 
-const std::vector<std::string>& row_of(const CriticalTable& table, const std::string& df) {
-    for (int r = 1; r <= table.last_row; ++r)
-        if (table.cells[r][0] == df) return table.cells[r];
+std::vector<std::string> row_of(const CriticalTable& table, const std::string& df) {
+    for (int r = 1; r <= last_data_row(table); ++r) {
+        if (table.cell(r, 0) != df) continue;
+        std::vector<std::string> cells;
+        for (int c = 0; c < table.columns; ++c) cells.emplace_back(table.cell(r, c));
+        return cells;
+    }
     throw std::out_of_range(df);
 }
 
@@ -44,12 +48,12 @@ TEST(CriticalTables, DunnettRowsExactWhereThePrintedTableIs) {
 }
 
 TEST(CriticalTables, GridShapes) {
-    EXPECT_EQ(dunnett_critical_values().cells.size(), 24u);
-    EXPECT_EQ(studentized_range_critical_values().cells.size(), 18u);
-    EXPECT_EQ(dunnett_critical_values().cells[0][0], "Dunnett");
-    EXPECT_EQ(studentized_range_critical_values().cells[0][0], "SNK-q df/a");
-    EXPECT_EQ(dunnett_critical_values().cells[23][1], "上一行为无穷大");
-    EXPECT_EQ(studentized_range_critical_values().cells[17][1], "上一行为无穷大");
+    EXPECT_EQ(dunnett_critical_values().rows, 24);
+    EXPECT_EQ(studentized_range_critical_values().rows, 18);
+    EXPECT_EQ(dunnett_critical_values().cell(0, 0), "Dunnett");
+    EXPECT_EQ(studentized_range_critical_values().cell(0, 0), "SNK-q df/a");
+    EXPECT_EQ(dunnett_critical_values().cell(23, 1), "上一行为无穷大");
+    EXPECT_EQ(studentized_range_critical_values().cell(17, 1), "上一行为无穷大");
 }
 
 TEST(CriticalTables, NearestTabulatedDf) {
@@ -65,7 +69,7 @@ TEST(CriticalTables, NearestTabulatedDf) {
         {studentized_range_critical_values(), 90, "60"},  {studentized_range_critical_values(), 91, "120"}, {studentized_range_critical_values(), 100000, "200"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.table.cells[table_row(c.table, c.df_e)][0], c.row_df) << c.df_e;
+        EXPECT_EQ(c.table.cell(table_row(c.table, c.df_e), 0), c.row_df) << c.df_e;
 }
 
 TEST(CriticalTables, VerdictAtTheCriticalValueIsNotSignificant) {

@@ -6,13 +6,13 @@
 // Both integrals are composite 16-point Gauss-Legendre rules over ranges
 // outside which the integrands are below double precision; the quantiles
 // come from a bracketing secant (Illinois) search.
-#include "analyses/means/tables/critical_values.h"
+#include "tools/tablegen/comparison_integrals.h"
 
 #include <array>
 #include <cmath>
 #include <functional>
 
-namespace velmora::tables {
+namespace velmora::tablegen {
 
 namespace {
 
@@ -136,4 +136,4 @@ double dunnett_quantile(double p, int treatments, double df) {
     return quantile([&](double d) { return dunnett_cdf(d, treatments, df); }, p, 0.1, 30);
 }
 
-}  // namespace velmora::tables
+}  // namespace velmora::tablegen

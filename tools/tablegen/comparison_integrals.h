@@ -1,10 +1,10 @@
 #pragma once
 // Critical values of the multiple-comparison tables, by numerical
-// integration. Only the table generator and its test use these; the program
-// reads the generated tables.
+// integration. Only the table generator and its tests use these; the
+// program reads the generated tables.
 #include <limits>
 
-namespace velmora::tables {
+namespace velmora::tablegen {
 
 // Degrees of freedom of the error term; infinity for a known variance.
 inline constexpr double kInfiniteDf = std::numeric_limits<double>::infinity();
@@ -22,4 +22,4 @@ double dunnett_cdf(double d, int treatments, double df);
 // The two-sided critical d with dunnett_cdf(d) = p.
 double dunnett_quantile(double p, int treatments, double df);
 
-}  // namespace velmora::tables
+}  // namespace velmora::tablegen

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "analyses/means/critical_tables.h"
-#include "analyses/means/tables/critical_values.h"
+#include "tools/tablegen/comparison_integrals.h"
 #include "numeric/distributions.h"
 
 namespace velmora::means {
 namespace {
 
-using tables::kInfiniteDf;
+using tablegen::kInfiniteDf;
 
 std::string two_decimals(double value) {
     char text[32];
@@ -27,9 +27,13 @@ std::string two_decimals(double value) {
     return cell;
 }
 
-const std::vector<std::string>& row_of(const CriticalTable& table, const std::string& df) {
-    for (int r = 1; r <= table.last_row; ++r)
-        if (table.cells[r][0] == df) return table.cells[r];
+std::vector<std::string> row_of(const CriticalTable& table, const std::string& df) {
+    for (int r = 1; r <= last_data_row(table); ++r) {
+        if (table.cell(r, 0) != df) continue;
+        std::vector<std::string> cells;
+        for (int c = 0; c < table.columns; ++c) cells.emplace_back(table.cell(r, c));
+        return cells;
+    }
     throw std::out_of_range(df);
 }
 
@@ -42,13 +46,13 @@ TEST(CriticalValues, SampledCellsRecomputeByIntegration) {
     for (const Cell cell : {Cell{12, 4}, Cell{200, 6}}) {
         const double df = cell.df == 200 ? kInfiniteDf : cell.df;
         EXPECT_EQ(row_of(studentized_range_critical_values(), std::to_string(cell.df))[cell.column],
-                  two_decimals(tables::studentized_range_quantile(0.95, cell.column + 1, df)))
+                  two_decimals(tablegen::studentized_range_quantile(0.95, cell.column + 1, df)))
             << "SNK df " << cell.df << " a " << cell.column + 1;
     }
     for (const Cell cell : {Cell{6, 7}, Cell{40, 3}}) {
         const double df = cell.df == 200 ? kInfiniteDf : cell.df;
         EXPECT_EQ(row_of(dunnett_critical_values(), std::to_string(cell.df))[cell.column],
-                  two_decimals(tables::dunnett_quantile(0.95, cell.column, df)))
+                  two_decimals(tablegen::dunnett_quantile(0.95, cell.column, df)))
             << "Dunnett df " << cell.df << " k " << cell.column;
     }
 }
@@ -58,8 +62,8 @@ TEST(CriticalValues, SampledCellsRecomputeByIntegration) {
 // distribution itself.
 TEST(CriticalValues, IntegralsAgreeWithStudentT) {
     for (int df : {5, 11, 60}) {
-        EXPECT_NEAR(tables::dunnett_cdf(2.5, 1, df), 1 - t2p(df, 2.5), 1e-10) << df;
-        EXPECT_NEAR(tables::studentized_range_cdf(2.5 * std::sqrt(2.0), 2, df), 1 - t2p(df, 2.5), 1e-10) << df;
+        EXPECT_NEAR(tablegen::dunnett_cdf(2.5, 1, df), 1 - t2p(df, 2.5), 1e-10) << df;
+        EXPECT_NEAR(tablegen::studentized_range_cdf(2.5 * std::sqrt(2.0), 2, df), 1 - t2p(df, 2.5), 1e-10) << df;
     }
 }
 
