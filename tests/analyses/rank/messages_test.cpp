@@ -47,7 +47,7 @@ TEST(RankMessages, InOrderWithTheirClearingMoments) {
         {"Kruskal-Wallis, one column", rank_sum_test, 4, {a, one}, {1, 2}, many_groups, {"请选择多个计算列"}, V::Clear},
         {"Kruskal-Wallis, lengths", rank_sum_test, 4, {a, b, {"1", "2"}}, {1, 2, 3}, many_groups, {"计算列行数不一致"}, V::Clear},
         {"Kruskal-Wallis, unticked data", rank_sum_test, 4, {a, b, c}, {1, 2}, many_groups, {kNotice}, V::Show},
-        {"no such sub-analysis", rank_sum_test, 5, {a, b}, {1, 2}, {}, {}, V::Keep},
+        {"no such sub-analysis", rank_sum_test, 99, {a, b}, {1, 2}, {}, {}, V::Keep},
     };
     for (const auto& c : cases) {
         PageState page(c.sub, {}, c.columns);
