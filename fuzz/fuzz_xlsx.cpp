@@ -27,7 +27,7 @@ std::string workbook_of(std::string_view data) {
     const std::string styles = "<styleSheet><numFmts><numFmt numFmtId=\"164\" formatCode=\"" + texts[2] +
                                "\"/></numFmts><cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/>"
                                "<xf numFmtId=\"14\"/><xf numFmtId=\"31\"/></cellXfs></styleSheet>";
-    return testing::workbook_around(texts[0], texts[1], styles);
+    return test::workbook_around(texts[0], texts[1], styles);
 }
 
 // A date or time never shows as "nan" or "inf" unless its format spells it.

@@ -14,8 +14,8 @@ namespace {
 
 using test::TempFolder;
 using test::read_file;
-using testing::workbook_around;
-using testing::zip_archive;
+using test::workbook_around;
+using test::zip_archive;
 
 // A workbook written by libxlsxwriter, as Excel-compatible writers do
 // (shared strings, styles with number formats).
@@ -235,7 +235,7 @@ TEST(Workbook, SavedGridReadsBackCellForCell) {
         for (int c = 1; c <= 4; ++c) EXPECT_EQ(back.cell(r, c), grid.cell(r, c)) << r << "," << c;
     EXPECT_EQ(back, grid);
     // Exact numbers are written as numbers, so Excel computes with them.
-    const std::string sheet = testing::archive_part(bytes, "xl/worksheets/sheet1.xml");
+    const std::string sheet = test::archive_part(bytes, "xl/worksheets/sheet1.xml");
     EXPECT_NE(sheet.find(R"(<c r="B2"><v>1.5</v></c>)"), std::string::npos) << sheet.substr(0, 600);
     EXPECT_EQ(sheet.find(R"(<c r="D2"><v>)"), std::string::npos);
 }

@@ -172,7 +172,7 @@ TEST(NotAFile, StartUpSaysSoAndLeavesItAlone) {
 // saying why, and the old file stays whole.
 TEST(FullDisk, SaveFailsAndTheOldFileStays) {
     TempFolder folder;
-    const testing::SmallDisk disk(folder.path() / "disk");
+    const test::SmallDisk disk(folder.path() / "disk");
     if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
     const auto path = disk.path() / "kf.ini";
     write_file(path, "[Options]\r\nwin_max=0\r\n");
