@@ -23,6 +23,7 @@
 #include "app/chart_view.h"
 #include "app/data_file_commands.h"
 #include "app/flow_layout.h"
+#include "app/help_dialog.h"
 #include "app/fonts.h"
 #include "app/grids/chooser_strip.h"
 #include "app/grids/grid_view.h"
@@ -104,6 +105,9 @@ void MainWindow::buildActions() {
             [this] { showMessage(this, "不能连接服务器8", MessageKind::Critical); });
     connect(newAction("bzh", "在线帮助"), &QAction::triggered, this,
             [this] { showMessage(this, "不能连接服务器6", MessageKind::Critical); });
+    QAction* analysisHelp = newAction("sybz", "使用帮助");
+    analysisHelp->setShortcut(Qt::Key_F1);
+    connect(analysisHelp, &QAction::triggered, this, &MainWindow::showAnalysisHelp);
     connect(newAction("gy", "关于..."), &QAction::triggered, this, [this] {
         AboutDialog about(this);
         about.exec();
@@ -154,8 +158,19 @@ void MainWindow::buildMenus() {
     menuBar()->addMenu("工具")->addAction(findChild<QAction*>("shz"));
     menuBar()->addMenu("更新")->addAction(findChild<QAction*>("jcgx"));
     QMenu* help = menuBar()->addMenu("帮助");
+    help->addAction(findChild<QAction*>("sybz"));
     help->addAction(findChild<QAction*>("bzh"));
     help->addAction(findChild<QAction*>("gy"));
+}
+
+void MainWindow::showAnalysisHelp() {
+    const nav::Group* group = nav::groupByNumber(group_number_);
+    HelpDialog help(this);
+    if (!group || !help.showPage(helpPageFor(group->key, sub(group->key)))) {
+        showMessage(this, "没有找到帮助文件");
+        return;
+    }
+    help.exec();
 }
 
 void MainWindow::fillStatisticsMenu() {

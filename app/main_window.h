@@ -89,6 +89,8 @@ public slots:
     // kfzbExecute, tzbExecute, fzbExecute, zhzbExecute: the tables window on
     // that page, as wide as its table.
     void showTables(int page, int width);
+    // "使用帮助" and F1: the page of the analysis the window shows.
+    void showAnalysisHelp();
 
 protected:
     void showEvent(QShowEvent* event) override;
